@@ -1,0 +1,6 @@
+#include <cstdio>
+
+int main() {
+    std::printf("starfold %s\n", STARFOLD_VERSION);
+    return 0;
+}

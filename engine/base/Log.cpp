@@ -1,0 +1,86 @@
+#include "engine/base/Log.h"
+
+#include <cstdio>
+#include <mutex>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+struct LogState {
+    std::mutex mutex;
+    LogLevel stderrLevel = LogLevel::Warning;
+    std::FILE* file = nullptr;
+    std::vector<std::pair<int, Log::Sink>> sinks;
+    int nextSinkId = 1;
+};
+
+LogState& State() {
+    static LogState state;
+    return state;
+}
+
+}  // namespace
+
+const char* LogLevelName(LogLevel level) {
+    switch (level) {
+        case LogLevel::Debug: return "debug";
+        case LogLevel::Info: return "info";
+        case LogLevel::Warning: return "warning";
+        case LogLevel::Error: return "error";
+    }
+    return "?";
+}
+
+namespace Log {
+
+void Write(LogLevel level, std::string_view text) {
+    LogState& s = State();
+    std::vector<Sink> sinks;
+    {
+        std::lock_guard lock(s.mutex);
+        if (level >= s.stderrLevel) {
+            std::fprintf(stderr, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(text.size()), text.data());
+        }
+        if (s.file) {
+            std::fprintf(s.file, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(text.size()), text.data());
+            std::fflush(s.file);
+        }
+        for (auto& [id, sink] : s.sinks) sinks.push_back(sink);
+    }
+    for (auto& sink : sinks) sink(level, text);
+}
+
+void SetStderrLevel(LogLevel level) {
+    std::lock_guard lock(State().mutex);
+    State().stderrLevel = level;
+}
+
+bool OpenFile(const std::string& path) {
+    std::lock_guard lock(State().mutex);
+    if (State().file) std::fclose(State().file);
+    State().file = std::fopen(path.c_str(), "a");
+    return State().file != nullptr;
+}
+
+void CloseFile() {
+    std::lock_guard lock(State().mutex);
+    if (State().file) std::fclose(State().file);
+    State().file = nullptr;
+}
+
+int AddSink(Sink sink) {
+    std::lock_guard lock(State().mutex);
+    const int id = State().nextSinkId++;
+    State().sinks.emplace_back(id, std::move(sink));
+    return id;
+}
+
+void RemoveSink(int id) {
+    std::lock_guard lock(State().mutex);
+    std::erase_if(State().sinks, [id](const auto& entry) { return entry.first == id; });
+}
+
+}  // namespace Log
+}  // namespace engine
