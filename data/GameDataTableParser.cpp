@@ -1,0 +1,46 @@
+#include "data/GameDataTableParser.h"
+
+#include "data/TableCodec.h"
+#include "data/TableFiles.h"
+
+GameDataTableParser::GameDataTableParser(const std::string& path) : xorScale(TableKey::Current()) {
+    Load(TableFiles::ReadWhole(path), path);
+}
+
+GameDataTableParser::GameDataTableParser(std::span<const uint8_t> fileBytes, const std::string& name,
+                                         const TableKey::Key& key)
+    : xorScale(key) {
+    Load(fileBytes, name);
+}
+
+void GameDataTableParser::Load(std::span<const uint8_t> fileBytes, const std::string& name) {
+    TableGrid grid = TableCodec::DecodeFile(fileBytes, xorScale, name, false);
+    m_Row = grid.rows;
+    m_Column = grid.columns;
+    m_FieldName.resize(static_cast<std::size_t>(m_Column));
+    if (m_Row > 0) {
+        for (int j = 0; j < m_Column; ++j) {
+            m_FieldName[j] = std::move(grid.Cell(0, j));
+            if (!m_FieldName[j].empty())
+                m_FieldNameDic.insert_or_assign(m_FieldName[j], j);
+        }
+    }
+    m_GameData = std::move(grid.cells);
+}
+
+CellView GameDataTableParser::GetFieldValue(std::string_view fieldName) const {
+    if (m_CurRowNo < 3 || m_CurRowNo >= m_Row)
+        return std::nullopt;
+    const auto it = m_FieldNameDic.find(fieldName);
+    if (it == m_FieldNameDic.end())
+        return std::nullopt;
+    return std::string_view(m_GameData[static_cast<std::size_t>(m_CurRowNo) * m_Column + it->second]);
+}
+
+void GameDataTableParser::Dispose() {
+    m_FieldNameDic.clear();
+    m_FieldName.clear();
+    m_GameData.clear();
+    m_Row = 0;
+    m_Column = 0;
+}

@@ -1,0 +1,54 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "data/TableKey.h"
+#include "data/Util.h"
+
+// Reads one packed table into a grid of text cells addressed by column name,
+// and walks its data rows (rows 3 and up) in file order. The constructor
+// throws TableError, naming the file, when it cannot be read, is not a zlib
+// stream, or its cell grid is damaged (negative counts, cells running past the
+// end of the payload). Rows 1 and 2 (types and comments) are dropped.
+class GameDataTableParser {
+public:
+    // Reads the file at `path` with the key in force (TableKey::Current()).
+    explicit GameDataTableParser(const std::string& path);
+    // The same over the bytes of a file already in memory; `name` names it in errors.
+    GameDataTableParser(std::span<const uint8_t> fileBytes, const std::string& name,
+                        const TableKey::Key& key = TableKey::Current());
+
+    const std::vector<std::string>& FieldName() const { return m_FieldName; }
+    int RowCount() const { return m_Row; }
+    int ColumnCount() const { return m_Column; }
+    bool Eof() const { return m_CurRowNo >= m_Row; }
+    void Next() {
+        if (!Eof())
+            ++m_CurRowNo;
+    }
+    // The named column of the current row; none off the data rows or for a
+    // name that is not a column (a name used twice means its last column).
+    CellView GetFieldValue(std::string_view fieldName) const;
+    void Dispose();
+
+private:
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+
+    void Load(std::span<const uint8_t> fileBytes, const std::string& name);
+
+    TableKey::Key xorScale;
+    int m_Row = 0;
+    int m_Column = 0;
+    std::vector<std::string> m_FieldName;
+    std::vector<std::string> m_GameData;  // m_Row x m_Column, row-major
+    int m_CurRowNo = 3;
+    std::unordered_map<std::string, int, NameHash, std::equal_to<>> m_FieldNameDic;
+};

@@ -1,0 +1,164 @@
+#include "data/TableCodec.h"
+
+#include <zlib.h>
+
+#include <stdexcept>
+
+#include "data/Game_MemoryStream.h"
+#include "data/TableError.h"
+
+namespace TableCodec {
+namespace {
+
+// No shipped table comes near this; it stops a hostile stream from inflating
+// without bound.
+constexpr std::size_t kMaxPayloadBytes = std::size_t{256} << 20;
+
+std::string CellPlace(int row, int column) {
+    return "row " + std::to_string(row) + ", column " + std::to_string(column);
+}
+
+TableGrid DecodeStream(Game_MemoryStream& stream, const std::string& file, bool strict) {
+    TableGrid grid;
+    const int32_t rows = stream.ReadInt();
+    const int32_t columns = stream.ReadInt();
+    if (rows < 0 || columns < 0) {
+        throw TableError(file, "the header gives a negative size (" + std::to_string(rows) + " rows, " +
+                                   std::to_string(columns) + " columns)");
+    }
+    const uint64_t cellCount = static_cast<uint64_t>(rows) * static_cast<uint64_t>(columns);
+    if (cellCount > stream.Remaining() / 2) {
+        throw TableError(file, "the header gives " + std::to_string(rows) + " rows x " +
+                                   std::to_string(columns) + " columns, but the payload has only " +
+                                   std::to_string(stream.Remaining()) +
+                                   " bytes of cells (truncated payload)");
+    }
+    grid.rows = rows;
+    grid.columns = columns;
+    grid.cells.reserve(cellCount);
+    for (int i = 0; i < rows; ++i) {
+        for (int j = 0; j < columns; ++j) {
+            if (stream.Remaining() < 2) {
+                throw TableError(file, CellPlace(i, j) + ": the payload ends before the cell's length");
+            }
+            const std::size_t start = stream.Position();
+            const uint16_t length = stream.ReadUShort();
+            if (stream.Remaining() < length) {
+                throw TableError(file, CellPlace(i, j) + ": the cell needs " + std::to_string(length) +
+                                           " bytes, only " + std::to_string(stream.Remaining()) +
+                                           " remain (truncated payload)");
+            }
+            stream.Seek(start);
+            grid.cells.push_back(stream.ReadUTF8String());
+        }
+    }
+    if (strict && stream.Remaining() != 0) {
+        throw TableError(file, std::to_string(stream.Remaining()) + " bytes follow the last cell");
+    }
+    return grid;
+}
+
+}  // namespace
+
+void Scramble(std::span<uint8_t> bytes, const TableKey::Key& key) {
+    std::size_t k = 0;
+    for (uint8_t& b : bytes) {
+        b ^= key[k];
+        if (++k == TableKey::kSize)
+            k = 0;
+    }
+}
+
+std::vector<uint8_t> Inflate(std::span<const uint8_t> zlibBytes, const std::string& file) {
+    z_stream zs{};
+    if (inflateInit(&zs) != Z_OK)
+        throw TableError(file, "zlib could not start inflating");
+    std::vector<uint8_t> out(zlibBytes.size() * 4 + 64);
+    zs.next_in = const_cast<Bytef*>(zlibBytes.data());
+    zs.avail_in = static_cast<uInt>(zlibBytes.size());
+    int status = Z_OK;
+    std::size_t produced = 0;
+    while (status == Z_OK) {
+        if (produced == out.size()) {
+            if (out.size() >= kMaxPayloadBytes) {
+                inflateEnd(&zs);
+                throw TableError(file, "the inflated payload is larger than 256 MiB");
+            }
+            out.resize(out.size() * 2);
+        }
+        zs.next_out = out.data() + produced;
+        zs.avail_out = static_cast<uInt>(out.size() - produced);
+        status = inflate(&zs, Z_NO_FLUSH);
+        produced = out.size() - zs.avail_out;
+        if (status == Z_BUF_ERROR && zs.avail_in == 0)
+            break;
+        if (status == Z_BUF_ERROR)
+            status = Z_OK;
+    }
+    const char* message = zs.msg;
+    const std::size_t unused = zs.avail_in;
+    inflateEnd(&zs);
+    if (status == Z_STREAM_END && unused != 0) {
+        throw TableError(file, std::to_string(unused) + " bytes follow the end of the zlib stream");
+    }
+    if (status != Z_STREAM_END) {
+        std::string why = status == Z_BUF_ERROR ? "the zlib stream is cut short"
+                                                : std::string("not a valid zlib stream") +
+                                                      (message ? std::string(" (") + message + ")" : "");
+        throw TableError(file, why);
+    }
+    out.resize(produced);
+    return out;
+}
+
+std::vector<uint8_t> Deflate(std::span<const uint8_t> bytes, int level) {
+    uLongf size = compressBound(static_cast<uLong>(bytes.size()));
+    std::vector<uint8_t> out(size);
+    if (compress2(out.data(), &size, bytes.data(), static_cast<uLong>(bytes.size()), level) != Z_OK) {
+        throw std::runtime_error("zlib could not deflate the table");
+    }
+    out.resize(size);
+    return out;
+}
+
+std::vector<uint8_t> EncodePayload(const TableGrid& grid, const std::string& file) {
+    if (grid.cells.size() != static_cast<std::size_t>(grid.rows) * grid.columns) {
+        throw TableError(file, "the grid holds " + std::to_string(grid.cells.size()) + " cells, not " +
+                                   std::to_string(grid.rows) + " x " + std::to_string(grid.columns));
+    }
+    Game_MemoryStream stream;
+    stream.WriteInt(grid.rows);
+    stream.WriteInt(grid.columns);
+    for (int i = 0; i < grid.rows; ++i) {
+        for (int j = 0; j < grid.columns; ++j) {
+            const std::string& cell = grid.Cell(i, j);
+            if (cell.size() > Game_MemoryStream::kMaxStringBytes) {
+                throw TableError(file, CellPlace(i, j) + ": the cell is " + std::to_string(cell.size()) +
+                                           " bytes; a cell must be shorter than 65536 bytes");
+            }
+            stream.WriteUTF8String(cell);
+        }
+    }
+    return stream.TakeBytes();
+}
+
+TableGrid DecodePayload(std::span<const uint8_t> payload, const std::string& file, bool strict) {
+    Game_MemoryStream stream(payload);
+    return DecodeStream(stream, file, strict);
+}
+
+std::vector<uint8_t> EncodeFile(const TableGrid& grid, const TableKey::Key& key, const std::string& file) {
+    std::vector<uint8_t> payload = EncodePayload(grid, file);
+    Scramble(payload, key);
+    return Deflate(payload);
+}
+
+TableGrid DecodeFile(std::span<const uint8_t> fileBytes, const TableKey::Key& key, const std::string& file,
+                     bool strict) {
+    std::vector<uint8_t> payload = Inflate(fileBytes, file);
+    Scramble(payload, key);
+    Game_MemoryStream stream(std::move(payload));
+    return DecodeStream(stream, file, strict);
+}
+
+}  // namespace TableCodec

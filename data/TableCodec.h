@@ -1,0 +1,51 @@
+#pragma once
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/TableKey.h"
+
+// The packed table format, in both directions. A file is one zlib stream;
+// inflated, it is the payload XORed with the 22-byte key; the plain payload
+// is the row count R and column count C (signed 32-bit little-endian) and then
+// R x C cells, row-major, each an unsigned 16-bit byte length and that many
+// bytes of UTF-8. Every error is a TableError naming the file (and the row
+// and column of a damaged cell).
+
+// A rectangular grid of text cells: row 0 holds the column names, rows 1 and
+// 2 the type and comment rows, rows 3 and up the data.
+struct TableGrid {
+    int rows = 0;
+    int columns = 0;
+    std::vector<std::string> cells;  // rows x columns, row-major
+
+    const std::string& Cell(int row, int column) const {
+        return cells[static_cast<std::size_t>(row) * columns + column];
+    }
+    std::string& Cell(int row, int column) { return cells[static_cast<std::size_t>(row) * columns + column]; }
+};
+
+namespace TableCodec {
+
+// Payload byte i ^= key byte (i mod 22), in place. Its own inverse.
+void Scramble(std::span<uint8_t> bytes, const TableKey::Key& key);
+
+// The zlib (RFC 1950) layer. `file` only names the source in errors.
+std::vector<uint8_t> Inflate(std::span<const uint8_t> zlibBytes, const std::string& file);
+std::vector<uint8_t> Deflate(std::span<const uint8_t> bytes, int level = 9);
+
+// The plain payload. Encoding refuses a cell of 65,536 bytes or more.
+// Decoding refuses negative counts, a cell grid that runs past the end of the
+// payload, and, when `strict`, bytes after the last cell. A payload shorter
+// than 8 bytes reads its missing header bytes as 0.
+std::vector<uint8_t> EncodePayload(const TableGrid& grid, const std::string& file);
+TableGrid DecodePayload(std::span<const uint8_t> payload, const std::string& file, bool strict);
+
+// The whole file: payload, XOR, deflate, and back.
+std::vector<uint8_t> EncodeFile(const TableGrid& grid, const TableKey::Key& key, const std::string& file);
+TableGrid DecodeFile(std::span<const uint8_t> fileBytes, const TableKey::Key& key, const std::string& file,
+                     bool strict);
+
+}  // namespace TableCodec
