@@ -1,0 +1,273 @@
+#include <algorithm>
+#include <vector>
+
+#include "data/DataTables.h"
+#include "data/MultiLanguageCtrl.h"
+#include "data/ProjectTables.h"
+#include "data/StoryTables.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Folders.h"
+#include "engine/base/Log.h"
+#include "game/DataManager.h"
+#include "state/SystemLanguage.h"
+
+namespace {
+
+// The rows of a table model in ID order.
+template <class Model>
+auto RowsById() {
+    const auto& list = Model::Instance().GetList();
+    std::vector<const typename std::decay_t<decltype(list)>::value_type*> rows;
+    rows.reserve(list.size());
+    for (const auto& row : list) rows.push_back(&row);
+    std::stable_sort(rows.begin(), rows.end(), [](const auto* a, const auto* b) { return a->ID < b->ID; });
+    return rows;
+}
+
+bool PlanOwned(const PlayerData& data, std::size_t plan) {
+    const auto& plans = *data.ItemPlanInfos;
+    return plan < plans.size() && plans[plan].BoolenValue.size() > 2 && plans[plan].BoolenValue[2];
+}
+
+// Older saves kept the unlocked planets as an index; 3 planets marks a save
+// from before the count existed.
+void ConvertUnlockState(PlayerData& d) {
+    if (d.CurUnlockPlanetNum != 3)
+        return;
+    if (d.CurUnlockIndex == -2) {
+        if (d.CurStarIndex >= 4)
+            d.CurUnlockPlanetNum = d.CurStarIndex;
+        return;
+    }
+    switch (d.CurUnlockIndex) {
+        case 0:
+            d.CurUnlockPlanetNum = 6;
+            break;
+        case 1:
+            d.CurUnlockPlanetNum = 7;
+            break;
+        case 2:
+            d.CurUnlockPlanetNum = 8;
+            break;
+        case 3:
+            d.CurUnlockPlanetNum = 9;
+            break;
+        case -1:
+            d.CurUnlockPlanetNum = 10;
+            break;
+        default:
+            break;
+    }
+}
+
+// Gives a record from another writer the arrays every written file holds.
+template <class T>
+void EnsureLength(SharedList<T>& list, std::size_t length) {
+    if (!list)
+        list = NewList<T>();
+    if (list->size() < length)
+        list->resize(length, T());
+}
+
+}  // namespace
+
+void DataManager::Init() {
+    PlayerFilePath = engine::AppFolders().PersistentDataPath();
+    LoadAllTables();
+    LoadRecord();
+    LoadRevert();
+    ChangeLanguage(CurData->Language, true);
+    CopyFromRecord();
+    AdjustLoadedRecord();
+}
+
+void DataManager::LoadRecord() {
+    const std::string mainPath = SavePath(kMainSave);
+    const std::string backupPath = SavePath(kBackupSave);
+    if (!SaveFiles::Exists(mainPath)) {
+        SetInitDate();
+        return;
+    }
+    try {
+        if (auto record = ReadDataFromLocal(mainPath)) {
+            CurData = std::move(record);
+            try {
+                WriteDataToLocal(*CurData, backupPath);
+            } catch (const SaveFileError& e) {
+                engine::Log::Error(std::string("cannot write the backup save: ") + e.what());
+            }
+            return;
+        }
+    } catch (const SaveFileError& e) {
+        engine::Log::Error(std::string("读取存档失败,加载备用存档: ") + e.what());
+    }
+    try {
+        CurData = ReadDataFromLocal(backupPath);
+    } catch (const SaveFileError& e) {
+        engine::Log::Error(std::string("读取备用存档失败: ") + e.what());
+        CurData.reset();
+    }
+    if (!CurData)
+        SetInitDate();
+}
+
+void DataManager::LoadRevert() {
+    RevertData.reset();
+    try {
+        RevertData = ReadDataFromLocal(SavePath(kRevertSave));
+    } catch (const SaveFileError& e) {
+        engine::Log::Warning(std::string("revert checkpoint ignored: ") + e.what());
+    }
+}
+
+void DataManager::CopyFromRecord() {
+    CurStarIndex = CurData->CurStarIndex;
+    CurShipName = CurData->CurShipName;
+    CurPower = CurData->CurPower;
+    CurYear = CurData->CurYear;
+    CurMonth = CurData->CurMonth;
+    CurDay = CurData->CurDay;
+}
+
+void DataManager::AdjustLoadedRecord() {
+    PlayerData& d = *CurData;
+    EnsureLength(d.ListNews, 7);
+    EnsureLength(d.DelayInfo, 3);
+    if (PlanOwned(d, 0))
+        d.IsShowAdvMul = true;
+    if (CurStarIndex > 1 && d.IsFirstClickAdvMult)
+        d.IsFirstClickAdvMult = false;
+    ConvertUnlockState(d);
+    if (!d.IsShowUnlock && d.CurUnlockPlanetNum <= 9 && d.CurChatIndex > 1008)
+        d.IsShowUnlock = true;
+    d.IsStart = false;
+}
+
+void DataManager::SetInitDate() {
+    CurData = std::make_shared<PlayerData>();
+    const StartLanguage start = StartLanguageFor(DeviceLocale());
+    CurData->Language = start.Language;
+    CurData->CurShipName = start.ShipName;
+    FillRowLists(*CurData);
+    CurData->CurCultureInfos = NewList<std::shared_ptr<Info_Culture>>();
+    CurData->ListNews = NewList<bool>(7, false);
+    CurData->DelayInfo = NewList<int32_t>(3, 0);
+}
+
+void DataManager::FillRowLists(PlayerData& d) const {
+    d.ItemPlanInfos = NewList<Boolen>();
+    for (const auto* row : RowsById<PlanItemDataDBModel>()) {
+        d.ItemPlanInfos->push_back(Boolen{{row->IsShow, row->IsActive, false, true}});
+    }
+    d.ItemUpgradeInfos = NewList<Boolen>();
+    for (const auto* row : RowsById<UpgradeItemDataDBModel>()) {
+        d.ItemUpgradeInfos->push_back(Boolen{{row->IsShow, row->IsActive, false, true}});
+    }
+    d.ItemBuildInfos = NewList<Boolen>();
+    d.CurBuildCounts = NewList<int32_t>();
+    for (const auto* row : RowsById<BuildItemDataDBModel>()) {
+        d.ItemBuildInfos->push_back(Boolen{{row->IsShow, row->IsActive, true, false}});
+        d.CurBuildCounts->push_back(0);
+    }
+    d.ItemChatInfos = NewList<bool>();
+    for (const auto* row : RowsById<ChatItemDataDBModel>()) d.ItemChatInfos->push_back(row->IsShow);
+    d.ItemCollectInfos = NewList<Boolen>();
+    for (const auto* row : RowsById<CollectItemDataDBModel>()) {
+        d.ItemCollectInfos->push_back(Boolen{{row->IsShow, row->IsShow}});
+    }
+    d.ItemLoggerInfos = NewList<Boolen>();
+    for (const auto* row : RowsById<LogItemDataDBModel>()) {
+        d.ItemLoggerInfos->push_back(Boolen{{row->IsShow, row->IsShow}});
+    }
+    const std::size_t starMapRows = StarMapDBModel::Instance().GetList().size();
+    d.ItemStarMapInfos = NewList<bool>(starMapRows, false);
+    d.ItemStarMapUnlockedTime = NewList<std::string>(starMapRows);
+    d.AddSystemItems = NewList<std::shared_ptr<Item_SystemImport>>();
+}
+
+void DataManager::RefreshTime(int year, int month, int day) {
+    CurData->CurYear = year;
+    CurData->CurMonth = month;
+    CurData->CurDay = day;
+    CurData->LastTime = engine::Time().LocalNow().ToText();
+    if (!CurData->IsWarp)
+        return;
+    try {
+        RefreshData();
+    } catch (const SaveFileError& e) {
+        engine::Log::Error(std::string("cannot write the save: ") + e.what());
+    }
+}
+
+void DataManager::RefreshData() {
+    WriteDataToLocal(*CurData, SavePath(kMainSave));
+}
+
+void DataManager::RstData() {
+    CurData->Reset();
+    CurShipName = CurData->CurShipName;
+    CurPower = CurData->CurPower;
+    CurStarIndex = CurData->CurStarIndex;
+    FillRowLists(*CurData);
+    try {
+        RefreshData();
+    } catch (const SaveFileError& e) {
+        engine::Log::Error(std::string("cannot write the save: ") + e.what());
+    }
+}
+
+void DataManager::SaveRevertData() {
+    const std::string path = SavePath(kRevertSave);
+    if (!SaveFiles::Exists(path) || !RevertData)
+        RevertData = std::make_shared<PlayerData>();
+    RevertData->Cover(*CurData);
+    try {
+        WriteDataToLocal(*RevertData, path);
+    } catch (const SaveFileError& e) {
+        engine::Log::Error(std::string("cannot write the revert checkpoint: ") + e.what());
+    }
+}
+
+void DataManager::ReadRevertData() {
+    const std::string path = SavePath(kRevertSave);
+    if (SaveFiles::Exists(path)) {
+        std::shared_ptr<PlayerData> checkpoint;
+        try {
+            checkpoint = ReadDataFromLocal(path);
+        } catch (const SaveFileError& e) {
+            engine::Log::Warning(std::string("revert refused, the checkpoint cannot be read: ") + e.what());
+            return;
+        }
+        if (checkpoint) {
+            RevertData = std::move(checkpoint);
+            RevertData->CurUnlockAdvNum = CurData->CurUnlockAdvNum;
+            RevertData->CurUnlockNum = CurData->CurUnlockNum;
+            RevertData->CurUnlockIndex = CurData->CurUnlockIndex;
+            RevertData->CurUnlockPlanetNum = CurData->CurUnlockPlanetNum;
+            RevertData->ADVRestartMultiple = CurData->ADVRestartMultiple;
+            RevertData->RestartMulRstIndex = CurData->RestartMulRstIndex;
+            RevertData->RevertTime += 1;
+            try {
+                WriteDataToLocal(*RevertData, path);
+            } catch (const SaveFileError& e) {
+                engine::Log::Error(std::string("cannot write the revert checkpoint: ") + e.what());
+            }
+        }
+    }
+    if (!RevertData)
+        return;
+    ReInit(*RevertData);
+    if (OnUIReGraph)
+        OnUIReGraph();
+}
+
+void DataManager::ReInit(const PlayerData& data) {
+    CurData->Cover(data);
+    BackUpData->Cover(*CurData);
+    CopyFromRecord();
+}
+
+void DataManager::ChangeLanguage(int index, bool isInit) {
+    MultiLanguageCtrl::ChangeLanguagePack(static_cast<PlatLanguage>(index));
+    (void)isInit;
+}
