@@ -1,11 +1,21 @@
 #pragma once
 #include <memory>
 
+#include "engine/scene/NodeRef.h"
+
 namespace engine {
 
 class Node;
 class Scene;
 class Collider;
+
+// Maps a reference into a tree that is being copied to the same place in the copy; references
+// to nodes outside the copied tree stay as they are.
+class NodeRemap {
+public:
+    virtual ~NodeRemap() = default;
+    virtual NodeRef operator()(const NodeRef& ref) const = 0;
+};
 
 // Behaviour attached to a node. The scene calls the life-cycle operations in
 // this order (see Scene.h for the frame):
@@ -27,6 +37,8 @@ public:
 
     // A copy of this component with the same settings, for the copy of a template.
     virtual std::unique_ptr<Component> Clone() const = 0;
+    // Called on a fresh copy: points node references of the original tree at the copy.
+    virtual void RemapNodes(const NodeRemap&) {}
 
     Node& GetNode() const { return *node_; }
     bool Enabled() const { return enabled_; }

@@ -1,6 +1,7 @@
 #include "engine/scene/Node.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
@@ -239,8 +240,9 @@ void Node::Attach(std::unique_ptr<Component> component) {
     }
 }
 
-std::unique_ptr<Node> Node::CloneTree() const {
+std::unique_ptr<Node> Node::CloneInto(std::vector<std::pair<const Node*, Node*>>& pairs) const {
     auto copy = std::make_unique<Node>(name_);
+    pairs.emplace_back(this, copy.get());
     copy->localPosition_ = localPosition_;
     copy->localRotation_ = localRotation_;
     copy->localScale_ = localScale_;
@@ -255,7 +257,35 @@ std::unique_ptr<Node> Node::CloneTree() const {
         clone->node_ = copy.get();
         copy->components_.push_back(std::move(clone));
     }
-    for (const auto& child : children_) copy->AddChild(child->CloneTree());
+    for (const auto& child : children_) copy->AddChild(child->CloneInto(pairs));
+    return copy;
+}
+
+namespace {
+
+class PairRemap final : public NodeRemap {
+public:
+    explicit PairRemap(const std::vector<std::pair<const Node*, Node*>>& pairs) {
+        for (const auto& [from, to] : pairs) map_.emplace(from, to);
+    }
+    NodeRef operator()(const NodeRef& ref) const override {
+        auto it = map_.find(ref.Get());
+        return it == map_.end() ? ref : it->second->Ref();
+    }
+
+private:
+    std::unordered_map<const Node*, Node*> map_;
+};
+
+}  // namespace
+
+std::unique_ptr<Node> Node::CloneTree() const {
+    std::vector<std::pair<const Node*, Node*>> pairs;
+    std::unique_ptr<Node> copy = CloneInto(pairs);
+    PairRemap remap(pairs);
+    for (const auto& [from, to] : pairs) {
+        for (auto& c : to->components_) c->RemapNodes(remap);
+    }
     return copy;
 }
 

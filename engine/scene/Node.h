@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -163,6 +164,7 @@ private:
     // Brings activeInHierarchy_ in line with `active` and calls the component hooks.
     void PropagateActive(bool active);
     void SetSceneRecursive(Scene* scene);
+    std::unique_ptr<Node> CloneInto(std::vector<std::pair<const Node*, Node*>>& pairs) const;
     std::unique_ptr<Node> ReleaseChild(Node* child);
 
     std::string name_;
