@@ -1,0 +1,147 @@
+#include "core/GameManager.h"
+
+#include <climits>
+#include <cmath>
+#include <exception>
+#include <string>
+
+#include "core/FlowPathManager.h"
+#include "core/TimerManager.h"
+#include "data/MultiLanguageCtrl.h"
+#include "engine/base/Application.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "game/DataManager.h"
+
+namespace {
+
+GameManager* g_instance = nullptr;
+
+struct PushRow {
+    const char* titleKey;
+    const char* bodyKey;
+    const char* channel;
+};
+
+constexpr PushRow kPushRows[] = {
+    {"tx_Push_Offline_Title", "tx_Push_Offline_Content", "offline_channel"},
+    {"tx_Push_Reaping_Title", "tx_Push_Reaping_Content", "waiting_channel"},
+    {"tx_Push_Symbiosis_Title", "tx_Push_Symbiosis_Content", "waiting_channel"},
+};
+
+// The text of a language key; the key itself when the language table cannot give it.
+std::string Translate(const char* key) {
+    try {
+        if (auto text = Util::ToLanguageText(std::string_view(key)))
+            return *text;
+    } catch (const std::exception& e) {
+        engine::Log::Warning(std::string("notification text ") + key + ": " + e.what());
+    }
+    return key;
+}
+
+int TruncateSeconds(float seconds) {
+    if (std::isnan(seconds))
+        return 0;
+    const float whole = std::trunc(seconds);
+    if (whole >= static_cast<float>(INT_MAX))
+        return INT_MAX;
+    if (whole <= static_cast<float>(INT_MIN))
+        return INT_MIN;
+    return static_cast<int>(whole);
+}
+
+}  // namespace
+
+GameManager::GameManager() : GameManager(Platform{}) {}
+
+GameManager::GameManager(Platform platform) : platform_(platform) {
+    if (!platform_.notifications) {
+        ownNotifications_ = std::make_unique<LoggingNotificationConsole>();
+        platform_.notifications = ownNotifications_.get();
+    }
+    if (!platform_.scenes) {
+        ownScenes_ = std::make_unique<ReadySceneLoader>();
+        platform_.scenes = ownScenes_.get();
+    }
+}
+
+GameManager::~GameManager() {
+    if (g_instance == this)
+        g_instance = nullptr;
+}
+
+GameManager* GameManager::Instance() {
+    return g_instance;
+}
+
+void GameManager::Start() {
+    g_instance = this;
+    engine::Application::SetScreenNeverSleep(true);
+    engine::Application::SetTargetFrameRate(45);
+    TimerManager& timers = TimerManager::Instance();
+    timers.SetTickMode(platform_.timerTicks);
+    timers.Init(20);
+    DataManager::Instance().Init();
+    FlowPathManager::Instance().RunFlowPath(FlowPathName::FlowPath_GameMain);
+    InitEnd = true;
+}
+
+void GameManager::Update() {
+    if (!InitEnd)
+        return;
+    TimerManager::Instance().TimerUpdata();
+    FlowPathManager::Instance().Updata();
+    DataManager::Instance().OnUpdata();
+}
+
+void GameManager::EndOfFrame(float deltaTime) {
+    for (size_t i = 0; i < routines_.size();) {
+        if (routines_[i].Resume(deltaTime)) {
+            ++i;
+        } else {
+            routines_.erase(routines_.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
+}
+
+void GameManager::OnApplicationPause(bool paused) {
+    if (!DataManager::Exists() || !DataManager::Instance().CurData)
+        return;
+    DataManager& data = DataManager::Instance();
+    if (!paused) {
+        data.OfflineEarnings();
+        return;
+    }
+    data.ChoseOutLine();
+    PushInfo(0, TruncateSeconds(data.CurData->OutTime));
+}
+
+void GameManager::PushInfo(int type, int time) {
+    if (type < 0 || type >= static_cast<int>(std::size(kPushRows))) {
+        engine::Log::Debug("PushInfo: no notification of type " + std::to_string(type));
+        return;
+    }
+    const PushRow& row = kPushRows[type];
+    LocalNotification n;
+    n.title = Translate(row.titleKey);
+    n.body = Translate(row.bodyKey);
+    n.channel = row.channel;
+    n.fireTime = engine::Time().LocalNow().AddSeconds(time);
+    n.smallIcon = "icon_0";
+    n.largeIcon = "icon_1";
+    platform_.notifications->SendNotification(n);
+}
+
+void GameManager::SwitchSceneAsync(int sceneIndex, std::function<void()> onLoadComplete) {
+    routines_.emplace_back(platform_.scenes->LoadSceneAsync(sceneIndex), std::move(onLoadComplete));
+}
+
+void GameManager::EditorLog(std::string_view info) {
+    engine::Log::Debug(info);
+}
+
+void GameManager::ProfileTest(std::string_view, const std::function<void()>& action) {
+    if (action)
+        action();
+}
