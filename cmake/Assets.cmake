@@ -1,0 +1,36 @@
+# Packs assets/<bundle>/ folders into ${CMAKE_BINARY_DIR}/StreamingAssets/<bundle> zip bundles
+# (and the resource configuration into the bundle "configdata") with tools/bundlepack.
+# Redone whenever a file under assets/ changes.
+
+set(STARFOLD_BUNDLE_DIR ${CMAKE_BINARY_DIR}/StreamingAssets)
+file(GLOB_RECURSE STARFOLD_ASSET_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
+file(GLOB STARFOLD_ASSET_DIRS LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
+set(STARFOLD_BUNDLES ${STARFOLD_BUNDLE_DIR}/configdata)
+foreach(dir ${STARFOLD_ASSET_DIRS})
+    if(IS_DIRECTORY ${dir})
+        get_filename_component(bundle ${dir} NAME)
+        list(APPEND STARFOLD_BUNDLES ${STARFOLD_BUNDLE_DIR}/${bundle})
+    endif()
+endforeach()
+list(REMOVE_DUPLICATES STARFOLD_BUNDLES)
+
+add_custom_command(
+    OUTPUT ${STARFOLD_BUNDLE_DIR}/.bundles.stamp
+    BYPRODUCTS ${STARFOLD_BUNDLES}
+    COMMAND bundlepack ${CMAKE_SOURCE_DIR}/assets ${STARFOLD_BUNDLE_DIR}
+    COMMAND ${CMAKE_COMMAND} -E touch ${STARFOLD_BUNDLE_DIR}/.bundles.stamp
+    DEPENDS bundlepack ${STARFOLD_ASSET_FILES}
+    COMMENT "Packing resource bundles into ${STARFOLD_BUNDLE_DIR}"
+    VERBATIM)
+add_custom_target(asset_bundles ALL DEPENDS ${STARFOLD_BUNDLE_DIR}/.bundles.stamp)
+add_dependencies(starfold asset_bundles)
+
+# The test executables are defined later (tests/); they get the dependency once all are known.
+function(starfold_bundle_test_deps)
+    foreach(t unit_enginescene unit_res PoolProjectileBench)
+        if(TARGET ${t})
+            add_dependencies(${t} asset_bundles)
+        endif()
+    endforeach()
+endfunction()
+cmake_language(DEFER CALL starfold_bundle_test_deps)

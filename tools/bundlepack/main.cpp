@@ -1,0 +1,173 @@
+// bundlepack ASSETS_DIR OUT_DIR
+//
+// Packs every folder ASSETS_DIR/<bundle>/ into the zip bundle OUT_DIR/<bundle> (entries named by
+// their path inside the folder) and writes the resource configuration "ABLoadConfig.json" into
+// the bundle "configdata". ASSETS_DIR/bundles.json says which bundles hold resources that game
+// code names by asset path:
+//   {"bundles": {"<bundle>": {"prefix": "Assets/GameData/Missiles/", "depends": ["<bundle>", ...]}}}
+// Each file F of such a bundle becomes the configured resource prefix + F. JSON files and
+// templates (*.json, *.prefab) are checked to be valid JSON.
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "core/ResManager.h"
+#include "engine/base/FileIO.h"
+#include "engine/bundle/AssetBundle.h"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+struct BundleRule {
+    std::string prefix;
+    std::vector<std::string> depends;
+};
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "bundlepack: %s\n", message.c_str());
+    return 1;
+}
+
+bool ReadRules(const fs::path& file, std::map<std::string, BundleRule>& rules, std::string& error) {
+    std::optional<std::string> text = engine::ReadFile(file.string());
+    if (!text)
+        return true;  // no resources configured
+    json doc;
+    try {
+        doc = json::parse(*text);
+    } catch (const json::parse_error& e) {
+        error = file.string() + ": not valid JSON at byte " + std::to_string(e.byte);
+        return false;
+    }
+    if (!doc.is_object() || !doc.contains("bundles") || !doc["bundles"].is_object()) {
+        error = file.string() + ": needs an object \"bundles\"";
+        return false;
+    }
+    for (auto it = doc["bundles"].begin(); it != doc["bundles"].end(); ++it) {
+        const json& r = it.value();
+        BundleRule rule;
+        if (!r.is_object() || !r.contains("prefix") || !r["prefix"].is_string()) {
+            error = file.string() + ": bundle \"" + it.key() + "\" needs a text \"prefix\"";
+            return false;
+        }
+        rule.prefix = r["prefix"].get<std::string>();
+        if (r.contains("depends")) {
+            if (!r["depends"].is_array()) {
+                error =
+                    file.string() + ": bundle \"" + it.key() + "\": \"depends\" must be an array of names";
+                return false;
+            }
+            for (const json& d : r["depends"]) {
+                if (!d.is_string()) {
+                    error = file.string() + ": bundle \"" + it.key() +
+                            "\": \"depends\" must be an array of names";
+                    return false;
+                }
+                rule.depends.push_back(d.get<std::string>());
+            }
+        }
+        rules[it.key()] = rule;
+    }
+    return true;
+}
+
+bool CollectFiles(const fs::path& folder, std::vector<std::pair<std::string, std::string>>& files,
+                  std::string& error) {
+    std::vector<fs::path> paths;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file())
+            paths.push_back(entry.path());
+    }
+    std::sort(paths.begin(), paths.end());
+    for (const fs::path& p : paths) {
+        std::optional<std::string> bytes = engine::ReadFile(p.string());
+        if (!bytes) {
+            error = p.string() + ": cannot be read";
+            return false;
+        }
+        std::string ext = p.extension().string();
+        if (ext == ".json" || ext == ".prefab") {
+            try {
+                json parsed = json::parse(*bytes);
+                (void)parsed;
+            } catch (const json::parse_error& e) {
+                error = p.string() + ": not valid JSON at byte " + std::to_string(e.byte) + ": " + e.what();
+                return false;
+            }
+        }
+        files.emplace_back(fs::relative(p, folder).generic_string(), std::move(*bytes));
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3)
+        return Fail("usage: bundlepack ASSETS_DIR OUT_DIR");
+    fs::path assets = argv[1], out = argv[2];
+    if (!fs::is_directory(assets))
+        return Fail(assets.string() + ": not a folder");
+    std::error_code ec;
+    fs::create_directories(out, ec);
+    if (ec)
+        return Fail(out.string() + ": " + ec.message());
+
+    std::string error;
+    std::map<std::string, BundleRule> rules;
+    if (!ReadRules(assets / "bundles.json", rules, error))
+        return Fail(error);
+
+    std::vector<std::string> bundles;
+    for (const auto& entry : fs::directory_iterator(assets)) {
+        if (entry.is_directory())
+            bundles.push_back(entry.path().filename().string());
+    }
+    std::sort(bundles.begin(), bundles.end());
+    for (const auto& [name, rule] : rules) {
+        if (!std::count(bundles.begin(), bundles.end(), name))
+            return Fail("bundles.json names bundle \"" + name + "\", which has no folder in " +
+                        assets.string());
+    }
+
+    json list = json::array();
+    std::vector<std::pair<std::string, std::string>> configFiles;
+    for (const std::string& bundle : bundles) {
+        std::vector<std::pair<std::string, std::string>> files;
+        if (!CollectFiles(assets / bundle, files, error))
+            return Fail(error);
+        auto rule = rules.find(bundle);
+        if (rule != rules.end()) {
+            for (const auto& [asset, bytes] : files) {
+                std::string resPath = rule->second.prefix + asset;
+                list.push_back({{"ResPath", resPath},
+                                {"ResCRC", ResManager::PathCRC(resPath)},
+                                {"ABName", bundle},
+                                {"AssetName", asset},
+                                {"DependABs", rule->second.depends}});
+            }
+        }
+        if (bundle == "configdata") {
+            configFiles = std::move(files);
+            continue;
+        }
+        if (!engine::WriteBundle((out / bundle).string(), files, &error))
+            return Fail(error);
+    }
+    configFiles.erase(std::remove_if(configFiles.begin(), configFiles.end(),
+                                     [](const auto& f) { return f.first == "ABLoadConfig.json"; }),
+                      configFiles.end());
+    configFiles.emplace_back("ABLoadConfig.json", json{{"ABResList", list}}.dump(2));
+    if (!engine::WriteBundle((out / "configdata").string(), configFiles, &error))
+        return Fail(error);
+    std::printf("bundlepack: %zu bundles, %zu configured resources\n", bundles.size(), list.size());
+    return 0;
+}
