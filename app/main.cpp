@@ -1,6 +1,85 @@
 #include <cstdio>
+#include <exception>
+#include <string>
+#include <vector>
 
-int main() {
-    std::printf("starfold %s\n", STARFOLD_VERSION);
-    return 0;
+#include "app/CommandLine.h"
+#include "app/Subcommand.h"
+#include "backends/headless/HeadlessLoop.h"
+#include "engine/base/Folders.h"
+#include "engine/base/Log.h"
+#include "engine/base/Prefs.h"
+#include "engine/base/Random.h"
+
+namespace {
+
+int RunGame(const GameOptions& options) {
+    if (options.logLevel)
+        engine::Log::SetStderrLevel(*options.logLevel);
+    if (options.seed)
+        engine::Random::Seed(*options.seed);
+
+    std::string error;
+    auto folders = engine::SystemFolders::Create({options.dataDir, options.assetsDir}, &error);
+    if (!folders) {
+        std::fprintf(stderr, "starfold: %s\n", error.c_str());
+        return 1;
+    }
+    engine::SetAppFolders(&*folders);
+    const std::string data = folders->PersistentDataPath();
+    if (!engine::Log::OpenFile(data + "/starfold.log")) {
+        std::fprintf(stderr, "starfold: cannot open the log file %s/starfold.log\n", data.c_str());
+    }
+    engine::Log::Info("starfold " STARFOLD_VERSION ": data in " + data + ", assets in " +
+                      folders->StreamingAssetsPath());
+    engine::FilePrefs prefs(data + "/prefs.txt");
+    engine::SetPreferences(&prefs);
+
+    if (!options.headless) {
+        std::puts("starfold: the window is not built yet; running headless.");
+        std::fflush(stdout);
+    }
+    int status = 0;
+    try {
+        HeadlessLoop::InstallStopSignals();
+        HeadlessLoop loop({options.fast, options.seconds});
+        status = loop.Run();
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("starfold stopped: ") + e.what());
+        status = 1;
+    }
+    prefs.Save();
+    engine::SetPreferences(nullptr);
+    engine::SetAppFolders(nullptr);
+    engine::Log::CloseFile();
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (!args.empty() && !args[0].empty() && args[0][0] != '-') {
+        const Command* command = FindCommand(args[0]);
+        if (!command) {
+            std::fprintf(stderr, "starfold: unknown command '%s'\n%s", args[0].c_str(), UsageText().c_str());
+            return 2;
+        }
+        return command->run(std::vector<std::string>(args.begin() + 1, args.end()));
+    }
+    std::string error;
+    auto options = ParseGameOptions(args, &error);
+    if (!options) {
+        std::fprintf(stderr, "starfold: %s\n%s", error.c_str(), UsageText().c_str());
+        return 2;
+    }
+    if (options->help) {
+        std::fputs(UsageText().c_str(), stdout);
+        return 0;
+    }
+    if (options->version) {
+        std::printf("starfold %s\n", STARFOLD_VERSION);
+        return 0;
+    }
+    return RunGame(*options);
 }

@@ -8,8 +8,10 @@
 #include "core/FlowPathManager.h"
 #include "core/TimerManager.h"
 #include "data/MultiLanguageCtrl.h"
+#include "data/TablePaths.h"
 #include "engine/base/Application.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Folders.h"
 #include "engine/base/Log.h"
 #include "game/DataManager.h"
 
@@ -79,6 +81,8 @@ void GameManager::Start() {
     g_instance = this;
     engine::Application::SetScreenNeverSleep(true);
     engine::Application::SetTargetFrameRate(45);
+    // The tables are read from the game's streaming-assets folder.
+    TablePaths::SetStreamingAssets(engine::AppFolders().StreamingAssetsPath());
     TimerManager& timers = TimerManager::Instance();
     timers.SetTickMode(platform_.timerTicks);
     timers.Init(20);

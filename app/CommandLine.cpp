@@ -1,0 +1,136 @@
+#include "app/CommandLine.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+
+#include "app/Subcommand.h"
+
+namespace {
+
+std::optional<double> ParseSeconds(const std::string& text) {
+    if (text.empty())
+        return std::nullopt;
+    errno = 0;
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (errno != 0 || *end != '\0' || !std::isfinite(value) || value < 0)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<uint64_t> ParseSeed(const std::string& text) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    errno = 0;
+    const unsigned long long value = std::strtoull(text.c_str(), nullptr, 10);
+    if (errno != 0)
+        return std::nullopt;
+    return static_cast<uint64_t>(value);
+}
+
+std::optional<engine::LogLevel> ParseLevel(const std::string& text) {
+    for (auto level : {engine::LogLevel::Debug, engine::LogLevel::Info, engine::LogLevel::Warning,
+                       engine::LogLevel::Error}) {
+        if (text == engine::LogLevelName(level))
+            return level;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<GameOptions> ParseGameOptions(const std::vector<std::string>& args, std::string* error) {
+    GameOptions options;
+    auto fail = [&](const std::string& message) -> std::optional<GameOptions> {
+        *error = message;
+        return std::nullopt;
+    };
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string flag = args[i];
+        std::optional<std::string> inlineValue;
+        if (const size_t eq = flag.find('='); flag.rfind("--", 0) == 0 && eq != std::string::npos) {
+            inlineValue = flag.substr(eq + 1);
+            flag = flag.substr(0, eq);
+        }
+        const bool takesValue = flag == "--seconds" || flag == "--seed" || flag == "--data-dir" ||
+                                flag == "--assets-dir" || flag == "--log-level";
+        if (!takesValue) {
+            if (inlineValue)
+                return fail("the option '" + flag + "' takes no value");
+            if (flag == "--help" || flag == "-h") {
+                options.help = true;
+            } else if (flag == "--version") {
+                options.version = true;
+            } else if (flag == "--headless") {
+                options.headless = true;
+            } else if (flag == "--fast") {
+                options.fast = true;
+            } else {
+                return fail("unknown option '" + flag + "'");
+            }
+            continue;
+        }
+        std::string value;
+        if (inlineValue) {
+            value = *inlineValue;
+        } else if (i + 1 < args.size()) {
+            value = args[++i];
+        } else {
+            return fail("the option '" + flag + "' needs a value");
+        }
+        if (flag == "--seconds") {
+            auto seconds = ParseSeconds(value);
+            if (!seconds)
+                return fail("--seconds needs a number of seconds (0 or more), not '" + value + "'");
+            options.seconds = *seconds;
+        } else if (flag == "--seed") {
+            options.seed = ParseSeed(value);
+            if (!options.seed)
+                return fail("--seed needs a non-negative integer, not '" + value + "'");
+        } else if (flag == "--log-level") {
+            options.logLevel = ParseLevel(value);
+            if (!options.logLevel)
+                return fail("--log-level needs debug, info, warning or error, not '" + value + "'");
+        } else if (value.empty()) {
+            return fail("the option '" + flag + "' needs a folder");
+        } else if (flag == "--data-dir") {
+            options.dataDir = value;
+        } else {
+            options.assetsDir = value;
+        }
+    }
+    return options;
+}
+
+std::string UsageText() {
+    std::string text =
+        "usage: starfold [options]\n"
+        "       starfold <command> [arguments]\n"
+        "\n"
+        "options:\n"
+        "  --help             show this text and exit\n"
+        "  --version          show the version and exit\n"
+        "  --headless         run without a window\n"
+        "  --fast             simulated time: 1/45 s per frame, frames as fast as possible\n"
+        "  --seconds S        run S seconds (simulated with --fast), then exit\n"
+        "  --seed N           seed the random source\n"
+        "  --data-dir D       folder for saves, preferences and the log\n"
+        "                     (default $STARFOLD_DATA_DIR, else $XDG_DATA_HOME/starfold,\n"
+        "                     else ~/.local/share/starfold)\n"
+        "  --assets-dir D     folder of the packed tables and bundles (default\n"
+        "                     $STARFOLD_ASSETS_DIR, else StreamingAssets beside the program,\n"
+        "                     else /usr/share/starfold)\n"
+        "  --log-level L      debug, info, warning or error: what the terminal shows\n"
+        "                     (default warning; the log file gets every line)\n";
+    const auto commands = Commands();
+    if (!commands.empty()) {
+        text += "\ncommands:\n";
+        for (const Command& c : commands) {
+            std::string name = "  " + c.name;
+            name.resize(std::max<size_t>(name.size() + 1, 21), ' ');
+            text += name + c.help + "\n";
+        }
+    }
+    return text;
+}

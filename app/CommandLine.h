@@ -1,0 +1,27 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/Log.h"
+
+// The game's options as given on the command line.
+struct GameOptions {
+    bool help = false;
+    bool version = false;
+    bool headless = false;
+    bool fast = false;
+    double seconds = -1.0;  // below 0: run until stopped
+    std::optional<uint64_t> seed;
+    std::string dataDir;
+    std::string assetsDir;
+    std::optional<engine::LogLevel> logLevel;
+};
+
+// Parses the words after the program name ("--flag value" or "--flag=value").
+// Nothing, with a one-line `error` naming the bad word, for an unknown or malformed flag.
+std::optional<GameOptions> ParseGameOptions(const std::vector<std::string>& args, std::string* error);
+
+// The usage text, listing the registered subcommands.
+std::string UsageText();

@@ -1,0 +1,31 @@
+#include "app/Subcommand.h"
+
+#include <algorithm>
+
+namespace {
+
+std::vector<Command>& Registry() {
+    static std::vector<Command> commands;
+    return commands;
+}
+
+}  // namespace
+
+CommandRegistrar::CommandRegistrar(const char* name, const char* help, CommandMain run) {
+    Registry().push_back({name, help, run});
+}
+
+std::vector<Command> Commands() {
+    std::vector<Command> sorted = Registry();
+    std::sort(sorted.begin(), sorted.end(),
+              [](const Command& a, const Command& b) { return a.name < b.name; });
+    return sorted;
+}
+
+const Command* FindCommand(const std::string& name) {
+    for (const Command& c : Registry()) {
+        if (c.name == name)
+            return &c;
+    }
+    return nullptr;
+}

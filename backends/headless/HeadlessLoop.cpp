@@ -1,0 +1,101 @@
+#include "backends/headless/HeadlessLoop.h"
+
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include "core/GameManager.h"
+#include "core/TimerManager.h"
+#include "engine/base/Application.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "engine/base/MainThreadQueue.h"
+
+namespace {
+
+volatile std::sig_atomic_t g_stop = 0;
+
+void OnStopSignal(int) {
+    g_stop = 1;
+}
+
+// One frame of the game, in the order every backend runs it.
+void RunFrame(GameManager& game) {
+    engine::MainThread().Drain();
+    game.Update();
+    game.EndOfFrame(engine::Time().DeltaTime());
+}
+
+}  // namespace
+
+void HeadlessLoop::RequestStop() {
+    g_stop = 1;
+}
+
+void HeadlessLoop::InstallStopSignals() {
+    std::signal(SIGINT, OnStopSignal);
+    std::signal(SIGTERM, OnStopSignal);
+}
+
+int HeadlessLoop::Run() {
+    g_stop = 0;
+    GameManager::Platform platform;
+    platform.timerTicks = options_.fast ? TimerTickMode::Manual : TimerTickMode::Thread;
+    if (options_.fast) {
+        // Simulated time starts at the real now, so that save times stay meaningful.
+        engine::SystemClock system;
+        const double utc = system.UtcSeconds();
+        engine::ManualClock clock(utc, system.LocalNow().Seconds() - utc);
+        engine::SetTime(&clock);
+        GameManager game(platform);
+        game.Start();
+        RunFast(game, clock);
+        TimerManager::Instance().DestroyTimer();
+        engine::SetTime(nullptr);
+    } else {
+        GameManager game(platform);
+        game.Start();
+        RunReal(game);
+        TimerManager::Instance().DestroyTimer();
+    }
+    engine::Log::Info("headless run ended after " + std::to_string(frames_) + " frames");
+    return 0;
+}
+
+void HeadlessLoop::RunFast(GameManager& game, engine::ManualClock& clock) {
+    const double limit = options_.seconds;
+    double simulated = 0.0;
+    while (!g_stop && (limit < 0 || simulated + 1e-9 < limit)) {
+        clock.Advance(kFastFrameSeconds);
+        simulated += kFastFrameSeconds;
+        if (auto* ticks = TimerManager::Instance().ManualTicks())
+            ticks->Pump(clock.UtcSeconds());
+        RunFrame(game);
+        ++frames_;
+    }
+}
+
+void HeadlessLoop::RunReal(GameManager& game) {
+    using Steady = std::chrono::steady_clock;
+    engine::Clock& clock = engine::Time();
+    const auto start = Steady::now();
+    auto next = start;
+    clock.BeginFrame();
+    while (!g_stop) {
+        if (options_.seconds >= 0 &&
+            std::chrono::duration<double>(Steady::now() - start).count() >= options_.seconds) {
+            break;
+        }
+        clock.BeginFrame();
+        RunFrame(game);
+        ++frames_;
+        const int fps = engine::Application::TargetFrameRate();
+        if (fps > 0) {
+            next += std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(1.0 / fps));
+            const auto now = Steady::now();
+            if (next < now)
+                next = now;
+            std::this_thread::sleep_until(next);
+        }
+    }
+}
