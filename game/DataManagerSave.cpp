@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/FlowPathManager.h"
+#include "core/TimerManager.h"
 #include "data/DataTables.h"
 #include "data/MultiLanguageCtrl.h"
 #include "data/ProjectTables.h"
@@ -204,6 +206,7 @@ void DataManager::RefreshData() {
 }
 
 void DataManager::RstData() {
+    TimerManager::Instance().ResetTimer();
     CurData->Reset();
     CurShipName = CurData->CurShipName;
     CurPower = CurData->CurPower;
@@ -257,6 +260,9 @@ void DataManager::ReadRevertData() {
     if (!RevertData)
         return;
     ReInit(*RevertData);
+    if (FlowPathManager::Exists() && FlowPathManager::Instance().CurFlow()) {
+        FlowPathManager::Instance().CurFlow()->RstTime();
+    }
     if (OnUIReGraph)
         OnUIReGraph();
 }

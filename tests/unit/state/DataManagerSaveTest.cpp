@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
+#include "core/TimerManager.h"
 #include "state/SystemLanguage.h"
 #include "tests/unit/state/SaveFixture.h"
 
@@ -394,7 +395,15 @@ TEST_F(DataManagerSaveTest, NewRoundKeepsSettingsAndSavesAtOnce) {
     played.ItemPlanInfos = NewList<Boolen>(40, Boolen{{true, true, true, false}});
     WriteBytes(MainPath(), Encoded(played));
     Data().Init();
+    TimerManager::Instance().SetTickMode(TimerTickMode::Manual);
+    TimerManager::Instance().Init(20);
+    int fired = 0;
+    TimerManager::Instance().RegistTimeTask(std::make_shared<TimeTask>(1.0, [&] { ++fired; }));
     Data().RstData();
+    clock_.Advance(2.0);
+    TimerManager::Instance().ManualTicks()->Pump(clock_.UtcSeconds());
+    TimerManager::Instance().TimerUpdata();
+    EXPECT_EQ(fired, 0) << "pending timer tasks are dropped by a new round";
     const PlayerData& d = *Data().CurData;
     EXPECT_EQ(d.CurShipName, "Wanderer");
     EXPECT_EQ(d.Language, 2);
