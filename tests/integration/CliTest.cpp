@@ -1,0 +1,108 @@
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/unit/engine/TempDir.h"
+
+namespace {
+
+struct RunResult {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string Quote(const std::string& word) {
+    std::string quoted = "'";
+    for (char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+std::string Slurp(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Runs the starfold binary with `args` (and `env` assignments before it).
+RunResult RunStarfold(const std::vector<std::string>& args, const std::string& env = "") {
+    TempDir capture;
+    std::string command = env + " " + Quote(STARFOLD_BIN);
+    for (const auto& a : args) command += " " + Quote(a);
+    command += " </dev/null >" + Quote(capture / "out") + " 2>" + Quote(capture / "err");
+    const int raw = std::system(command.c_str());
+    RunResult r;
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    r.out = Slurp(capture / "out");
+    r.err = Slurp(capture / "err");
+    return r;
+}
+
+TEST(Cli, VersionAndHelp) {
+    const RunResult version = RunStarfold({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_TRUE(std::regex_search(version.out, std::regex(R"(^starfold \d+\.\d+\.\d+\n$)"))) << version.out;
+
+    const RunResult help = RunStarfold({"--help"});
+    EXPECT_EQ(help.status, 0);
+    for (const char* flag :
+         {"--headless", "--fast", "--seconds", "--seed", "--data-dir", "--assets-dir", "--log-level"}) {
+        EXPECT_NE(help.out.find(flag), std::string::npos) << flag;
+    }
+}
+
+TEST(Cli, FastHeadlessRunForThirtySimulatedSeconds) {
+    TempDir dir;
+    const std::string data = dir / "nested/data";
+    const RunResult r = RunStarfold({"--headless", "--fast", "--seconds", "30", "--data-dir", data});
+    EXPECT_EQ(r.status, 0) << r.err;
+    const std::string log = Slurp(data + "/starfold.log");
+    // 30 s at 45 frames per simulated second.
+    EXPECT_NE(log.find("headless run ended after 1350 frames"), std::string::npos) << log;
+    EXPECT_EQ(r.out.find("window"), std::string::npos);
+}
+
+TEST(Cli, WithoutHeadlessItSaysSoAndRunsHeadless) {
+    TempDir dir;
+    const RunResult r =
+        RunStarfold({"--fast", "--seconds=1"}, "STARFOLD_DATA_DIR=" + Quote(dir / "env-data"));
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("window is not built yet"), std::string::npos) << r.out;
+    EXPECT_TRUE(std::filesystem::exists(dir / "env-data/starfold.log"));
+}
+
+TEST(Cli, RealTimeRunStopsAfterItsSeconds) {
+    TempDir dir;
+    const RunResult r = RunStarfold({"--headless", "--seconds", "0.3", "--data-dir", dir.path()});
+    EXPECT_EQ(r.status, 0) << r.err;
+}
+
+TEST(Cli, BadFlagsExitWithStatusTwoNamingTheWord) {
+    const struct {
+        std::vector<std::string> args;
+        const char* named;
+    } cases[] = {
+        {{"--bogus"}, "--bogus"},          {{"--headless", "-x"}, "-x"}, {{"--seconds", "abc"}, "abc"},
+        {{"--seconds", "-3"}, "-3"},       {{"--seconds"}, "--seconds"}, {{"--seed", "12a"}, "12a"},
+        {{"--log-level", "loud"}, "loud"}, {{"--fast=yes"}, "--fast"},   {{"--data-dir="}, "--data-dir"},
+        {{"frobnicate"}, "frobnicate"},
+    };
+    for (const auto& c : cases) {
+        const RunResult r = RunStarfold(c.args);
+        EXPECT_EQ(r.status, 2) << c.named;
+        const std::string firstLine = r.err.substr(0, r.err.find('\n'));
+        EXPECT_NE(firstLine.find(c.named), std::string::npos) << firstLine;
+        EXPECT_NE(r.err.find("usage: starfold"), std::string::npos) << c.named;
+    }
+}
+
+}  // namespace
