@@ -183,46 +183,53 @@ void PhysicsWorld::Step(float dt) {
         if (j == next_.size() || (i < contacts_.size() && contacts_[i].key < next_[j].key)) {
             const Pair& old = contacts_[i++];
             if (Valid(old.a, old.genA) && Valid(old.b, old.genB))
-                events_.push_back({old, Event::Exit});
+                Queue(old, Event::Exit);
         } else if (i == contacts_.size() || next_[j].key < contacts_[i].key) {
-            events_.push_back({next_[j++], Event::Enter});
+            Queue(next_[j++], Event::Enter);
         } else {
             const Pair& old = contacts_[i++];
             const Pair& now = next_[j++];
-            events_.push_back({now, same(old, now) ? Event::Stay : Event::Enter});
+            Queue(now, same(old, now) ? Event::Stay : Event::Enter);
         }
     }
     contacts_.swap(next_);
     for (const PendingEvent& e : events_) Deliver(e);
 }
 
+void PhysicsWorld::Queue(const Pair& pair, Event event) {
+    Collider* a = slots_[static_cast<size_t>(pair.a)].collider;
+    Collider* b = slots_[static_cast<size_t>(pair.b)].collider;
+    events_.push_back({a, b, a->GetNode().Ref(), b->GetNode().Ref(), event});
+}
+
 void PhysicsWorld::Deliver(const PendingEvent& e) {
-    auto send = [&](int self, uint32_t selfGen, int other, uint32_t otherGen) {
-        if (!Valid(self, selfGen) || !Valid(other, otherGen))
+    auto send = [&](const NodeRef& selfNode, Collider& other, const NodeRef& otherNode) {
+        Node* node = selfNode.Get();
+        if (!node)
             return;
-        Node& node = slots_[static_cast<size_t>(self)].collider->GetNode();
-        for (int k = 0; k < node.ComponentCount(); ++k) {
-            if (!Valid(self, selfGen) || !Valid(other, otherGen))
+        for (int k = 0; k < node->ComponentCount(); ++k) {
+            if (!selfNode.Get() || !otherNode.Get())
                 return;
-            Component& comp = node.ComponentAt(k);
+            Component& comp = node->ComponentAt(k);
             if (!comp.IsActiveAndEnabled())
                 continue;
-            Collider& otherCollider = *slots_[static_cast<size_t>(other)].collider;
             switch (e.event) {
                 case Event::Enter:
-                    comp.OnTriggerEnter(otherCollider);
+                    comp.OnTriggerEnter(other);
                     break;
                 case Event::Stay:
-                    comp.OnTriggerStay(otherCollider);
+                    comp.OnTriggerStay(other);
                     break;
                 case Event::Exit:
-                    comp.OnTriggerExit(otherCollider);
+                    comp.OnTriggerExit(other);
                     break;
             }
         }
     };
-    send(e.pair.a, e.pair.genA, e.pair.b, e.pair.genB);
-    send(e.pair.b, e.pair.genB, e.pair.a, e.pair.genA);
+    if (e.nodeA.Get() && e.nodeB.Get())
+        send(e.nodeA, *e.b, e.nodeB);
+    if (e.nodeA.Get() && e.nodeB.Get())
+        send(e.nodeB, *e.a, e.nodeA);
 }
 
 bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/physics/Collider.h"
+#include "engine/scene/NodeRef.h"
 
 namespace engine {
 
@@ -59,12 +60,17 @@ private:
         uint32_t genA, genB;
     };
     enum class Event : uint8_t { Enter, Stay, Exit };
+    // Both sides of a contact found in a step hear of it, even when a handler hides one of them
+    // meanwhile; only a destroyed node is skipped.
     struct PendingEvent {
-        Pair pair;
+        Collider* a;
+        Collider* b;
+        NodeRef nodeA, nodeB;
         Event event;
     };
 
     bool Valid(int slot, uint32_t generation) const;
+    void Queue(const Pair& pair, Event event);
     void FindPairs();
     void Deliver(const PendingEvent& e);
 
