@@ -1,6 +1,5 @@
 #include "data/GameDataTableParser.h"
 
-#include "data/TableCodec.h"
 #include "data/TableFiles.h"
 
 GameDataTableParser::GameDataTableParser(const std::string& path) : xorScale(TableKey::Current()) {
@@ -14,18 +13,17 @@ GameDataTableParser::GameDataTableParser(std::span<const uint8_t> fileBytes, con
 }
 
 void GameDataTableParser::Load(std::span<const uint8_t> fileBytes, const std::string& name) {
-    TableGrid grid = TableCodec::DecodeFile(fileBytes, xorScale, name, false);
-    m_Row = grid.rows;
-    m_Column = grid.columns;
+    m_GameData = TableCodec::IndexFile(fileBytes, xorScale, name, false);
+    m_Row = m_GameData.rows;
+    m_Column = m_GameData.columns;
     m_FieldName.resize(static_cast<std::size_t>(m_Column));
     if (m_Row > 0) {
         for (int j = 0; j < m_Column; ++j) {
-            m_FieldName[j] = std::move(grid.Cell(0, j));
+            m_FieldName[j] = m_GameData.Cell(j);
             if (!m_FieldName[j].empty())
                 m_FieldNameDic.insert_or_assign(m_FieldName[j], j);
         }
     }
-    m_GameData = std::move(grid.cells);
 }
 
 CellView GameDataTableParser::GetFieldValue(std::string_view fieldName) const {
@@ -34,13 +32,13 @@ CellView GameDataTableParser::GetFieldValue(std::string_view fieldName) const {
     const auto it = m_FieldNameDic.find(fieldName);
     if (it == m_FieldNameDic.end())
         return std::nullopt;
-    return std::string_view(m_GameData[static_cast<std::size_t>(m_CurRowNo) * m_Column + it->second]);
+    return m_GameData.Cell(static_cast<std::size_t>(m_CurRowNo) * m_Column + it->second);
 }
 
 void GameDataTableParser::Dispose() {
     m_FieldNameDic.clear();
     m_FieldName.clear();
-    m_GameData.clear();
+    m_GameData = CellIndex();
     m_Row = 0;
     m_Column = 0;
 }

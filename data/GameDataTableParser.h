@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "data/TableCodec.h"
 #include "data/TableKey.h"
 #include "data/Util.h"
 
@@ -48,7 +49,7 @@ private:
     int m_Row = 0;
     int m_Column = 0;
     std::vector<std::string> m_FieldName;
-    std::vector<std::string> m_GameData;  // m_Row x m_Column, row-major
+    CellIndex m_GameData;  // m_Row x m_Column cells, row-major, in the payload
     int m_CurRowNo = 3;
     std::unordered_map<std::string, int, NameHash, std::equal_to<>> m_FieldNameDic;
 };

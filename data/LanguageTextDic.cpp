@@ -13,16 +13,16 @@ void LanguageTextDic::MakeDic(const GameDataTableParser& p) {
                                                                {"EN_content", &EN_content},
                                                                {"JA_content", &JA_content},
                                                                {"KO_content", &KO_content}};
+    // Every row has the same columns, so a key seen before is already in the
+    // map of each language column the table has.
     const std::string name(*key);
-    for (const auto& language : languages) {
-        if (language.second->contains(name)) {
+    for (const auto& [column, map] : languages) {
+        std::optional<std::string> text = Util::ToUnescape(p.GetFieldValue(column));
+        if (!text)
+            continue;
+        if (!map->try_emplace(name, std::move(*text)).second) {
             throw TableError(TablePaths::PathOf(TablePaths::kLanguages, FileName),
                              "the text key \"" + name + "\" occurs twice");
         }
-    }
-    for (const auto& [column, map] : languages) {
-        std::optional<std::string> text = Util::ToUnescape(p.GetFieldValue(column));
-        if (text)
-            map->emplace(name, std::move(*text));
     }
 }

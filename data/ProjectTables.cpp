@@ -4,6 +4,28 @@
 
 using namespace Column;
 
+namespace {
+
+// "Cost_SolarArray" ... and "Max_SolarArray" ..., built once.
+std::array<std::string, kBuildingKindCount> KindColumns(std::string_view prefix) {
+    std::array<std::string, kBuildingKindCount> names;
+    for (std::size_t k = 0; k < kBuildingKindCount; ++k)
+        names[k] = std::string(prefix) + std::string(kBuildingKinds[k]);
+    return names;
+}
+
+const std::array<std::string, kBuildingKindCount>& CostColumns() {
+    static const auto names = KindColumns("Cost_");
+    return names;
+}
+
+const std::array<std::string, kBuildingKindCount>& MaxColumns() {
+    static const auto names = KindColumns("Max_");
+    return names;
+}
+
+}  // namespace
+
 PlanItemData PlanItemDataDBModel::MakeEntity(const GameDataTableParser& p) {
     PlanItemData r;
     r.ID = Int(p, "ID");
@@ -62,7 +84,7 @@ BuildItemCostData BuildItemCostDataDBModel::MakeEntity(const GameDataTableParser
     BuildItemCostData r;
     r.ID = Int(p, "ID");
     for (std::size_t k = 0; k < kBuildingKindCount; ++k) {
-        r.Cost[k] = Long(p, "Cost_" + std::string(kBuildingKinds[k]));
+        r.Cost[k] = Long(p, CostColumns()[k]);
     }
     return r;
 }
@@ -71,7 +93,7 @@ BuildItemMaxNumData BuildItemMaxNumDataDBModel::MakeEntity(const GameDataTablePa
     BuildItemMaxNumData r;
     r.ID = Int(p, "ID");
     for (std::size_t k = 0; k < kBuildingKindCount; ++k) {
-        r.Max[k] = Int(p, "Max_" + std::string(kBuildingKinds[k]));
+        r.Max[k] = Int(p, MaxColumns()[k]);
     }
     r.NeedValue_RayPoint = Int(p, "NeedValue_RayPoint");
     r.NeedValue_Reactor = Int(p, "NeedValue_Reactor");

@@ -85,7 +85,9 @@ EndCredits EndCreditsDBModel::MakeEntity(const GameDataTableParser& p) {
     r.ID = Int(p, "ID");
     r.Title = Text(p, "Title");
     for (std::size_t i = 0; i < r.Content.size(); ++i) {
-        r.Content[i] = Text(p, "Content_" + std::to_string(i));
+        static constexpr std::string_view kColumns[] = {"Content_0", "Content_1", "Content_2", "Content_3",
+                                                        "Content_4"};
+        r.Content[i] = Text(p, kColumns[i]);
     }
     return r;
 }

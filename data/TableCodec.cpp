@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <cstring>
 #include <stdexcept>
 
 #include "data/Game_MemoryStream.h"
@@ -18,62 +19,86 @@ std::string CellPlace(int row, int column) {
     return "row " + std::to_string(row) + ", column " + std::to_string(column);
 }
 
-TableGrid DecodeStream(Game_MemoryStream& stream, const std::string& file, bool strict) {
-    TableGrid grid;
-    const int32_t rows = stream.ReadInt();
-    const int32_t columns = stream.ReadInt();
+// Reads the header with the stream, then indexes the cells in place.
+CellIndex IndexPayload(std::vector<uint8_t> payload, const std::string& file, bool strict) {
+    CellIndex index;
+    Game_MemoryStream header(
+        std::span<const uint8_t>(payload.data(), payload.size() < 8 ? payload.size() : 8));
+    const int32_t rows = header.ReadInt();
+    const int32_t columns = header.ReadInt();
     if (rows < 0 || columns < 0) {
         throw TableError(file, "the header gives a negative size (" + std::to_string(rows) + " rows, " +
                                    std::to_string(columns) + " columns)");
     }
+    const std::size_t size = payload.size();
+    std::size_t at = size < 8 ? size : 8;
     const uint64_t cellCount = static_cast<uint64_t>(rows) * static_cast<uint64_t>(columns);
-    if (cellCount > stream.Remaining() / 2) {
+    if (cellCount > (size - at) / 2) {
         throw TableError(file, "the header gives " + std::to_string(rows) + " rows x " +
                                    std::to_string(columns) + " columns, but the payload has only " +
-                                   std::to_string(stream.Remaining()) +
-                                   " bytes of cells (truncated payload)");
+                                   std::to_string(size - at) + " bytes of cells (truncated payload)");
     }
-    grid.rows = rows;
-    grid.columns = columns;
-    grid.cells.reserve(cellCount);
-    for (int i = 0; i < rows; ++i) {
-        for (int j = 0; j < columns; ++j) {
-            if (stream.Remaining() < 2) {
-                throw TableError(file, CellPlace(i, j) + ": the payload ends before the cell's length");
-            }
-            const std::size_t start = stream.Position();
-            const uint16_t length = stream.ReadUShort();
-            if (stream.Remaining() < length) {
-                throw TableError(file, CellPlace(i, j) + ": the cell needs " + std::to_string(length) +
-                                           " bytes, only " + std::to_string(stream.Remaining()) +
-                                           " remain (truncated payload)");
-            }
-            stream.Seek(start);
-            grid.cells.push_back(stream.ReadUTF8String());
+    index.rows = rows;
+    index.columns = columns;
+    index.cells.resize(cellCount);
+    const uint8_t* bytes = payload.data();
+    for (uint64_t k = 0; k < cellCount; ++k) {
+        if (size - at < 2) {
+            throw TableError(file, CellPlace(static_cast<int>(k / columns), static_cast<int>(k % columns)) +
+                                       ": the payload ends before the cell's length");
         }
+        const uint32_t length = bytes[at] | (static_cast<uint32_t>(bytes[at + 1]) << 8);
+        at += 2;
+        if (size - at < length) {
+            throw TableError(file, CellPlace(static_cast<int>(k / columns), static_cast<int>(k % columns)) +
+                                       ": the cell needs " + std::to_string(length) + " bytes, only " +
+                                       std::to_string(size - at) + " remain (truncated payload)");
+        }
+        index.cells[k] = {static_cast<uint32_t>(at), length};
+        at += length;
     }
-    if (strict && stream.Remaining() != 0) {
-        throw TableError(file, std::to_string(stream.Remaining()) + " bytes follow the last cell");
+    if (strict && at != size) {
+        throw TableError(file, std::to_string(size - at) + " bytes follow the last cell");
     }
+    index.payload = std::move(payload);
+    return index;
+}
+
+TableGrid ToGrid(const CellIndex& index) {
+    TableGrid grid;
+    grid.rows = index.rows;
+    grid.columns = index.columns;
+    grid.cells.reserve(index.cells.size());
+    for (std::size_t k = 0; k < index.cells.size(); ++k) grid.cells.emplace_back(index.Cell(k));
     return grid;
 }
 
 }  // namespace
 
 void Scramble(std::span<uint8_t> bytes, const TableKey::Key& key) {
-    std::size_t k = 0;
-    for (uint8_t& b : bytes) {
-        b ^= key[k];
-        if (++k == TableKey::kSize)
-            k = 0;
+    // Four key lengths make 88 bytes, eleven 64-bit words: XOR whole blocks
+    // of those, then the tail byte by byte.
+    constexpr std::size_t kBlock = TableKey::kSize * 4;
+    uint64_t words[kBlock / 8];
+    uint8_t repeated[kBlock];
+    for (std::size_t k = 0; k < kBlock; ++k) repeated[k] = key[k % TableKey::kSize];
+    std::memcpy(words, repeated, kBlock);
+    uint8_t* data = bytes.data();
+    std::size_t i = 0;
+    for (; i + kBlock <= bytes.size(); i += kBlock) {
+        uint64_t block[kBlock / 8];
+        std::memcpy(block, data + i, kBlock);
+        for (std::size_t w = 0; w < kBlock / 8; ++w) block[w] ^= words[w];
+        std::memcpy(data + i, block, kBlock);
     }
+    for (std::size_t k = 0; i < bytes.size(); ++i, ++k) data[i] ^= repeated[k];
 }
 
 std::vector<uint8_t> Inflate(std::span<const uint8_t> zlibBytes, const std::string& file) {
     z_stream zs{};
     if (inflateInit(&zs) != Z_OK)
         throw TableError(file, "zlib could not start inflating");
-    std::vector<uint8_t> out(zlibBytes.size() * 4 + 64);
+    std::vector<uint8_t> out(zlibBytes.size() * 8 + 4096);
     zs.next_in = const_cast<Bytef*>(zlibBytes.data());
     zs.avail_in = static_cast<uInt>(zlibBytes.size());
     int status = Z_OK;
@@ -143,8 +168,7 @@ std::vector<uint8_t> EncodePayload(const TableGrid& grid, const std::string& fil
 }
 
 TableGrid DecodePayload(std::span<const uint8_t> payload, const std::string& file, bool strict) {
-    Game_MemoryStream stream(payload);
-    return DecodeStream(stream, file, strict);
+    return ToGrid(IndexPayload(std::vector<uint8_t>(payload.begin(), payload.end()), file, strict));
 }
 
 std::vector<uint8_t> EncodeFile(const TableGrid& grid, const TableKey::Key& key, const std::string& file) {
@@ -155,10 +179,14 @@ std::vector<uint8_t> EncodeFile(const TableGrid& grid, const TableKey::Key& key,
 
 TableGrid DecodeFile(std::span<const uint8_t> fileBytes, const TableKey::Key& key, const std::string& file,
                      bool strict) {
+    return ToGrid(IndexFile(fileBytes, key, file, strict));
+}
+
+CellIndex IndexFile(std::span<const uint8_t> fileBytes, const TableKey::Key& key, const std::string& file,
+                    bool strict) {
     std::vector<uint8_t> payload = Inflate(fileBytes, file);
     Scramble(payload, key);
-    Game_MemoryStream stream(std::move(payload));
-    return DecodeStream(stream, file, strict);
+    return IndexPayload(std::move(payload), file, strict);
 }
 
 }  // namespace TableCodec

@@ -27,6 +27,23 @@ struct TableGrid {
     std::string& Cell(int row, int column) { return cells[static_cast<std::size_t>(row) * columns + column]; }
 };
 
+// A decoded payload that keeps the cells where they lie: cell k of the
+// row-major grid is `payload[offset, offset + length)`.
+struct CellIndex {
+    struct Span {
+        uint32_t offset;
+        uint32_t length;
+    };
+    int rows = 0;
+    int columns = 0;
+    std::vector<uint8_t> payload;
+    std::vector<Span> cells;
+
+    std::string_view Cell(std::size_t k) const {
+        return {reinterpret_cast<const char*>(payload.data()) + cells[k].offset, cells[k].length};
+    }
+};
+
 namespace TableCodec {
 
 // Payload byte i ^= key byte (i mod 22), in place. Its own inverse.
@@ -47,5 +64,8 @@ TableGrid DecodePayload(std::span<const uint8_t> payload, const std::string& fil
 std::vector<uint8_t> EncodeFile(const TableGrid& grid, const TableKey::Key& key, const std::string& file);
 TableGrid DecodeFile(std::span<const uint8_t> fileBytes, const TableKey::Key& key, const std::string& file,
                      bool strict);
+// The same checks, keeping the cells in the payload.
+CellIndex IndexFile(std::span<const uint8_t> fileBytes, const TableKey::Key& key, const std::string& file,
+                    bool strict);
 
 }  // namespace TableCodec

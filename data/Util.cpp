@@ -163,12 +163,13 @@ std::optional<std::string> ToUnescape(CellView text) {
     out.reserve(s.size());
     std::size_t i = 0;
     while (i < s.size()) {
-        const char c = s[i];
-        if (c != '\\' || i + 1 == s.size()) {
-            out += c;
-            ++i;
-            continue;
+        const std::size_t slash = s.find('\\', i);
+        if (slash == std::string_view::npos || slash + 1 == s.size()) {
+            out.append(s.substr(i));
+            break;
         }
+        out.append(s.substr(i, slash - i));
+        i = slash;
         const char e = s[i + 1];
         i += 2;
         if (const char simple = SimpleEscape(e)) {
