@@ -44,9 +44,12 @@ void AppendUtf8(std::string& out, uint32_t code) {
 
 }  // namespace
 
-FormatError::FormatError(std::size_t offset, std::string member, const std::string& problem)
+FormatError::FormatError(std::size_t offset, std::string member, const std::string& problem, bool afterMember)
     : std::runtime_error("byte " + std::to_string(offset) +
-                         (member.empty() ? std::string() : ", member \"" + member + "\"") + ": " + problem),
+                         (member.empty()
+                              ? std::string()
+                              : (afterMember ? ", after member \"" : ", member \"") + member + "\"") +
+                         ": " + problem),
       offset_(offset),
       member_(std::move(member)) {}
 
@@ -61,7 +64,8 @@ void Reader::Fail(const std::string& problem) const {
 }
 
 void Reader::FailAt(std::size_t offset, const std::string& problem) const {
-    throw FormatError(offset, Path(), problem);
+    throw FormatError(offset, Path(), problem,
+                      !frames_.empty() && frames_.back().inKey && !frames_.back().first);
 }
 
 std::string Reader::Path() const {
@@ -146,6 +150,7 @@ bool Reader::NextMember(std::string_view& name) {
         frames_.pop_back();
         return false;
     }
+    frame.inKey = true;
     if (!frame.first) {
         if (c != ',')
             Fail("expected ',' or '}'");
@@ -167,6 +172,7 @@ bool Reader::NextMember(std::string_view& name) {
     }
     frame.first = false;
     frame.name = raw;
+    frame.inKey = false;
     Expect(':', "':' after the member name");
     return true;
 }

@@ -12,7 +12,8 @@ namespace savejson {
 // "ItemPlanInfos[3].BoolenValue[1]") and what is wrong.
 class FormatError : public std::runtime_error {
 public:
-    FormatError(std::size_t offset, std::string member, const std::string& problem);
+    // `afterMember`: the fault lies between `member` and the next one.
+    FormatError(std::size_t offset, std::string member, const std::string& problem, bool afterMember = false);
     std::size_t Offset() const { return offset_; }
     const std::string& Member() const { return member_; }
 
@@ -57,6 +58,7 @@ private:
         int64_t index = -1;     // element index inside an array
         bool isArray = false;
         bool first = true;
+        bool inKey = false;  // between a member's value and the next member's ':'
     };
 
     void SkipSpace();

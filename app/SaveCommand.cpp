@@ -1,0 +1,14 @@
+#include <iostream>
+
+#include "app/Subcommand.h"
+#include "state/SaveInspect.h"
+
+namespace {
+
+int RunSave(std::vector<std::string> args) {
+    return RunSaveCommand(args, std::cout, std::cerr);
+}
+
+const CommandRegistrar registrar("save", "show|check FILE  summarise or validate a save file", &RunSave);
+
+}  // namespace
