@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/FlowPathManager.h"
+#include "core/ResManager.h"
 #include "core/TimerManager.h"
 #include "data/MultiLanguageCtrl.h"
 #include "data/TablePaths.h"
@@ -13,6 +14,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Folders.h"
 #include "engine/base/Log.h"
+#include "engine/scene/Scene.h"
 #include "game/DataManager.h"
 
 namespace {
@@ -58,6 +60,14 @@ int TruncateSeconds(float seconds) {
 GameManager::GameManager() : GameManager(Platform{}) {}
 
 GameManager::GameManager(Platform platform) : platform_(platform) {
+    if (!platform_.node) {
+        engine::Scene& scene = engine::ActiveScene();
+        engine::Node& node = scene.CreateNode("GameManager");
+        for (const char* child : {"Unused", "Cam_UI", "Pool", "Audio"}) scene.CreateNode(child, &node);
+        ownNode_ = node.Ref();
+        platform_.node = &node;
+    }
+    Cam_UI = platform_.node->Child(1);
     if (!platform_.notifications) {
         ownNotifications_ = std::make_unique<LoggingNotificationConsole>();
         platform_.notifications = ownNotifications_.get();
@@ -80,6 +90,7 @@ GameManager* GameManager::Instance() {
 void GameManager::Start() {
     g_instance = this;
     engine::Application::SetScreenNeverSleep(true);
+    ResManager::Instance().Init();
     engine::Application::SetTargetFrameRate(45);
     // The tables are read from the game's streaming-assets folder.
     TablePaths::SetStreamingAssets(engine::AppFolders().StreamingAssetsPath());
@@ -88,6 +99,8 @@ void GameManager::Start() {
     timers.Init(20);
     DataManager::Instance().Init();
     FlowPathManager::Instance().RunFlowPath(FlowPathName::FlowPath_GameMain);
+    Pool = platform_.node->Child(2);
+    ResManager::Instance().SetPool(Pool);
     InitEnd = true;
 }
 

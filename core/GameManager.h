@@ -7,6 +7,11 @@
 #include "core/NotificationConsole.h"
 #include "core/SceneLoading.h"
 #include "core/T_Timer.h"
+#include "engine/scene/NodeRef.h"
+
+namespace engine {
+class Node;
+}
 
 // The game's top-level object: runs the start-up sequence, drives every manager
 // once per frame, reacts to the application being paused and resumed, schedules
@@ -14,8 +19,12 @@
 class GameManager {
 public:
     // The platform pieces the manager talks to; null members get the headless defaults
-    // (a logging notification console, scenes that are ready at once).
+    // (a logging notification console, scenes that are ready at once, a scene object of
+    // its own in the active scene).
     struct Platform {
+        // The manager's scene object; its children 1, 2 and 3 are the UI camera, the
+        // pool root and the audio root.
+        engine::Node* node = nullptr;
         NotificationConsole* notifications = nullptr;
         SceneLoader* scenes = nullptr;
         TimerTickMode timerTicks = TimerTickMode::Thread;
@@ -46,6 +55,10 @@ public:
     void EditorLog(std::string_view info);
     void ProfileTest(std::string_view label, const std::function<void()>& action);
 
+    engine::Node* Cam_UI = nullptr;
+    // Parent of pooled scene objects; set at start-up.
+    engine::Node* Pool = nullptr;
+
     bool IsOpenAdv = true;
     bool IsOpenExAdv = false;
     bool IsGM = false;
@@ -53,6 +66,7 @@ public:
 
 private:
     Platform platform_;
+    engine::NodeRef ownNode_;
     std::unique_ptr<NotificationConsole> ownNotifications_;
     std::unique_ptr<SceneLoader> ownScenes_;
     std::vector<SceneLoadRoutine> routines_;

@@ -5,11 +5,13 @@
 #include <thread>
 
 #include "core/GameManager.h"
+#include "core/Singleton.h"
 #include "core/TimerManager.h"
 #include "engine/base/Application.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/base/MainThreadQueue.h"
+#include "engine/scene/Scene.h"
 
 namespace {
 
@@ -23,10 +25,18 @@ void OnStopSignal(int) {
 void RunFrame(GameManager& game) {
     engine::MainThread().Drain();
     game.Update();
+    engine::ActiveScene().Tick(engine::Time().DeltaTime());
     game.EndOfFrame(engine::Time().DeltaTime());
 }
 
 }  // namespace
+
+void HeadlessLoop::TearDown() {
+    // The managers go while the process's static objects they use still exist; this
+    // also stops the timer's worker thread. Nothing is saved here: saves follow the game's
+    // own triggers.
+    SingletonRegistry::ResetAll();
+}
 
 void HeadlessLoop::RequestStop() {
     g_stop = 1;
@@ -50,13 +60,13 @@ int HeadlessLoop::Run() {
         GameManager game(platform);
         game.Start();
         RunFast(game, clock);
-        TimerManager::Instance().DestroyTimer();
+        TearDown();
         engine::SetTime(nullptr);
     } else {
         GameManager game(platform);
         game.Start();
         RunReal(game);
-        TimerManager::Instance().DestroyTimer();
+        TearDown();
     }
     engine::Log::Info("headless run ended after " + std::to_string(frames_) + " frames");
     return 0;

@@ -9,11 +9,13 @@
 
 #include "core/FlowPathManager.h"
 #include "core/FlowPath_GameMain.h"
+#include "core/ResManager.h"
 #include "core/Singleton.h"
 #include "core/TimerManager.h"
 #include "engine/base/Application.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Folders.h"
+#include "engine/scene/Node.h"
 #include "game/DataManager.h"
 #include "tests/unit/engine/TempDir.h"
 
@@ -74,7 +76,7 @@ protected:
         engine::SetTime(nullptr);
     }
     GameManager::Platform Platform(SceneLoader* scenes = nullptr) {
-        return {&console, scenes, TimerTickMode::Manual};
+        return {.notifications = &console, .scenes = scenes, .timerTicks = TimerTickMode::Manual};
     }
     // One frame as the headless loop runs it.
     void Frame(GameManager& game, float seconds = 1.0f / 45.0f) {
@@ -123,6 +125,12 @@ TEST_F(GameManagerTest, StartUpBuildsTheManagersInOrderAndReleasesTheFrameDriver
     ASSERT_EQ(log.size(), 1u);
     EXPECT_EQ(log[0], "day " + std::to_string(data.CurYear) + "/" + std::to_string(data.CurMonth) + "/" +
                           std::to_string(data.CurDay));
+    // The pool root is the manager's child 2, handed to the resource manager.
+    ASSERT_NE(game.Pool, nullptr);
+    EXPECT_EQ(game.Pool->Name(), "Pool");
+    EXPECT_EQ(ResManager::Instance().Pool(), game.Pool);
+    ASSERT_NE(game.Cam_UI, nullptr);
+    EXPECT_EQ(game.Cam_UI->Name(), "Cam_UI");
     EXPECT_TRUE(game.IsOpenAdv);
     EXPECT_FALSE(game.IsOpenExAdv);
     EXPECT_FALSE(game.IsGM);
