@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <exception>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -16,8 +17,10 @@ namespace {
 int RunGame(const GameOptions& options) {
     if (options.logLevel)
         engine::Log::SetStderrLevel(*options.logLevel);
-    if (options.seed)
-        engine::Random::Seed(*options.seed);
+    // Without --seed every run draws differently; the log keeps the seed to replay it.
+    const uint64_t seed =
+        options.seed ? *options.seed : (uint64_t{std::random_device{}()} << 32) | std::random_device{}();
+    engine::Random::Seed(seed);
 
     std::string error;
     auto folders = engine::SystemFolders::Create({options.dataDir, options.assetsDir}, &error);
@@ -31,7 +34,7 @@ int RunGame(const GameOptions& options) {
         std::fprintf(stderr, "starfold: cannot open the log file %s/starfold.log\n", data.c_str());
     }
     engine::Log::Info("starfold " STARFOLD_VERSION ": data in " + data + ", assets in " +
-                      folders->StreamingAssetsPath());
+                      folders->StreamingAssetsPath() + ", random seed " + std::to_string(seed));
     engine::FilePrefs prefs(data + "/prefs.txt");
     engine::SetPreferences(&prefs);
 

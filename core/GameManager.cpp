@@ -9,6 +9,7 @@
 #include "core/ResManager.h"
 #include "core/TimerManager.h"
 #include "data/MultiLanguageCtrl.h"
+#include "data/SensitiveWordDBModel.h"
 #include "data/TablePaths.h"
 #include "engine/base/Application.h"
 #include "engine/base/Clock.h"
@@ -99,6 +100,7 @@ void GameManager::Start() {
     timers.Init(20);
     DataManager::Instance().Init();
     FlowPathManager::Instance().RunFlowPath(FlowPathName::FlowPath_GameMain);
+    SensitiveWordDBModel::Instance().Init();
     Pool = platform_.node->Child(2);
     ResManager::Instance().SetPool(Pool);
     InitEnd = true;

@@ -63,11 +63,13 @@ TEST(Cli, VersionAndHelp) {
 TEST(Cli, FastHeadlessRunForThirtySimulatedSeconds) {
     TempDir dir;
     const std::string data = dir / "nested/data";
-    const RunResult r = RunStarfold({"--headless", "--fast", "--seconds", "30", "--data-dir", data});
+    const RunResult r =
+        RunStarfold({"--headless", "--fast", "--seconds", "30", "--seed", "42", "--data-dir", data});
     EXPECT_EQ(r.status, 0) << r.err;
     const std::string log = Slurp(data + "/starfold.log");
     // 30 s at 45 frames per simulated second.
     EXPECT_NE(log.find("headless run ended after 1350 frames"), std::string::npos) << log;
+    EXPECT_NE(log.find("random seed 42"), std::string::npos) << log;
     EXPECT_EQ(r.out.find("window"), std::string::npos);
 }
 
