@@ -42,3 +42,25 @@ TEST(DateTime, ArithmeticAndFields) {
     EXPECT_EQ(DateTime::FromCivil(2026, 12, 22).DayOfWeek(), 2);  // a Tuesday
     EXPECT_EQ(DateTime::FromCivil(1969, 12, 31, 23, 0, 0).ToCompactText(), "1969123123:00:00");
 }
+
+TEST(DateTime, SubSecondTimesTruncateInTextAndFloorBefore1970) {
+    const DateTime late = DateTime::FromCivil(2026, 12, 31, 23, 59, 59, 999);
+    EXPECT_EQ(late.ToText(), "2026/12/31 23:59:59");
+    EXPECT_EQ(late.ToCompactText().substr(8), "23:59:59");
+    EXPECT_EQ(late.Millisecond(), 999);
+
+    const DateTime beforeEpoch = DateTime::FromSeconds(-0.5);
+    EXPECT_EQ(beforeEpoch.ToText(), "1969/12/31 23:59:59");
+    EXPECT_EQ(beforeEpoch.Millisecond(), 500);
+    EXPECT_EQ(beforeEpoch.Date().ToText(), "1969/12/31 00:00:00");
+    EXPECT_DOUBLE_EQ(DateTime::FromSeconds(0.0).SecondsSince(beforeEpoch), 0.5);
+    EXPECT_EQ(DateTime::FromSeconds(90.25).AddSeconds(-90.25), DateTime::FromSeconds(0.0));
+}
+
+TEST(DateTime, ParseIsStrictAboutSurroundingText) {
+    for (const char* bad : {" 2026/01/01 00:00:00", "2026/01/01 00:00:00 ", "2026/01/01  00:00:00",
+                            "2026/01/01T", "2026//01/01", "2026/001/01", "-2026/01/01"}) {
+        EXPECT_FALSE(DateTime::Parse(bad)) << "'" << bad << "'";
+    }
+    EXPECT_EQ(DateTime::Parse("2026-01-05T07:03:09")->ToText(), "2026/01/05 07:03:09");
+}
