@@ -16,7 +16,8 @@ void GameDataTableParser::Load(std::span<const uint8_t> fileBytes, const std::st
     m_GameData = TableCodec::IndexFile(fileBytes, xorScale, name, false);
     m_Row = m_GameData.rows;
     m_Column = m_GameData.columns;
-    m_FieldName.resize(static_cast<std::size_t>(m_Column));
+    // Without row 0 there are no names, whatever the header says of the columns.
+    m_FieldName.resize(m_Row > 0 ? static_cast<std::size_t>(m_Column) : 0);
     if (m_Row > 0) {
         for (int j = 0; j < m_Column; ++j) {
             m_FieldName[j] = m_GameData.Cell(j);

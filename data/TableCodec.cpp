@@ -30,6 +30,9 @@ CellIndex IndexPayload(std::vector<uint8_t> payload, const std::string& file, bo
         throw TableError(file, "the header gives a negative size (" + std::to_string(rows) + " rows, " +
                                    std::to_string(columns) + " columns)");
     }
+    if (columns == 0 && rows > 3) {
+        throw TableError(file, "the header gives " + std::to_string(rows) + " rows but no columns");
+    }
     const std::size_t size = payload.size();
     std::size_t at = size < 8 ? size : 8;
     const uint64_t cellCount = static_cast<uint64_t>(rows) * static_cast<uint64_t>(columns);

@@ -54,8 +54,8 @@ std::vector<uint8_t> Inflate(std::span<const uint8_t> zlibBytes, const std::stri
 std::vector<uint8_t> Deflate(std::span<const uint8_t> bytes, int level = 9);
 
 // The plain payload. Encoding refuses a cell of 65,536 bytes or more.
-// Decoding refuses negative counts, a cell grid that runs past the end of the
-// payload, and, when `strict`, bytes after the last cell. A payload shorter
+// Decoding refuses negative counts, data rows without columns, a cell grid
+// that runs past the end of the payload, and, when `strict`, bytes after the last cell. A payload shorter
 // than 8 bytes reads its missing header bytes as 0.
 std::vector<uint8_t> EncodePayload(const TableGrid& grid, const std::string& file);
 TableGrid DecodePayload(std::span<const uint8_t> payload, const std::string& file, bool strict);

@@ -86,6 +86,7 @@ TEST(GameDataTableParser, TablesWithoutDataRowsAreEofAtOnce) {
         {"R = 0", TableCodec::EncodePayload(Grid({}), "t")},
         {"empty payload", {}},
         {"payload of 5 bytes", {2, 0, 0, 0, 0}},
+        {"no rows, a huge column count", {0, 0, 0, 0, 0, 0, 0, 0x40}},
     };
     for (const auto& c : cases) {
         GameDataTableParser parser(Scrambled(c.payload), "Empty.data", TableKey::Default());
@@ -101,6 +102,9 @@ TEST(GameDataTableParser, DamagedFilesRaiseAnErrorNamingFileAndPlace) {
     Game_MemoryStream huge;
     huge.WriteInt(3);
     huge.WriteInt(1 << 30);
+    Game_MemoryStream noColumns;
+    noColumns.WriteInt(1 << 30);
+    noColumns.WriteInt(0);
     Game_MemoryStream negative;
     negative.WriteInt(-4);
     negative.WriteInt(2);
@@ -122,6 +126,7 @@ TEST(GameDataTableParser, DamagedFilesRaiseAnErrorNamingFileAndPlace) {
         {"length cut short", Scrambled(cutLength),
          "row 3, column 1: the payload ends before the cell's length"},
         {"huge header", Scrambled(huge.TakeBytes()), "3 rows x 1073741824 columns"},
+        {"rows without columns", Scrambled(noColumns.TakeBytes()), "1073741824 rows but no columns"},
         {"negative count", Scrambled(negative.TakeBytes()), "negative size (-4 rows, 2 columns)"},
     };
     for (const auto& c : cases) {
