@@ -152,21 +152,21 @@ void ResManager::SetPool(engine::Node* poolRoot) {
     pool_ = poolRoot ? poolRoot->Ref() : engine::NodeRef();
 }
 
-const PoolEntry* ResManager::FindPool(const std::string& path) const {
+const PoolEntry* ResManager::FindPool(std::string_view path) const {
     auto it = poolIndex_.find(path);
     return it == poolIndex_.end() ? nullptr : &PoolDic[it->second];
 }
 
-PoolEntry& ResManager::PoolOf(const std::string& path) {
+PoolEntry& ResManager::PoolOf(std::string_view path) {
     auto it = poolIndex_.find(path);
     if (it != poolIndex_.end())
         return PoolDic[it->second];
-    poolIndex_.emplace(path, PoolDic.size());
-    PoolDic.push_back({path, {}});
+    poolIndex_.emplace(std::string(path), PoolDic.size());
+    PoolDic.push_back({std::string(path), {}});
     return PoolDic.back();
 }
 
-engine::Node* ResManager::GetOBJFromPool(const std::string& path, engine::Vector3 pos, bool setPos) {
+engine::Node* ResManager::GetOBJFromPool(std::string_view path, engine::Vector3 pos, bool setPos) {
     PoolQueue& free = PoolOf(path).Free;
     // Objects destroyed by other code while they waited are dropped from the front.
     while (!free.Empty() && !free.Front().Get()) free.PopFront();
@@ -184,9 +184,9 @@ engine::Node* ResManager::GetOBJFromPool(const std::string& path, engine::Vector
         obj->SetActive(true);
         return obj;
     }
-    std::shared_ptr<engine::Prefab> prefab = LoadRes<engine::Prefab>(path);
+    std::shared_ptr<engine::Prefab> prefab = LoadRes<engine::Prefab>(std::string(path));
     if (!prefab) {
-        engine::Log::Debug("ResManager: no template for " + path);
+        engine::Log::Debug("ResManager: no template for " + std::string(path));
         return nullptr;
     }
     engine::Scene& scene = poolRoot && poolRoot->GetScene() ? *poolRoot->GetScene() : engine::ActiveScene();

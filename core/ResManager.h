@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -65,7 +66,7 @@ public:
 
     // A scene object made from the template at `path`: the oldest free one of its pool, or a
     // new copy. Null when the template cannot be loaded.
-    engine::Node* GetOBJFromPool(const std::string& path, engine::Vector3 pos, bool setPos);
+    engine::Node* GetOBJFromPool(std::string_view path, engine::Vector3 pos, bool setPos);
     // Returns `obj` to its pool now (delay ≤ 0) or after `delay` seconds of the timer service.
     void RecycleOBJToPool(engine::Node& obj, float delay);
 
@@ -73,7 +74,7 @@ public:
     void SetPool(engine::Node* poolRoot);
     engine::Node* Pool() const { return pool_.Get(); }
     // The pool of `path`, null when it was never requested.
-    const PoolEntry* FindPool(const std::string& path) const;
+    const PoolEntry* FindPool(std::string_view path) const;
 
     std::string ABOrgPath;
     std::optional<ABLoadConfig> LoadConfig;
@@ -86,11 +87,15 @@ private:
     ResManager() = default;
 
     const ABData* FindConfig(uint32_t key) const;
-    PoolEntry& PoolOf(const std::string& path);
+    PoolEntry& PoolOf(std::string_view path);
     int FindPoolFor(const engine::Node& obj);
     void ReturnToPool(engine::Node& obj, int pool);
 
-    std::unordered_map<std::string, size_t> poolIndex_;
+    struct PathHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, size_t, PathHash, std::equal_to<>> poolIndex_;
     engine::NodeRef pool_;
     std::string scratch_;
     unsigned epoch_ = 0;

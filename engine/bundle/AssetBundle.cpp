@@ -11,9 +11,10 @@ namespace engine {
 
 namespace {
 
+// Kept until the process ends, so that bundles held by other statics can still unregister.
 std::map<std::string, std::weak_ptr<AssetBundle>>& Loaded() {
-    static std::map<std::string, std::weak_ptr<AssetBundle>> loaded;
-    return loaded;
+    static auto* loaded = new std::map<std::string, std::weak_ptr<AssetBundle>>();
+    return *loaded;
 }
 
 std::string ZipErrorText(zip_error_t* error) {

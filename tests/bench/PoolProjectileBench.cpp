@@ -1,0 +1,154 @@
+// 2,000 pooled projectiles in flight: every frame 40 bolts are taken from the pool, every bolt
+// moves, bolts reaching the target wall hit it through a trigger contact and return to the pool.
+// Reports the time per frame and the heap allocations per frame after warm-up (global operator
+// new is counted in this file).
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <string>
+
+#include "core/ResManager.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Folders.h"
+#include "engine/base/Random.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Scene.h"
+
+namespace {
+
+std::atomic<long long> allocations{0};
+
+// Out of line, so that the compiler does not pair the free with operator new.
+[[gnu::noinline]] void Release(void* p) noexcept {
+    std::free(p);
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+    return operator new(size);
+}
+void operator delete(void* p) noexcept {
+    Release(p);
+}
+void operator delete[](void* p) noexcept {
+    Release(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    Release(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    Release(p);
+}
+
+namespace {
+
+constexpr const char* kBolt = "Assets/GameData/CombatEffect/Prefab/PulseLaser_projectile_Green.prefab";
+constexpr int kShotsPerFrame = 40;
+constexpr float kWallZ = 50.0f;
+constexpr int kBoltLayer = 10;
+constexpr int kTargetLayer = 9;
+
+int hits = 0;
+
+// A bolt: moves its velocity along its forward axis every frame and goes back to the pool when
+// it touches a target or its life time runs out.
+class Bolt : public engine::ComponentOf<Bolt> {
+public:
+    float velocity = 1.0f;
+    int life = 0;
+
+protected:
+    void OnEnable() override { life = 80; }
+    void Update() override {
+        GetNode().Translate({0, 0, velocity});
+        if (--life <= 0)
+            ResManager::Instance().RecycleOBJToPool(GetNode(), 0);
+    }
+    void OnTriggerEnter(engine::Collider& other) override {
+        if (other.GetNode().Layer() != kTargetLayer)
+            return;
+        ++hits;
+        ResManager::Instance().RecycleOBJToPool(GetNode(), 0);
+    }
+};
+
+struct World {
+    engine::ManualClock clock;
+    engine::FixedFolders folders{"/tmp", std::string(STARFOLD_BUILD_DIR) + "/StreamingAssets"};
+
+    World() {
+        engine::SetTime(&clock);
+        engine::SetAppFolders(&folders);
+        engine::Random::Seed(7);
+        ResManager::Instance().Init();
+        engine::Scene& scene = engine::ActiveScene();
+        ResManager::Instance().SetPool(&scene.CreateNode("Pool"));
+        scene.Physics().SetLayerCollision(kBoltLayer, kBoltLayer, false);
+        for (int x = 0; x < 5; ++x) {
+            for (int y = 0; y < 5; ++y) {
+                engine::Node& t = scene.CreateNode("Target");
+                t.SetLayer(kTargetLayer);
+                t.SetLocalPosition({-40.0f + 20.0f * x, -40.0f + 20.0f * y, kWallZ});
+                t.AddComponent<engine::BoxCollider>().size = {20, 20, 1};
+            }
+        }
+    }
+    ~World() {
+        engine::ResetWorld();
+        engine::SetAppFolders(nullptr);
+        engine::SetTime(nullptr);
+    }
+
+    void Frame() {
+        for (int i = 0; i < kShotsPerFrame; ++i) {
+            engine::Vector3 at{engine::Random::Range(-49.0f, 49.0f), engine::Random::Range(-49.0f, 49.0f),
+                               0.0f};
+            engine::Node* bolt = ResManager::Instance().GetOBJFromPool(kBolt, at, true);
+            if (!bolt)
+                std::abort();
+            if (!bolt->GetComponent<Bolt>())
+                bolt->AddComponent<Bolt>();
+            bolt->SetActive(true);
+        }
+        clock.Advance(1.0 / 45.0);
+        engine::ActiveScene().Tick(1.0f / 45.0f);
+    }
+};
+
+void BM_PoolProjectiles(benchmark::State& state) {
+    World world;
+    for (int i = 0; i < 200; ++i) world.Frame();  // warm-up: pools and buffers reach their size
+    const PoolEntry* pool = ResManager::Instance().FindPool(kBolt);
+    long long before = allocations.load();
+    int hitsBefore = hits;
+    long long frames = 0;
+    for (auto _ : state) {
+        world.Frame();
+        ++frames;
+    }
+    long long allocs = allocations.load() - before;
+    int live = engine::ActiveScene().Physics().ColliderCount() - 25;
+    state.counters["colliders_live"] = live;
+    state.counters["allocs_per_frame"] = static_cast<double>(allocs) / static_cast<double>(frames);
+    state.counters["hits_per_frame"] = static_cast<double>(hits - hitsBefore) / static_cast<double>(frames);
+    std::printf(
+        "PoolProjectileBench: %lld frames, %d bolts in flight, %zu free in the pool, %lld heap allocations "
+        "after warm-up (%.3f per frame)\n",
+        frames, live, pool ? pool->Free.Size() : 0, allocs,
+        static_cast<double>(allocs) / static_cast<double>(frames));
+}
+BENCHMARK(BM_PoolProjectiles)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
