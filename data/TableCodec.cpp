@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 
@@ -101,7 +102,7 @@ std::vector<uint8_t> Inflate(std::span<const uint8_t> zlibBytes, const std::stri
     z_stream zs{};
     if (inflateInit(&zs) != Z_OK)
         throw TableError(file, "zlib could not start inflating");
-    std::vector<uint8_t> out(zlibBytes.size() * 8 + 4096);
+    std::vector<uint8_t> out(std::min(zlibBytes.size() * 8 + 4096, kMaxPayloadBytes));
     zs.next_in = const_cast<Bytef*>(zlibBytes.data());
     zs.avail_in = static_cast<uInt>(zlibBytes.size());
     int status = Z_OK;
@@ -112,7 +113,7 @@ std::vector<uint8_t> Inflate(std::span<const uint8_t> zlibBytes, const std::stri
                 inflateEnd(&zs);
                 throw TableError(file, "the inflated payload is larger than 256 MiB");
             }
-            out.resize(out.size() * 2);
+            out.resize(std::min(out.size() * 2, kMaxPayloadBytes));
         }
         zs.next_out = out.data() + produced;
         zs.avail_out = static_cast<uInt>(out.size() - produced);
