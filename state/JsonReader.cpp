@@ -128,18 +128,20 @@ void Reader::BeginObject() {
 std::string_view Reader::RawKey(bool& escaped) {
     Expect('"', "a member name");
     const std::size_t start = pos_;
-    escaped = false;
-    while (pos_ < text_.size()) {
-        const char c = text_[pos_];
-        if (c == '"')
-            return text_.substr(start, pos_++ - start);
-        if (c == '\\') {
-            escaped = true;
-            ++pos_;
+    while (true) {
+        const void* quote = std::memchr(text_.data() + pos_, '"', text_.size() - pos_);
+        if (!quote)
+            FailAt(start, "the member name is not closed");
+        const std::size_t end = static_cast<std::size_t>(static_cast<const char*>(quote) - text_.data());
+        pos_ = end + 1;
+        // A quote after an odd number of backslashes belongs to the name.
+        std::size_t slashes = 0;
+        while (end - slashes > start && text_[end - slashes - 1] == '\\') ++slashes;
+        if (slashes % 2 == 0) {
+            escaped = std::memchr(text_.data() + start, '\\', end - start) != nullptr;
+            return text_.substr(start, end - start);
         }
-        ++pos_;
     }
-    FailAt(start, "the member name is not closed");
 }
 
 bool Reader::NextMember(std::string_view& name) {

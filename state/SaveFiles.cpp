@@ -4,7 +4,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "engine/base/FileIO.h"
 
@@ -18,11 +17,17 @@ bool Exists(const std::string& path) {
 std::optional<std::string> Read(const std::string& path) {
     if (!Exists(path))
         return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in)
         throw SaveFileError(path + ": cannot be opened: " + std::strerror(errno));
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
+    const std::streamoff size = in.tellg();
+    std::string bytes;
+    if (size > 0) {
+        bytes.resize(static_cast<std::size_t>(size));
+        in.seekg(0);
+        in.read(bytes.data(), size);
+    }
+    if (size < 0 || in.bad() || (size > 0 && in.gcount() != size))
         throw SaveFileError(path + ": cannot be read");
     return bytes;
 }
