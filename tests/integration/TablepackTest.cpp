@@ -126,6 +126,11 @@ TEST_F(TablepackTool, DumpReadsATableWrittenByHandWithAnExplicitKey) {
     const ToolRun check = RunTablepack(std::string("check --key-hex ") + kKeyHex + " " + empty);
     EXPECT_EQ(check.status, 0) << check.output;
     EXPECT_EQ(check.output, empty + ": 3 rows (0 data rows), 2 columns\n");
+    const ToolRun emptyDump = RunTablepack(std::string("dump --key-hex ") + kKeyHex + " " + empty);
+    EXPECT_EQ(emptyDump.status, 0) << emptyDump.output;
+    EXPECT_NE(emptyDump.output.find("row 2, column 1 \"Name\": \"\"\n"), std::string::npos)
+        << emptyDump.output;
+    EXPECT_EQ(emptyDump.output.find("row 3"), std::string::npos) << emptyDump.output;
 
     // Without the key the payload is noise, and the tool says so.
     const ToolRun wrongKey = RunTablepack("check " + path);
