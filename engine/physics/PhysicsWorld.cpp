@@ -27,6 +27,14 @@ void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
     }
 }
 
+void PhysicsWorld::Reset() {
+    if (colliderCount_ != 0 || !bodies_.empty()) {
+        Log::Warning("PhysicsWorld::Reset: colliders are still registered; nothing reset");
+        return;
+    }
+    *this = PhysicsWorld();
+}
+
 bool PhysicsWorld::LayersCollide(int a, int b) const {
     return (layerMasks_[a] >> b) & 1u;
 }

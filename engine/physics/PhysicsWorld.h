@@ -29,6 +29,10 @@ public:
     void SetLayerCollision(int a, int b, bool collide);
     bool LayersCollide(int a, int b) const;
 
+    // Back to the settings of a new world (all layers collide, default gravity) and forgets
+    // contacts; only valid while no collider or body is registered.
+    void Reset();
+
     int ColliderCount() const { return colliderCount_; }
     int ContactCount() const { return static_cast<int>(contacts_.size()); }
 

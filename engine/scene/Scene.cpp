@@ -83,6 +83,7 @@ void Scene::Clear() {
     pendingStart_.clear();
     pendingDestroy_.clear();
     Compact();
+    physics_.Reset();
 }
 
 Node* Scene::Root(int index) const {

@@ -42,7 +42,7 @@ public:
     void DontDestroyOnLoad(Node& node);
     // Destroys every root except those kept with DontDestroyOnLoad (a scene change).
     void UnloadContent();
-    // Destroys every node.
+    // Destroys every node and resets the physics world's settings.
     void Clear();
 
     int RootCount() const { return static_cast<int>(roots_.size()); }

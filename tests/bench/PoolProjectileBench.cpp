@@ -11,6 +11,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "core/ResManager.h"
 #include "engine/base/Clock.h"
@@ -150,5 +151,37 @@ void BM_PoolProjectiles(benchmark::State& state) {
         static_cast<double>(allocs) / static_cast<double>(frames));
 }
 BENCHMARK(BM_PoolProjectiles)->Unit(benchmark::kMicrosecond);
+
+// The physics step alone: 2,000 moving trigger spheres in a 30-unit cube, 200 of them on a
+// target layer.
+void BM_PhysicsStep2000(benchmark::State& state) {
+    World world;
+    engine::Scene& scene = engine::ActiveScene();
+    std::vector<engine::Rigidbody*> bodies;
+    for (int i = 0; i < 2000; ++i) {
+        engine::Node& n = scene.CreateNode("Body");
+        n.SetLayer(i % 10 == 0 ? kTargetLayer : kBoltLayer);
+        n.SetLocalPosition({engine::Random::Range(-15.0f, 15.0f), engine::Random::Range(-15.0f, 15.0f),
+                            engine::Random::Range(-15.0f, 15.0f)});
+        n.AddComponent<engine::SphereCollider>().isTrigger = true;
+        bodies.push_back(&n.AddComponent<engine::Rigidbody>());
+        bodies.back()->velocity = {engine::Random::Range(-5.0f, 5.0f), engine::Random::Range(-5.0f, 5.0f),
+                                   0.0f};
+    }
+    for (int i = 0; i < 20; ++i) scene.Physics().Step(1.0f / 45.0f);
+    long long before = allocations.load();
+    long long steps = 0, contacts = 0;
+    for (auto _ : state) {
+        scene.Physics().Step(1.0f / 45.0f);
+        contacts += scene.Physics().ContactCount();
+        if (++steps % 45 == 0) {
+            for (engine::Rigidbody* b : bodies) b->velocity = -b->velocity;  // stay in the cube
+        }
+    }
+    state.counters["allocs_per_step"] =
+        static_cast<double>(allocations.load() - before) / static_cast<double>(steps);
+    state.counters["contacts_per_step"] = static_cast<double>(contacts) / static_cast<double>(steps);
+}
+BENCHMARK(BM_PhysicsStep2000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
