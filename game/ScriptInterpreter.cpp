@@ -35,6 +35,8 @@ std::string_view RefKindName(RefKind kind) {
             return "achievement";
         case RefKind::Asset:
             return "asset";
+        case RefKind::Text:
+            return "text";
     }
     return "none";
 }
@@ -130,6 +132,9 @@ std::vector<StepRef> RefsOf(const ScriptStep& step) {
         case ScriptOp::Missile:
             refs.push_back({RefKind::Asset, 0, step.s});
             break;
+        case ScriptOp::SystemMessage:
+            refs.push_back({RefKind::Text, 0, step.s});
+            break;
         default:
             break;
     }
@@ -147,7 +152,7 @@ void ScriptInterpreter::ReportOnce(std::string_view where, int key, std::string_
 
 bool ScriptInterpreter::RefsPresent(const ScriptStep& step, const ScriptContext& context) {
     for (const StepRef& ref : RefsOf(step)) {
-        if (ref.kind == RefKind::Asset || host_.HasRef(ref.kind, ref.id))
+        if (ref.kind == RefKind::Asset || ref.kind == RefKind::Text || host_.HasRef(ref.kind, ref.id))
             continue;
         const std::string what = std::string(RefKindName(ref.kind)) + " " + std::to_string(ref.id);
         ReportOnce(context.where, context.key, what,
@@ -166,13 +171,13 @@ void ScriptInterpreter::Run(const Script& script, const ScriptContext& context) 
             lastRan = false;
             continue;
         }
-        const bool pass = Eval(step.when);
+        const bool pass = RefsPresent(step, context) && Eval(step.when);
         if (!step.otherwise)
             chainTaken = pass;
         else if (pass)
             chainTaken = true;
-        lastRan = pass && RefsPresent(step, context);
-        if (lastRan)
+        lastRan = pass;
+        if (pass)
             Execute(step, context);
     }
 }

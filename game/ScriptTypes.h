@@ -26,6 +26,7 @@ enum class RefKind : uint8_t {
     Tag,
     Achievement,
     Asset,
+    Text,
 };
 
 std::string_view RefKindName(RefKind kind);
