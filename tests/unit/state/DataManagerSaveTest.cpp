@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/TimerManager.h"
+#include "data/MultiLanguageCtrl.h"
 #include "state/SystemLanguage.h"
 #include "tests/unit/state/SaveFixture.h"
 
@@ -395,6 +396,8 @@ TEST_F(DataManagerSaveTest, NewRoundKeepsSettingsAndSavesAtOnce) {
     played.ItemPlanInfos = NewList<Boolen>(40, Boolen{{true, true, true, false}});
     WriteBytes(MainPath(), Encoded(played));
     Data().Init();
+    EXPECT_EQ(MultiLanguageCtrl::Sys_Language(), PlatLanguage::en)
+        << "the saved language is applied at start";
     TimerManager::Instance().SetTickMode(TimerTickMode::Manual);
     TimerManager::Instance().Init(20);
     int fired = 0;
