@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "SceneTestSupport.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/Node.h"
+#include "engine/tween/TweenHelpers.h"
 
 using engine::Node;
 
@@ -40,6 +42,15 @@ protected:
 
 private:
     bool done_ = false;
+};
+
+// Notes its contacts and frame calls in the same list.
+class ContactRecorder : public engine::ComponentOf<ContactRecorder> {
+protected:
+    void Start() override { calls.push_back("Start"); }
+    void Update() override { calls.push_back("Update"); }
+    void LateUpdate() override { calls.push_back("LateUpdate"); }
+    void OnTriggerEnter(engine::Collider&) override { calls.push_back("TriggerEnter"); }
 };
 
 class Lifecycle : public SceneTest {
@@ -190,4 +201,14 @@ TEST_F(Lifecycle, UnloadingContentKeepsPersistentRoots) {
     scene().UnloadContent();
     ASSERT_EQ(scene().RootCount(), 1);
     EXPECT_EQ(scene().Root(0), &keep);
+}
+
+TEST_F(Lifecycle, AFrameRunsStartsThenPhysicsThenUpdatesTweensAndLateUpdates) {
+    Node& a = scene().CreateNode("A");
+    a.AddComponent<engine::SphereCollider>().isTrigger = true;
+    a.AddComponent<ContactRecorder>();
+    scene().CreateNode("B").AddComponent<engine::SphereCollider>();
+    engine::TweenWait(1.0f).OnUpdate([] { calls.push_back("Tween"); });
+    Frame();
+    EXPECT_EQ(calls, (Calls{"Start", "TriggerEnter", "Update", "Tween", "LateUpdate"}));
 }
