@@ -35,7 +35,7 @@ const ComponentRegistry::Factory* ComponentRegistry::Find(const std::string& typ
 }
 
 LoadContext::LoadContext(std::string source, const nlohmann::json* materials)
-    : source_(std::move(source)), materialSpecs_(materials) {}
+    : source_(std::move(source)), materialDescs_(materials) {}
 
 std::string LoadContext::Where() const {
     std::string w = source_;
@@ -150,38 +150,38 @@ Color LoadContext::Col(const json& j, const char* key, Color fallback) const {
 namespace {
 
 template <class Fn>
-void ForEachProperty(const LoadContext& ctx, const json& spec, const char* key, Fn fn) {
-    auto it = spec.find(key);
-    if (it == spec.end())
+void ForEachProperty(const LoadContext& ctx, const json& desc, const char* key, Fn fn) {
+    auto it = desc.find(key);
+    if (it == desc.end())
         return;
     if (!it->is_object())
         ctx.Fail(std::string("material '") + key + "' must be an object");
     for (auto p = it->begin(); p != it->end(); ++p) fn(p.key(), p.value());
 }
 
-std::shared_ptr<Material> BuildMaterial(const LoadContext& ctx, const std::string& name, const json& spec) {
-    if (!spec.is_object())
+std::shared_ptr<Material> BuildMaterial(const LoadContext& ctx, const std::string& name, const json& desc) {
+    if (!desc.is_object())
         ctx.Fail("material '" + name + "' must be an object");
-    auto m = std::make_shared<Material>(name, ctx.String(spec, "shader", "Standard"));
+    auto m = std::make_shared<Material>(name, ctx.String(desc, "shader", "Standard"));
     json holder;
-    ForEachProperty(ctx, spec, "floats", [&](const std::string& p, const json& v) {
+    ForEachProperty(ctx, desc, "floats", [&](const std::string& p, const json& v) {
         if (!v.is_number())
             ctx.Fail("material '" + name + "' float '" + p + "' must be a number");
         m->SetFloat(p, v.get<float>());
     });
-    ForEachProperty(ctx, spec, "colors", [&](const std::string& p, const json& v) {
+    ForEachProperty(ctx, desc, "colors", [&](const std::string& p, const json& v) {
         holder = json{{"v", v}};
         m->SetColor(p, ctx.Col(holder, "v", {}));
     });
-    ForEachProperty(ctx, spec, "vectors", [&](const std::string& p, const json& v) {
+    ForEachProperty(ctx, desc, "vectors", [&](const std::string& p, const json& v) {
         holder = json{{"v", v}};
         m->SetVector(p, ctx.Vec4(holder, "v", {}));
     });
-    ForEachProperty(ctx, spec, "textureOffsets", [&](const std::string& p, const json& v) {
+    ForEachProperty(ctx, desc, "textureOffsets", [&](const std::string& p, const json& v) {
         holder = json{{"v", v}};
         m->SetTextureOffset(p, ctx.Vec2(holder, "v", {}));
     });
-    ForEachProperty(ctx, spec, "textureScales", [&](const std::string& p, const json& v) {
+    ForEachProperty(ctx, desc, "textureScales", [&](const std::string& p, const json& v) {
         holder = json{{"v", v}};
         m->SetTextureScale(p, ctx.Vec2(holder, "v", {}));
     });
@@ -190,18 +190,18 @@ std::shared_ptr<Material> BuildMaterial(const LoadContext& ctx, const std::strin
 
 }  // namespace
 
-std::shared_ptr<Material> LoadContext::MaterialOf(const json& spec) {
-    if (spec.is_object())
-        return BuildMaterial(*this, String(spec, "name", "Material"), spec);
-    if (!spec.is_string())
+std::shared_ptr<Material> LoadContext::MaterialOf(const json& desc) {
+    if (desc.is_object())
+        return BuildMaterial(*this, String(desc, "name", "Material"), desc);
+    if (!desc.is_string())
         Fail("a material must be a name or an object");
-    std::string name = spec.get<std::string>();
+    std::string name = desc.get<std::string>();
     auto found = shared_.find(name);
     if (found != shared_.end())
         return found->second;
-    if (!materialSpecs_ || !materialSpecs_->contains(name))
+    if (!materialDescs_ || !materialDescs_->contains(name))
         Fail("unknown material '" + name + "'");
-    auto m = BuildMaterial(*this, name, (*materialSpecs_)[name]);
+    auto m = BuildMaterial(*this, name, (*materialDescs_)[name]);
     shared_[name] = m;
     return m;
 }

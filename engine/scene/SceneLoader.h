@@ -45,7 +45,7 @@ public:
     Vector4 Vec4(const nlohmann::json& j, const char* key, Vector4 fallback) const;
     Color Col(const nlohmann::json& j, const char* key, Color fallback) const;
     // A material given by the name of one of the file's materials or inline.
-    std::shared_ptr<Material> MaterialOf(const nlohmann::json& spec);
+    std::shared_ptr<Material> MaterialOf(const nlohmann::json& desc);
     // Calls `assign` with the node at the path in j[key] once the whole description is built.
     void ResolveNode(const nlohmann::json& j, const char* key, std::function<void(NodeRef)> assign);
 
@@ -57,7 +57,7 @@ private:
     std::string Where() const;
 
     std::string source_;
-    const nlohmann::json* materialSpecs_;
+    const nlohmann::json* materialDescs_;
     std::map<std::string, std::shared_ptr<Material>> shared_;
     std::string nodePath_;
     std::string component_;
