@@ -215,9 +215,8 @@ void PhysicsWorld::Deliver(const PendingEvent& e) {
         Node* node = selfNode.Get();
         if (!node)
             return;
-        for (int k = 0; k < node->ComponentCount(); ++k) {
-            if (!selfNode.Get() || !otherNode.Get())
-                return;
+        // A handler may destroy either node: check before touching it again.
+        for (int k = 0; selfNode.Get() && otherNode.Get() && k < node->ComponentCount(); ++k) {
             Component& comp = node->ComponentAt(k);
             if (!comp.IsActiveAndEnabled())
                 continue;

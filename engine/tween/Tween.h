@@ -51,7 +51,8 @@ protected:
 };
 
 // A timeline of tweens, intervals and callbacks. A tween placed in a sequence is driven by it
-// and no longer runs on its own; its own delay counts as part of its slot.
+// and no longer runs on its own; its own delay and loops, as set when it is placed, make up its
+// slot. Sequences themselves do not loop.
 class Sequence : public Tween {
 public:
     Sequence() = default;
