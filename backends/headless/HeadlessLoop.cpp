@@ -1,6 +1,7 @@
 #include "backends/headless/HeadlessLoop.h"
 
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <thread>
 
@@ -31,13 +32,6 @@ void RunFrame(GameManager& game) {
 
 }  // namespace
 
-void HeadlessLoop::TearDown() {
-    // The managers go while the process's static objects they use still exist; this
-    // also stops the timer's worker thread. Nothing is saved here: saves follow the game's
-    // own triggers.
-    SingletonRegistry::ResetAll();
-}
-
 void HeadlessLoop::RequestStop() {
     g_stop = 1;
 }
@@ -47,37 +41,56 @@ void HeadlessLoop::InstallStopSignals() {
     std::signal(SIGTERM, OnStopSignal);
 }
 
+namespace {
+
+// Ends a run, also when start-up throws: the managers go while the process's static
+// objects they use still exist (this also stops the timer's worker thread), then the
+// simulated clock is uninstalled. Nothing is saved here: saves follow the game's triggers.
+class RunScope {
+public:
+    explicit RunScope(engine::ManualClock* clock) {
+        if (clock)
+            engine::SetTime(clock);
+    }
+    ~RunScope() {
+        SingletonRegistry::ResetAll();
+        engine::SetTime(nullptr);
+    }
+    RunScope(const RunScope&) = delete;
+    RunScope& operator=(const RunScope&) = delete;
+};
+
+}  // namespace
+
 int HeadlessLoop::Run() {
     g_stop = 0;
     GameManager::Platform platform;
     platform.timerTicks = options_.fast ? TimerTickMode::Manual : TimerTickMode::Thread;
-    if (options_.fast) {
-        // Simulated time starts at the real now, so that save times stay meaningful.
-        engine::SystemClock system;
-        const double utc = system.UtcSeconds();
-        engine::ManualClock clock(utc, system.LocalNow().Seconds() - utc);
-        engine::SetTime(&clock);
+    // Simulated time starts at the real now, so that save times stay meaningful.
+    engine::SystemClock system;
+    const double utc = system.UtcSeconds();
+    engine::ManualClock clock(utc, system.LocalNow().Seconds() - utc);
+    {
+        RunScope scope(options_.fast ? &clock : nullptr);
         GameManager game(platform);
         game.Start();
-        RunFast(game, clock);
-        TearDown();
-        engine::SetTime(nullptr);
-    } else {
-        GameManager game(platform);
-        game.Start();
-        RunReal(game);
-        TearDown();
+        if (options_.fast) {
+            RunFast(game, clock);
+        } else {
+            RunReal(game);
+        }
     }
     engine::Log::Info("headless run ended after " + std::to_string(frames_) + " frames");
     return 0;
 }
 
 void HeadlessLoop::RunFast(GameManager& game, engine::ManualClock& clock) {
-    const double limit = options_.seconds;
-    double simulated = 0.0;
-    while (!g_stop && (limit < 0 || simulated + 1e-9 < limit)) {
+    // Enough whole frames to cover the time asked for.
+    const int64_t total = options_.seconds < 0
+                              ? -1
+                              : static_cast<int64_t>(std::ceil(options_.seconds / kFastFrameSeconds - 1e-6));
+    while (!g_stop && (total < 0 || frames_ < total)) {
         clock.Advance(kFastFrameSeconds);
-        simulated += kFastFrameSeconds;
         if (auto* ticks = TimerManager::Instance().ManualTicks())
             ticks->Pump(clock.UtcSeconds());
         RunFrame(game);

@@ -35,7 +35,6 @@ public:
 private:
     void RunReal(GameManager& game);
     void RunFast(GameManager& game, engine::ManualClock& clock);
-    static void TearDown();
 
     HeadlessOptions options_;
     int64_t frames_ = 0;

@@ -108,3 +108,16 @@ TEST(Cli, BadFlagsExitWithStatusTwoNamingTheWord) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Cli, ADataFolderThatCannotBeMadeIsNamedAndNothingRuns) {
+    TempDir dir;
+    const std::string file = dir / "plain-file";
+    std::ofstream(file) << "x";
+    const RunResult r = RunStarfold({"--headless", "--fast", "--seconds", "1", "--data-dir", file + "/data"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find(file + "/data"), std::string::npos) << r.err;
+}
+
+}  // namespace
