@@ -37,6 +37,7 @@ public:
     Node& Instantiate(const Node& original, Node* parent = nullptr);
     // Destroys the node and its subtree at the end of the frame (OnDisable, then OnDestroy).
     void Destroy(Node& node);
+    // Destroys it now. Not for a node whose own Awake, OnEnable or OnDisable is running (use Destroy).
     void DestroyImmediate(Node& node);
     // Keeps a root node (and its subtree) when the scene's content is unloaded.
     void DontDestroyOnLoad(Node& node);
