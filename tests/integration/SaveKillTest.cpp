@@ -25,14 +25,17 @@ PlayerData LateGameRecord(int chatIndex) {
     return d;
 }
 
-// Saves over and over, each save one chat index further, until killed.
-[[noreturn]] void SaveForever(const std::string& path, int firstIndex) {
+// Saves over and over, each save one chat index further, and reports every
+// completed save on `report`, until killed.
+[[noreturn]] void SaveForever(const std::string& path, int firstIndex, int report) {
     for (int index = firstIndex;; ++index) {
         try {
             DataManager::WriteDataToLocal(LateGameRecord(index), path);
         } catch (const SaveFileError&) {
             ::_exit(2);
         }
+        if (::write(report, &index, sizeof index) != sizeof index)
+            ::_exit(3);
     }
 }
 
@@ -40,8 +43,10 @@ class SaveKillTest : public ::testing::Test {
 protected:
     void SetUp() override {
         SingletonRegistry::ResetAll();
-        char pattern[] = "/tmp/starfold-kill-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        // A memory file system where there is one: a kill tests the replace, not the disk's flush time.
+        std::string pattern = std::filesystem::is_directory("/dev/shm") ? "/dev/shm/starfold-kill-XXXXXX"
+                                                                        : "/tmp/starfold-kill-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         dir_ = pattern;
     }
     void TearDown() override {
@@ -57,30 +62,41 @@ TEST_F(SaveKillTest, MainSaveAlwaysLoadsAfterAKillDuringRepeatedSaves) {
     const std::string path = dir_ + std::string(DataManager::kMainSave);
     DataManager::WriteDataToLocal(LateGameRecord(0), path);
     std::mt19937 random(20261222);
-    std::uniform_int_distribution<int> pause(0, 6000);
+    std::uniform_int_distribution<int> pause(0, 4000);
     int lastIndex = 0;
-    int progressed = 0;
-    constexpr int kKills = 150;
+    constexpr int kKills = 300;
     for (int kill = 0; kill < kKills; ++kill) {
+        int report[2];
+        ASSERT_EQ(::pipe(report), 0);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
-        if (child == 0)
-            SaveForever(path, lastIndex + 1);
+        if (child == 0) {
+            ::close(report[0]);
+            SaveForever(path, lastIndex + 1, report[1]);
+        }
+        ::close(report[1]);
+        // Once the first save is complete, kill at a random moment of the following ones.
+        int completed = 0;
+        ASSERT_EQ(::read(report[0], &completed, sizeof completed), static_cast<ssize_t>(sizeof completed));
         ::usleep(static_cast<useconds_t>(pause(random)));
         ASSERT_EQ(::kill(child, SIGKILL), 0);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the saving child stopped on its own, status " << status;
+        int index = 0;
+        while (::read(report[0], &index, sizeof index) == static_cast<ssize_t>(sizeof index))
+            completed = index;
+        ::close(report[0]);
 
         std::shared_ptr<PlayerData> loaded;
         ASSERT_NO_THROW(loaded = DataManager::ReadDataFromLocal(path)) << "after kill " << kill;
         ASSERT_NE(loaded, nullptr) << "after kill " << kill;
-        ASSERT_GE(loaded->CurChatIndex, lastIndex) << "an older state came back after kill " << kill;
         ASSERT_EQ(loaded->ItemChatInfos->size(), 4600u);
-        progressed += loaded->CurChatIndex > lastIndex;
+        // The last completed save, or the one the kill interrupted if its rename was done.
+        ASSERT_GE(loaded->CurChatIndex, completed) << "after kill " << kill;
+        ASSERT_LE(loaded->CurChatIndex, completed + 1) << "after kill " << kill;
         lastIndex = loaded->CurChatIndex;
     }
-    EXPECT_GT(progressed, kKills / 4) << "the children should have completed saves between kills";
 
     // The game's own start-up takes the last save, not the backup.
     std::vector<std::string> errors;
@@ -95,6 +111,50 @@ TEST_F(SaveKillTest, MainSaveAlwaysLoadsAfterAKillDuringRepeatedSaves) {
     engine::Log::RemoveSink(sink);
     EXPECT_EQ(DataManager::Instance().CurData->CurChatIndex, lastIndex);
     EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+}  // namespace
+
+namespace {
+
+struct Output {
+    int status;
+    std::string text;
+};
+
+Output RunBinary(const std::string& args) {
+    const std::string command = std::string(STARFOLD_BIN) + " " + args + " 2>&1";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    Output result{-1, {}};
+    if (!pipe)
+        return result;
+    char buffer[4096];
+    while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) result.text.append(buffer, n);
+    const int status = ::pclose(pipe);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+TEST_F(SaveKillTest, SaveCommandOfTheBinaryShowsAndChecksAFile) {
+    const std::string good = dir_ + "/good.json";
+    const std::string bad = dir_ + "/bad.json";
+    DataManager::WriteDataToLocal(LateGameRecord(812), good);
+    std::string text = EncodePlayerData(LateGameRecord(812));
+    std::FILE* file = std::fopen(bad.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fwrite(text.data(), 1, text.size() / 2, file);
+    std::fclose(file);
+
+    const Output shown = RunBinary("save show " + good);
+    EXPECT_EQ(shown.status, 0) << shown.text;
+    EXPECT_NE(shown.text.find("chat index: 812"), std::string::npos) << shown.text;
+    const Output checked = RunBinary("save check " + good);
+    EXPECT_EQ(checked.status, 0) << checked.text;
+    const Output damaged = RunBinary("save check " + bad);
+    EXPECT_EQ(damaged.status, 1) << damaged.text;
+    EXPECT_NE(damaged.text.find(bad + ": byte "), std::string::npos) << damaged.text;
+    EXPECT_NE(damaged.text.find("member \"ItemChatInfos["), std::string::npos) << damaged.text;
+    EXPECT_EQ(RunBinary("save").status, 2);
 }
 
 }  // namespace
