@@ -100,6 +100,8 @@ void GameManager::Start() {
     timers.Init(20);
     DataManager::Instance().Init();
     FlowPathManager::Instance().RunFlowPath(FlowPathName::FlowPath_GameMain);
+    if (!FlowPathManager::Instance().MainView)
+        DataManager::Instance().StartPlayWithoutPanel();
     SensitiveWordDBModel::Instance().Init();
     Pool = platform_.node->Child(2);
     ResManager::Instance().SetPool(Pool);

@@ -1,7 +1,1 @@
 #include "game/DataManager.h"
-
-void DataManager::OnUpdata() {}
-
-void DataManager::OfflineEarnings() {}
-
-void DataManager::ChoseOutLine() {}

@@ -4,13 +4,16 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/Singleton.h"
+#include "game/DataManagerHooks.h"
+#include "game/ListPanel.h"
 #include "state/PlayerData.h"
 #include "state/PlayerDataJson.h"
 #include "state/SaveFiles.h"
 
-class DataManager : public T_SingleTonBase<DataManager> {
+class DataManager : public T_SingleTonBase<DataManager>, public DataManagerHooks {
 public:
     // Save files inside PlayerFilePath.
     static constexpr std::string_view kMainSave = "/ReadMe.json";
@@ -97,6 +100,144 @@ public:
         return SaveFiles::Decode<T>("{\"package\":" + std::string(body) + "}", path);
     }
 
+    // ---- Economy, item lists, plans, upgrades and buildings ----
+    // game/Economy.cpp, game/ItemLists*.cpp, game/Projects*.cpp, game/Purchase.cpp
+
+    // Live economy. CurPower above mirrors CurData->CurPower; after the first
+    // rate update CurRatas is the very list object of CurData->CurRates.
+    SharedList<float> CurRatas = NewList<float>();
+    std::vector<float> FacilityRates;
+    float BuildRates = 0.0f;
+    float TotalRates = 0.0f;
+    float ClickMultiple = 1.0f;
+    bool IsAllowClick = false;
+    int64_t CurOffEaring = 0;
+    float OrgOpenTime = 0.0f;
+    float Value_Power = 0.0f;
+
+    void UpdataRate();
+    void ClickAdd();
+    void Pay(int64_t cost);
+    void AddExOfflineEarn();
+    void AddExRTEarn(int seconds);
+    void AdvPlaySuc();
+    void ShowAdvMul();
+    void AdvDailyUpdate(const std::string& SetTime);
+    // A restart or a new round: triple rate until the chat reaches the index
+    // the player had reached before.
+    void StartRestartMultiple();
+    // Ends the restart multiplier once chat row `index` is shown or hidden.
+    void CheckRestartMultiple(int index);
+    // Starts the round's clock where the main panel's opening animation
+    // would end; the headless game has no panel.
+    void StartPlayWithoutPanel();
+    // The chat pacing (second part of the per-frame story step).
+    void UpdataActions();
+    // The per-frame upgrade unlocks (first part of the per-frame story step).
+    void UpdataUpgradeUnlocks();
+
+    // The panel on screen, which redraws lists; none when no panel is open.
+    ListPanel* CurPanel() const { return curPanel_; }
+    void SetListPanel(ListPanel* panel) { curPanel_ = panel; }
+
+    std::vector<std::shared_ptr<Item_Project>> AllPlanItemInfo, CurPlanItemInfo;
+    std::vector<std::shared_ptr<Item_Project>> AllUpgradeItemInfo, CurUpgradeItemInfo;
+    std::vector<std::shared_ptr<ItemInfoBase>> AllBuildItemInfo, CurBuildItemInfo;
+    std::vector<std::shared_ptr<ItemInfoBase>> AllChatItemInfo, CurChatItemInfo;
+    std::vector<std::shared_ptr<Item_Collect>> AllCollectItemInfo, CurCollectItemInfo;
+    std::vector<std::shared_ptr<Item_Logger>> AllLoggerItemInfo, CurLoggerItemInfo;
+    std::vector<std::shared_ptr<Item_StarMap>> AllStarMapItemInfo;
+    bool NeedRefresh_CulturePanel = true;
+    bool IsReceiveNews = false;
+    int CurPageIndex = 0;
+    int TotalCheckLog = 0;
+    int KillNum = 0;
+
+    // One family per list kind: build (isRst reuses the records), sync the
+    // visible list, per-frame update, show or hide a row, re-localise, reset
+    // (after the record was reset) and reload (after a revert).
+    void InitAllPlanItem(bool isRst);
+    void RefreshCurPlanItem();
+    void UpdataPlanItemInfo();
+    void ShowPlanItem(int index, bool show);
+    void RefreshPlanItemTextInfo();
+    void ResetPlanList();
+    void SetPlan();
+
+    void InitAllUpgradeItem(bool isRst);
+    void RefreshCurUpgradeItem();
+    void UpdataUpgradeItemInfo();
+    void ShowUpgradeItem(int index, bool show);
+    void RefreshUpgradeItemTextInfo();
+    void ResetUpgradeList();
+    void SetUpgrade();
+
+    void InitAllBuildItem(bool isRst);
+    void RefreshCurBuildItem();
+    void UpdataBuildItemInfo();
+    void ShowBuildItem(int index, bool show);
+    void RefreshBuildItemTextInfo();
+    void ResetBuildItem();
+    void SetBuild();
+
+    void InitAllChatItem(bool isRst);
+    void RefreshCurChatItem();
+    void UpdataChatItemInfo();
+    void ShowChatItem(int index, bool Show);
+    void RefreshChatItemTextInfo();
+    void ResetChatItem();
+    void SetChat();
+
+    void InitAllCollectItem(bool isRst);
+    void RefreshCurCollectItem();
+    void UpdataCollectItemInfo();
+    void ShowCollectItem(int index, bool show);
+    void RefreshCollectItemTextInfo();
+    void ResetCollectList();
+    void SetCollect();
+
+    void InitAllLoggerItem(bool isRst);
+    void RefreshCurLoggerItem();
+    void UpdataCLoggerItemInfo();
+    void ShowloggerItem(int index, bool show);
+    void RefreshLoggerItemTextInfo();
+    void ResetLoggerList();
+    void SetLogger();
+
+    void InitAllStarMap(bool isRst);
+    void ShowStarMap(int index, bool show);
+    void ResetStarMap();
+    void SetStarMap();
+
+    // Start-up, after the record is loaded: the item lists, the saved building
+    // rates, the rate, offline earnings and the robots still due.
+    void InitGameState();
+    // A reverted record was taken over: every list is rebuilt from it.
+    void ReloadLists();
+
+    // After a language change: every list's texts again.
+    void ResetAllList();
+    // Asks the open panel to redraw every list (a star arrival).
+    void RefreshAllList();
+
+    // Building price, cap and need value for the record's count and the star.
+    void RefreshBuildItemCostAndMax(Item_Project& obj, int Index);
+    bool GetCurAndMaxCount(int Index, int& CurCount, int& MaxValue) const;
+    bool GetCurAndNeedCount(int Index, int& CurCount, int& NeedValue) const;
+    // The building part of a star arrival at CurStarIndex.
+    void ClearOutBuildCounts();
+    // One robot bought without protection: it dismantles itself 40 s later.
+    void RobotSelfDestruct();
+    // One robot dismantling step of building 6.
+    void DesRobot();
+    // Start-up: the robots still due are dismantled 15 s apart.
+    void ScheduleRobotDismantling();
+    // ShowAchieve(index) unless the achievement is already unlocked.
+    void TryShowAchieve(int index);
+    bool IsAchieveUnlocked(int index) const;
+    // A building record by row, or none for a title row or a row out of range.
+    Item_Project* BuildProject(int index) const;
+
 private:
     friend class T_SingleTonBase<DataManager>;
     friend struct DataManagerTestAccess;
@@ -114,4 +255,9 @@ private:
     void ReInit(const PlayerData& data);
 
     bool NeedRefresh_Culture = true;
+
+    // ---- Economy and item lists (private) ----
+    void ApplySavedRates();
+    ListPanel* curPanel_ = nullptr;
+
 };

@@ -80,6 +80,7 @@ void DataManager::Init() {
     LoadRevert();
     ChangeLanguage(CurData->Language, true);
     CopyFromRecord();
+    InitGameState();
     AdjustLoadedRecord();
 }
 
@@ -203,6 +204,7 @@ void DataManager::RefreshTime(int year, int month, int day) {
 
 void DataManager::RefreshData() {
     WriteDataToLocal(*CurData, SavePath(kMainSave));
+    AdvDailyUpdate("00:00:00");
 }
 
 void DataManager::RstData() {
@@ -211,6 +213,7 @@ void DataManager::RstData() {
     CurShipName = CurData->CurShipName;
     CurPower = CurData->CurPower;
     CurStarIndex = CurData->CurStarIndex;
+    OrgOpenTime = 0.0f;
     FillRowLists(*CurData);
     try {
         RefreshData();
@@ -271,9 +274,12 @@ void DataManager::ReInit(const PlayerData& data) {
     CurData->Cover(data);
     BackUpData->Cover(*CurData);
     CopyFromRecord();
+    OrgOpenTime = 0.0f;
+    ReloadLists();
 }
 
 void DataManager::ChangeLanguage(int index, bool isInit) {
     MultiLanguageCtrl::ChangeLanguagePack(static_cast<PlatLanguage>(index));
-    (void)isInit;
+    if (!isInit)
+        ResetAllList();
 }

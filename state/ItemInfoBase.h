@@ -55,3 +55,109 @@ public:
     std::string CurChatInfo;
     bool IsFirst = false;
 };
+
+// ---- List records of the item lists (plans, upgrades, buildings, chat,
+// collections, logs, star map, pop-up events). Display texts are already
+// localised unless the field says "text key".
+
+// A section title row of the building list.
+class Item_Title : public ItemInfoBase {
+public:
+    Item_Title() { CurType = ItemType::Item_Title; }
+
+    std::string TitleText;
+    bool IsAlpha = false;
+    bool IsActive = false;
+};
+
+// A plan, an upgrade or a building.
+class Item_Project : public ItemInfoBase {
+public:
+    Item_Project() { CurType = ItemType::Item_Project; }
+
+    std::string IconURL;
+    std::string ProjectName;
+    std::string ProjectContent;
+    std::string ProjectText;  // text key of the chat line posted on purchase
+    int64_t Cost = 0;
+    std::string ClipName_PurchaseFailed;
+    std::string ClipName_PurchaseSucceeded;
+    bool IsActive = false;
+    bool IsOwn = false;
+    bool IsCannotBuy = false;
+    bool IsUnfold = false;
+    bool IsAlpha = false;
+    int32_t CurCount = 0;
+    int32_t CurMaxNum = 0;
+    bool IsMax = false;
+    int32_t NeedValue = 0;
+};
+
+// A blank spacer row of the chat.
+class Item_LineFeed : public ItemInfoBase {
+public:
+    Item_LineFeed() { CurType = ItemType::Item_LineFeed; }
+};
+
+class Item_NewMassage : public ItemInfoBase {
+public:
+    Item_NewMassage() { CurType = ItemType::Item_NewMassage; }
+};
+
+// A message from a story character.
+class Item_NpcImport : public ItemInfoBase {
+public:
+    Item_NpcImport() { CurType = ItemType::Item_NpcImport; }
+
+    std::string IconURL;  // portrait, only on the first message of a run
+    std::string BarURL;
+    std::string CurChatInfo;  // text key
+    bool IsFirst = false;
+    bool IsExpandable = false;
+};
+
+// The expandable text block under a character message.
+class Item_TxtContent : public ItemInfoBase {
+public:
+    Item_TxtContent() { CurType = ItemType::Item_TxtContent; }
+
+    std::string CurChatInfo;
+};
+
+// One selectable answer of a choice.
+class Item_PlayerChoose : public ItemInfoBase {
+public:
+    Item_PlayerChoose() { CurType = ItemType::Item_PlayerChoose; }
+
+    std::string CurChatInfo;  // text key
+};
+
+class Item_Collect : public ItemInfoBase {
+public:
+    Item_Collect() { CurType = ItemType::Item_Collect; }
+
+    std::string IconURL;
+    std::string Title;
+    std::string ProjectLabel;
+    std::string ProjectContent;
+    bool IsActive = false;
+};
+
+class Item_Logger : public ItemInfoBase {
+public:
+    Item_Logger() { CurType = ItemType::Item_Logger; }
+
+    std::string Title;
+    std::string ProjectContent;
+    bool IsActive = false;
+    bool IsUnlock = false;
+};
+
+class Item_StarMap : public ItemInfoBase {
+public:
+    Item_StarMap() { CurType = ItemType::Item_StarMap; }
+
+    std::string Title;   // text key
+    std::string LogOut;  // text key
+    std::string CompleteTime;  // in-game date text
+};

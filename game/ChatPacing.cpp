@@ -1,0 +1,3 @@
+#include "game/DataManager.h"
+
+void DataManager::UpdataActions() {}
