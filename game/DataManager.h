@@ -7,11 +7,16 @@
 #include <vector>
 
 #include "core/Singleton.h"
+#include "core/TimeTask.h"
 #include "game/DataManagerHooks.h"
 #include "game/ListPanel.h"
+#include "game/StoryLinks.h"
 #include "state/PlayerData.h"
 #include "state/PlayerDataJson.h"
 #include "state/SaveFiles.h"
+
+class DataManagerScriptHost;
+class ScriptInterpreter;
 
 class DataManager : public T_SingleTonBase<DataManager>, public DataManagerHooks {
 public:
@@ -238,6 +243,39 @@ public:
     // A building record by row, or none for a title row or a row out of range.
     Item_Project* BuildProject(int index) const;
 
+    // ---- Story engine and scripts ----
+    // game/ChatEngine.cpp, game/ChatPacing.cpp, game/ScriptActions.cpp, game/DataManagerScriptHost.*
+
+    // A paced reveal is scheduled (CurTask).
+    bool IsReg = false;
+    TimeTaskPtr CurTask;
+    // The pending automatic answer; none when nothing is pending.
+    std::function<void()> CurChooiceFunc;
+
+    // A run-time chat message: the player's answer (Item_PlayerImport, placed
+    // at row InsertIndex) or a system message (Item_SystemImport).
+    void AddChatImport(const std::string& info, ItemType type, int InsertIndex, const std::string& Culture = {},
+                       const std::string& Tag = {}, const std::string& tagInfo = {},
+                       const std::string& obit = {});
+    // Arms the automatic answer DefaultChoice (leading to DefaultAnswer) after Delay seconds.
+    void SetDelayAction(int DefaultChoice, int DefaultAnswer, int Delay);
+    void ClearDelayAction();
+    // Start-up: re-arms the automatic answer the save keeps pending.
+    void ReArmDelayAction();
+    // Recounts KillNum from the owned reaping plans.
+    void GetPlayerChoice();
+    void UpLoadChoiceEvent(bool IsReaping);
+    // Builds the script tables; after all lists exist.
+    void InitActions();
+    // The tap on chat row `row` (an answer or an expandable message); false when it has no action.
+    bool InvokeChatItemAction(int row);
+    // Whether the story may go on from the waiting row `row`; false without a condition.
+    bool ChatItemCondition(int row);
+    // Runs and evaluates the scripts; exists after InitActions.
+    ScriptInterpreter* Scripts() const { return scripts_.get(); }
+    // Operations of other subsystems that the scripts call.
+    StoryLinks Links;
+
 private:
     friend class T_SingleTonBase<DataManager>;
     friend struct DataManagerTestAccess;
@@ -260,4 +298,15 @@ private:
     void ApplySavedRates();
     ListPanel* curPanel_ = nullptr;
 
+    // ---- Story engine and scripts (private) ----
+    friend class DataManagerScriptHost;
+    void ScheduleReveal(int row);
+    void OpeningLoop(int row);
+    bool ChatRowShown(int row) const;
+    // Row `row` exists in the chat table and is a chat row.
+    bool IsChatRow(int row) const;
+    void ReportStoryError(int row, std::string_view what, const std::string& text);
+    std::shared_ptr<DataManagerScriptHost> scriptHost_;
+    std::shared_ptr<ScriptInterpreter> scripts_;
+    int delayGeneration_ = 0;
 };
