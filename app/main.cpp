@@ -15,6 +15,7 @@
 namespace {
 
 int RunGame(const GameOptions& options) {
+    HeadlessLoop::InstallStopSignals();
     if (options.logLevel)
         engine::Log::SetStderrLevel(*options.logLevel);
     // Without --seed every run draws differently; the log keeps the seed to replay it.
@@ -44,7 +45,6 @@ int RunGame(const GameOptions& options) {
     }
     int status = 0;
     try {
-        HeadlessLoop::InstallStopSignals();
         HeadlessLoop loop({options.fast, options.seconds});
         status = loop.Run();
     } catch (const std::exception& e) {

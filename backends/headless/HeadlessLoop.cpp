@@ -32,10 +32,6 @@ void RunFrame(GameManager& game) {
 
 }  // namespace
 
-void HeadlessLoop::RequestStop() {
-    g_stop = 1;
-}
-
 void HeadlessLoop::InstallStopSignals() {
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);

@@ -27,9 +27,7 @@ public:
     int Run();
     int64_t Frames() const { return frames_; }
 
-    // Asks the running loop to stop after its current frame; safe in a signal handler.
-    static void RequestStop();
-    // Stops on SIGINT and SIGTERM instead of dying.
+    // From now on SIGINT and SIGTERM stop the running loop after its current frame.
     static void InstallStopSignals();
 
 private:

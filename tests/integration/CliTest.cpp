@@ -1,4 +1,7 @@
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <gtest/gtest.h>
 
@@ -118,6 +121,32 @@ TEST(Cli, ADataFolderThatCannotBeMadeIsNamedAndNothingRuns) {
     const RunResult r = RunStarfold({"--headless", "--fast", "--seconds", "1", "--data-dir", file + "/data"});
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find(file + "/data"), std::string::npos) << r.err;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Cli, AnInterruptStopsARealTimeRunCleanly) {
+    TempDir dir;
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const std::string data = dir.path();
+        ::execl(STARFOLD_BIN, STARFOLD_BIN, "--headless", "--data-dir", data.c_str(),
+                static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    // Wait until the game has started (its log names the data folder), then interrupt it.
+    const std::string logPath = dir / "starfold.log";
+    for (int i = 0; i < 500 && Slurp(logPath).find("data in") == std::string::npos; ++i) ::usleep(10000);
+    ::usleep(100000);
+    ASSERT_EQ(::kill(child, SIGINT), 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by a signal instead of stopping";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_NE(Slurp(logPath).find("headless run ended"), std::string::npos);
 }
 
 }  // namespace

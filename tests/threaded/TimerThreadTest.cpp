@@ -171,6 +171,7 @@ TEST(MainThreadQueueThreads, PostsFromManyThreadsRunOnTheDrainingThread) {
     while (ran < kThreads * kEach && std::chrono::steady_clock::now() < deadline) queue.Drain();
     for (auto& p : posters) p.join();
     queue.Drain();
+    EXPECT_TRUE(queue.Empty());
     EXPECT_EQ(ran, kThreads * kEach);
     EXPECT_EQ(offMain, 0);
 }

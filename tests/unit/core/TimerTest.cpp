@@ -80,7 +80,10 @@ TEST_F(TimerTest, RepeatingTasksRunOnScheduleWithoutOverCallback) {
 
 TEST_F(TimerTest, RegisteredTaskIsActiveNextTickAndExaminedTheTickAfter) {
     auto task = Task(0.0, 1, "now", false);
+    clock.Advance(0.25);
     Timers().RegistTimeTask(task);
+    EXPECT_DOUBLE_EQ(Timers().Timer->CurTime(), clock.UtcSeconds());
+    EXPECT_DOUBLE_EQ(task->DestTime, clock.UtcSeconds());
     Tick();  // add pass
     EXPECT_TRUE(Timers().Timer->IsActive(task));
     Timers().TimerUpdata();
