@@ -168,6 +168,7 @@ int main(int argc, char** argv) {
     configFiles.emplace_back("ABLoadConfig.json", json{{"ABResList", list}}.dump(2));
     if (!engine::WriteBundle((out / "configdata").string(), configFiles, &error))
         return Fail(error);
-    std::printf("bundlepack: %zu bundles, %zu configured resources\n", bundles.size(), list.size());
+    size_t written = bundles.size() + (std::count(bundles.begin(), bundles.end(), "configdata") ? 0 : 1);
+    std::printf("bundlepack: %zu bundles, %zu configured resources\n", written, list.size());
     return 0;
 }
