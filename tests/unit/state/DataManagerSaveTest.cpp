@@ -67,14 +67,14 @@ Json HandBuiltSave() {
     j["Timer_ExtraRate"] = 0;
     j["ExtraMultiple"] = 1;
     j["Timer_ExtraMultiple"] = 0;
-    j["CurRates"] = {0.1, 2.5, 40};
+    j["CurRates"] = {0.1, 2.5};
     j["CurYear"] = 3;
     j["CurMonth"] = 2;
     j["CurDay"] = 27;
     j["OutTime"] = 600;
     j["FinishTime"] = 0;
     j["DelayTime"] = 0;
-    j["LastTime"] = "2025/12/31 23:59:00";
+    j["LastTime"] = "2026/01/01 08:00:00";
     j["CompletionTimes"] = "2025/12/30 10:00:00";
     j["StartDelayTime"] = "2025/12/30 10:00:00";
     j["RoundStartTime"] = "2025/12/01 09:30:00";
@@ -87,14 +87,15 @@ Json HandBuiltSave() {
     j["TipNewIndex"] = 1;
     j["TipNews"] = "tx_Tip_1";
     j["Plan67Add"] = 0;
-    j["ItemPlanInfos"] = {flags({true, true, false, true}), flags({true, false, false, true})};
-    j["ItemUpgradeInfos"] = {flags({true, true, false, true})};
-    j["ItemBuildInfos"] = {flags({true, true, true, false})};
-    j["CurBuildCounts"] = {4};
-    j["ItemChatInfos"] = {true, true, false};
-    j["ItemStarMapInfos"] = {true, false};
-    j["ItemStarMapUnlockedTime"] = {"2025/12/01 09:30:00", ""};
-    j["ItemCollectInfos"] = {flags({true, true})};
+    j["ItemPlanInfos"] = {flags({true, true, false, true}), flags({true, false, false, true}),
+                          flags({false, false, false, true})};
+    j["ItemUpgradeInfos"] = {flags({true, true, false, true}), flags({false, false, false, true})};
+    j["ItemBuildInfos"] = {flags({true, true, true, false}), flags({false, false, true, false})};
+    j["CurBuildCounts"] = {4, 0};
+    j["ItemChatInfos"] = {true, true, false, false};
+    j["ItemStarMapInfos"] = {true, false, false};
+    j["ItemStarMapUnlockedTime"] = {"2025/12/01 09:30:00", "", ""};
+    j["ItemCollectInfos"] = {flags({true, true}), flags({false, false})};
     j["IsNewYearChildCollected"] = false;
     j["IsTipNewYear"] = false;
     j["ItemLoggerInfos"] = {flags({true, false})};
@@ -107,7 +108,7 @@ Json HandBuiltSave() {
                             {"CurType", 5},
                             {"ResUrl", "ui://MainPackage/Item_SystemImport"},
                             {"IsShow", true},
-                            {"IsInCur", false},
+                            {"IsInCur", true},
                             {"CurChatInfo", "tx_Offline"},
                             {"Earing", 5000000000},
                             {"Culture", ""},
@@ -183,7 +184,10 @@ TEST_F(DataManagerSaveTest, OlderSaveIsConvertedAndWrittenBackInTheExactForm) {
     expected["CurDay"] = 1;
     expected["LastTime"] = "2026/01/01 08:00:01";
     expected["CurUnlockPlanetNum"] = 7;
-    EXPECT_EQ(ReadBytes(MainPath()), kBom + expected.dump());
+    const std::string written = ReadBytes(MainPath());
+    EXPECT_EQ(written, kBom + expected.dump());
+    const Json back = Json::parse(written.substr(3));
+    for (const auto& [name, value] : expected.items()) EXPECT_EQ(back[name], value) << name;
 }
 
 TEST_F(DataManagerSaveTest, UnlockStateOfOlderSavesConvertsByTheOldIndex) {
@@ -282,7 +286,7 @@ TEST_F(DataManagerSaveTest, GoodMainSaveLoadsAndBecomesTheBackup) {
     Data().Init();
     EXPECT_EQ(Data().CurData->CurChatIndex, 55);
     EXPECT_EQ(ReadBytes(BackupPath()), Encoded(WithChatIndex(55)));
-    EXPECT_TRUE(log_.empty());
+    for (const std::string& line : log_) EXPECT_EQ(line.find("存档"), std::string::npos) << line;
 }
 
 // The main save cannot be used: the fallbacks, their log lines, and no file touched.

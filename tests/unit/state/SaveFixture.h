@@ -86,12 +86,13 @@ private:
             const char* name;
             const char* columns;
             int rows;
+            const char* tail = nullptr;  // value of the last column in every row
         };
         const Table tables[] = {
             {"AutoCreate", "PlanItemData", "ID\tIsShow\tIsActive", kPlans},
             {"AutoCreate", "UpgradeItemData", "ID\tIsShow\tIsActive", kUpgrades},
             {"AutoCreate", "BuildItemData", "ID\tIsShow\tIsActive", kBuilds},
-            {"AutoCreate", "ChatItemData", "ID\tIsShow", kChats},
+            {"AutoCreate", "ChatItemData", "ID\tIsShow\tCurType", kChats, "Item_NpcImport"},
             {"AutoCreate", "CollectItemData", "ID\tIsShow\tIsActive", kCollects},
             {"AutoCreate", "LogItemData", "ID\tIsShow\tIsActive", kLogs},
             {"AutoCreate", "StarMap", "ID\tIsShow", kStarMaps},
@@ -121,12 +122,15 @@ private:
                 for (std::size_t c = 0; c < count; ++c) tsv += (c ? "\tx" : "x");
                 tsv += "\n";
             }
+            const std::size_t flags = t.tail ? count - 1 : count;
             for (int i = 0; i < t.rows; ++i) {
                 tsv += std::to_string(i);
-                if (count > 1)
+                if (flags > 1)
                     tsv += i % 2 == 0 ? "\tyes" : "\tno";
-                if (count > 2)
+                if (flags > 2)
                     tsv += i < 1 ? "\tyes" : "\tno";
+                if (t.tail)
+                    tsv += std::string("\t") + t.tail;
                 tsv += "\n";
             }
             const std::string source = folder + "/" + t.name + ".tsv";
