@@ -171,13 +171,16 @@ void ScriptInterpreter::Run(const Script& script, const ScriptContext& context) 
             lastRan = false;
             continue;
         }
-        const bool pass = RefsPresent(step, context) && Eval(step.when);
+        // A step whose guard holds takes its chain even when it names missing
+        // content: the story does not switch to another branch for a content error.
+        const bool present = RefsPresent(step, context);
+        const bool pass = Eval(step.when);
         if (!step.otherwise)
             chainTaken = pass;
         else if (pass)
             chainTaken = true;
-        lastRan = pass;
-        if (pass)
+        lastRan = pass && present;
+        if (lastRan)
             Execute(step, context);
     }
 }
