@@ -81,7 +81,10 @@ void DataManager::Init() {
     ChangeLanguage(CurData->Language, true);
     CopyFromRecord();
     InitGameState();
+    InitActions();
     AdjustLoadedRecord();
+    ReArmDelayAction();
+    GetPlayerChoice();
 }
 
 void DataManager::LoadRecord() {
@@ -209,6 +212,9 @@ void DataManager::RefreshData() {
 
 void DataManager::RstData() {
     TimerManager::Instance().ResetTimer();
+    IsReg = false;
+    ClearDelayAction();
+    KillNum = 0;
     CurData->Reset();
     CurShipName = CurData->CurShipName;
     CurPower = CurData->CurPower;
@@ -268,6 +274,7 @@ void DataManager::ReadRevertData() {
     }
     if (OnUIReGraph)
         OnUIReGraph();
+    GetPlayerChoice();
 }
 
 void DataManager::ReInit(const PlayerData& data) {
