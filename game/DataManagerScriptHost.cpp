@@ -150,8 +150,9 @@ bool DataManagerScriptHost::ProcessComplete() const {
 }
 
 bool DataManagerScriptHost::IsOpenAdv() const {
+    // Without a running game manager the switch has its shipped value: on.
     const GameManager* gm = GameManager::Instance();
-    return gm ? gm->IsOpenAdv : GameManager().IsOpenAdv;
+    return gm ? gm->IsOpenAdv : true;
 }
 
 int DataManagerScriptHost::StarIndex() const {
