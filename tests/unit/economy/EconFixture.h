@@ -49,7 +49,7 @@ public:
 // The economy's test content, written as source tables and packed:
 //  - 68 plans (cost 10 × (ID + 1); plan 0 shown and active), 53 upgrades
 //    (cost 100 × (ID + 1); upgrade 0 active);
-//  - 22 buildings: rows 2, 9 and 14 are titles; building i has CostType
+//  - 22 buildings: rows 2, 14 and 16 are titles; building i has CostType
 //    i % 21 and output i + 1; buildings 0, 1, 2 (title) and 6 start active;
 //  - prices: cost row n (units built) of kind k is (k + 1) × 10 + n, rows 0-50;
 //    maximum row s (star) allows 10 × s of every kind, NeedValue_RayPoint 3 × s;
@@ -191,7 +191,7 @@ private:
             "ID\tCurType\tResURL\tIconURL\tProjectName\tProjectContent\tCostType\tCurCount\tOutPut\t"
             "ClipName_PurchaseSucceeded\tClipName_PurchaseFailed\tIsShow\tIsActive"};
         for (int i = 0; i < kBuilds; ++i) {
-            const bool title = i == 2 || i == 9 || i == 14;
+            const bool title = i == 2 || i == 14 || i == 16;
             const bool active = i == 0 || i == 1 || i == 2 || i == 6;
             builds.push_back(std::to_string(i) + "\t" + (title ? "Item_Title" : "Item_Project") +
                              "\tui://b\tui://i\tBuild_Name\tBuild_Content\t" + std::to_string(i % 21) +
@@ -277,4 +277,9 @@ private:
 
     std::unique_ptr<engine::FixedFolders> folders_;
     int sink_ = 0;
+};
+
+// Reaches the private revert checkpoint step, which the story triggers.
+struct DataManagerTestAccess {
+    static void SaveRevertData(DataManager& m) { m.SaveRevertData(); }
 };
