@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include "core/TimeTask.h"
 #include "game/DataManagerHooks.h"
 #include "game/ListPanel.h"
+#include "game/SideRecords.h"
 #include "game/StoryLinks.h"
 #include "state/PlayerData.h"
 #include "state/PlayerDataJson.h"
@@ -275,6 +277,93 @@ public:
     ScriptInterpreter* Scripts() const { return scripts_.get(); }
     // Operations of other subsystems that the scripts call.
     StoryLinks Links;
+
+    // ---- Side content, pop-up events, cultures, achievements and rounds ----
+    // game/SideContent.cpp, game/Tips.cpp, game/PopEvents*.cpp, game/Culture*.cpp,
+    // game/Achievements.cpp, game/Rounds.cpp, game/EndCredits.cpp, game/Bulletin.cpp
+
+    // Connects the operations of these parts to the hooks and links that the
+    // economy and the scripts call (ShowAchieve, UpdataCulture, Links).
+    void LinkSideContent();
+
+    // Star infos and tips.
+    std::vector<std::string> AllStarInfos;
+    std::vector<std::string> AllTipInfos;
+    void InitStarInfos(bool isRst);
+    void InitTipInfos(bool isRst);
+    void InitTipShow(bool isRst);
+    void ShowTip(int Index, bool isShow);
+    // Raise the star-info hook with the current text, and the tip hook with TipNews.
+    void SetStarInfo();
+    void SetTip();
+    // After a language change: star-info and tip texts again, the last tip
+    // shown again, the star info raised again.
+    void RefreshSideTexts();
+    // What a collection entry, a star map entry and the visible collection
+    // list add to the list mechanics.
+    void CollectShown(int index);
+    void StarMapShown(int index, bool show);
+    void BeforeCollectAppend();
+    void AfterCollectAppend();
+
+    // Pop-up events.
+    std::vector<std::shared_ptr<Item_PopEvent>> AllPopEventInfo;
+    std::map<int, Action> AllPopBtnClick_1, AllPopBtnClick_2, AllPopBtnClick_3;
+    void InitAllPopEvent();
+    void InitAllPopBtnEvent();
+    void ShowPopEvent(int index);
+    void SetPop();
+
+    // Cultures and tags. AllCulture holds the very records of CurData->CurCultureInfos.
+    std::map<int, Info_Tag> AllTags;
+    std::vector<std::shared_ptr<Info_Culture>> AllCulture, CurCulture;
+    void InitTag();
+    void InitCulture(bool isRst);
+    void SetCultureInfo(int StartIndex);
+    void RstCulture();
+    void SetCulture();
+    void ShowCulture(int Index, bool IsShow);
+    void ShowTagEvent(int CultureID, int CurTagCount);
+    void ShowTag(int CultureIndex, int TagIndex);
+    void AttackStart(Info_Culture& info);
+    void AttackArrive(Info_Culture& info);
+    void UnderAttackStart(Info_Culture& info);
+    void UnderAttackArrive(Info_Culture& info);
+    void DistoryACover();
+    void RefreshCulture();
+    // The per-frame culture step; installed as UpdataCulture.
+    void UpdataCultures();
+
+    // Achievements, planet unlocks, endings.
+    std::vector<std::shared_ptr<Item_Achievement>> AllAchieve;
+    std::vector<Info_Unlock> AllUnlockInfo;
+    std::vector<Info_EndCredits> AllEndCredits;
+    void InitAchieve();
+    // Unlocks achievement `index`; installed as ShowAchieve.
+    void UnlockAchieve(int index);
+    void RefreshAchieve();
+    void InitUnlockInfo();
+    void AdvUnlockSuc();
+    void AdvPlayFai();
+    void InitEndCredits();
+    // The credits of the ending reached, or none.
+    const Info_EndCredits* GetCurEndCreditsInfo();
+
+    // Star arrival, restarts, revert, name.
+    void RefreshCurStarIndex(int Index);
+    // The settings page's restart (newRound false) and the end screen's new round.
+    void RestartGame(bool newRound);
+    // What a revert adds once the checkpoint is taken over.
+    void AfterRevert();
+    void RefreshName(const std::string& name);
+
+    // Bulletins.
+    std::vector<BulletinData> AllBulletinData;
+    std::vector<BulletinInfo> AllBulletinInfo;
+    void GetBulletinSuc(const std::string& mailsJson);
+    void GetBulletinFail(int code, const std::string& msg);
+    void GetBulletinData();
+    void TestData();
 
 private:
     friend class T_SingleTonBase<DataManager>;

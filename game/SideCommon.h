@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+
+#include "game/DataManager.h"
+
+// Helpers shared by the side-content, culture and round files of DataManager.
+namespace Side {
+
+// Sends an analytics event when the analytics link is set.
+inline void Track(DataManager& dm, const std::string& event, const StoryLinks::Props& props) {
+    if (dm.Links.TrackEvent)
+        dm.Links.TrackEvent(event, props);
+}
+
+// The "lumaro_game_task" event of a side entry reached.
+inline void TrackTask(DataManager& dm, const std::string& type, int id, const std::string& name) {
+    Track(dm, "lumaro_game_task",
+          {{"tasktype", type}, {"taskid", std::to_string(id)}, {"taskname", name}, {"taskresult", "1"}});
+}
+
+}  // namespace Side
