@@ -28,9 +28,11 @@ PlayerData LateGameRecord(int chatIndex) {
 // Saves over and over, each save one chat index further, and reports every
 // completed save on `report`, until killed.
 [[noreturn]] void SaveForever(const std::string& path, int firstIndex, int report) {
+    PlayerData record = LateGameRecord(firstIndex);
     for (int index = firstIndex;; ++index) {
+        record.CurChatIndex = index;
         try {
-            DataManager::WriteDataToLocal(LateGameRecord(index), path);
+            DataManager::WriteDataToLocal(record, path);
         } catch (const SaveFileError&) {
             ::_exit(2);
         }
