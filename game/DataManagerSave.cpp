@@ -77,6 +77,8 @@ void DataManager::Init() {
     PlayerFilePath = engine::AppFolders().PersistentDataPath();
     LoadAllTables();
     LoadRecord();
+    EnsureLength(CurData->ListNews, 7);
+    EnsureLength(CurData->DelayInfo, 3);
     LoadRevert();
     ChangeLanguage(CurData->Language, true);
     CopyFromRecord();
@@ -137,8 +139,6 @@ void DataManager::CopyFromRecord() {
 
 void DataManager::AdjustLoadedRecord() {
     PlayerData& d = *CurData;
-    EnsureLength(d.ListNews, 7);
-    EnsureLength(d.DelayInfo, 3);
     if (PlanOwned(d, 0))
         d.IsShowAdvMul = true;
     if (CurStarIndex > 1 && d.IsFirstClickAdvMult)
