@@ -157,7 +157,7 @@ class Item_StarMap : public ItemInfoBase {
 public:
     Item_StarMap() { CurType = ItemType::Item_StarMap; }
 
-    std::string Title;   // text key
-    std::string LogOut;  // text key
+    std::string Title;         // text key
+    std::string LogOut;        // text key
     std::string CompleteTime;  // in-game date text
 };
