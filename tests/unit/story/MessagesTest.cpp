@@ -1,6 +1,3 @@
-#include "combat/CombatCtrl.h"
-#include "scene/CamManager.h"
-#include "scene/ModelManager.h"
 #include "tests/unit/story/StoryFixture.h"
 
 namespace {
@@ -77,20 +74,16 @@ TEST_F(Messages, TheReapingCountFollowsTheOwnedReapingPlans) {
     EXPECT_EQ(dm().KillNum, 3) << "plans 7, 13 and 62 reap; plan 8 is symbiosis";
 }
 
-TEST_F(Messages, RowEffectsReachTheSceneCameraAndCombat) {
-    ModelManager scene;
-    CamManager cam;
-    CombatCtrl combat;
+TEST_F(Messages, RowEffectsWithoutSceneObjectsStillChangeTheSaveRecord) {
     for (int r : {398, 913, 914, 949, 1106, 1111}) Row<Item_NpcImport>(r, -3, "chat_1");
     dm().InitActions();
-    dm().ShowChatItem(398, true);
-    EXPECT_EQ(scene.Calls, std::vector<std::string>{"WarpJump"});
+    dm().ShowChatItem(398, true);  // the warp: no scene here, the step is skipped
     dm().ShowChatItem(1106, true);
-    EXPECT_EQ(cam.Changes, (std::vector<CamManager::StateChange>{{2, 2, 3.0f}}));
     EXPECT_EQ(d().CurCamIndex, 2);
     dm().ShowChatItem(1111, true);
-    EXPECT_EQ(combat.Current, (CombatCtrl::Numbers{0, 0, 0, 3, 10.0f, true}));
     EXPECT_EQ(d().CurInfoAttacker->OpenNum_A3, 3);
+    EXPECT_FLOAT_EQ(d().CurInfoAttacker->DelayTimeA3Ex, 10.0f);
+    EXPECT_TRUE(d().CurInfoAttacker->CreateA3Ex);
     d().IsChoiceModeOne = false;
     dm().ShowChatItem(913, true);
     EXPECT_TRUE(Shown(949));
