@@ -82,11 +82,20 @@ void DataManager::Init() {
     LoadRevert();
     ChangeLanguage(CurData->Language, true);
     CopyFromRecord();
+    LinkSideContent();
+    InitAchieve();
+    InitStarInfos(false);
+    InitTipInfos(false);
     InitGameState();
+    InitAllPopEvent();
+    InitUnlockInfo();
+    InitTag();
+    InitCulture(false);
     InitActions();
     AdjustLoadedRecord();
     ReArmDelayAction();
     GetPlayerChoice();
+    InitEndCredits();
 }
 
 void DataManager::LoadRecord() {
@@ -221,6 +230,8 @@ void DataManager::RstData() {
     CurStarIndex = CurData->CurStarIndex;
     OrgOpenTime = 0.0f;
     FillRowLists(*CurData);
+    SetStarInfo();
+    InitTipShow(true);
     try {
         RefreshData();
     } catch (const SaveFileError& e) {
@@ -275,6 +286,7 @@ void DataManager::ReadRevertData() {
     if (OnUIReGraph)
         OnUIReGraph();
     GetPlayerChoice();
+    AfterRevert();
 }
 
 void DataManager::ReInit(const PlayerData& data) {
@@ -283,6 +295,10 @@ void DataManager::ReInit(const PlayerData& data) {
     CopyFromRecord();
     OrgOpenTime = 0.0f;
     ReloadLists();
+    SetPop();
+    SetStarInfo();
+    SetTip();
+    SetCulture();
 }
 
 void DataManager::ChangeLanguage(int index, bool isInit) {

@@ -77,6 +77,7 @@ void DataManager::ResetAllList() {
     RefreshChatItemTextInfo();
     RefreshCollectItemTextInfo();
     RefreshLoggerItemTextInfo();
+    RefreshSideTexts();
     panel->RefreshPageList(CurData->PageCount, false);
 }
 

@@ -303,7 +303,10 @@ void DataManager::InitAllCollectItem(bool isRst) {
             c.ProjectLabel = Localise(row->ProjectLabel);
             c.ProjectContent = Localise(row->ProjectContent);
         }
-        const std::vector<bool>& f = Flags(CurData->ItemCollectInfos, i, 2);
+        std::vector<bool>& f = Flags(CurData->ItemCollectInfos, i, 2);
+        // Entry 9 follows the record's own flag rather than its saved pair.
+        if (i == 9)
+            f[0] = f[1] = CurData->IsNewYearChildCollected;
         c.IsShow = f[0];
         c.IsActive = f[1];
         c.IsInCur = false;
@@ -314,6 +317,7 @@ void DataManager::InitAllCollectItem(bool isRst) {
 void DataManager::RefreshCurCollectItem() {
     if (ItemLists::Sync(AllCollectItemInfo, CurCollectItemInfo, Order::Append) && CurPanel())
         CurPanel()->RefreshCollectList();
+    AfterCollectAppend();
     NeedRefresh_Collect = false;
 }
 
@@ -327,6 +331,7 @@ void DataManager::UpdataCollectItemInfo() {
         f[0] = c.IsActive;
         f[1] = c.IsActive;
     }
+    BeforeCollectAppend();
     RefreshCurCollectItem();
 }
 
@@ -336,8 +341,10 @@ void DataManager::ShowCollectItem(int index, bool show) {
         return;
     c->IsActive = show;
     Flags(CurData->ItemCollectInfos, static_cast<std::size_t>(index), 2)[1] = show;
-    if (show)
+    if (show) {
         ItemLists::SetBadge(CurData->ListNews, kBadgeCollect);
+        CollectShown(index);
+    }
     NeedRefresh_Collect = true;
 }
 
@@ -466,6 +473,7 @@ void DataManager::InitAllStarMap(bool isRst) {
         Item_StarMap& s = *AllStarMapItemInfo[i];
         s.ID = static_cast<int32_t>(i);
         if (row) {
+            s.ResUrl = Text(row->IconURL);
             s.Title = Text(row->Title);
             s.LogOut = Text(row->LogOut);
         }
@@ -481,6 +489,7 @@ void DataManager::ShowStarMap(int index, bool show) {
         return;
     s->IsShow = show;
     (*CurData->ItemStarMapInfos)[static_cast<std::size_t>(index)] = show;
+    StarMapShown(index, show);
     if (show)
         ItemLists::SetBadge(CurData->ListNews, kBadgeStarMap);
     if (CurPanel())

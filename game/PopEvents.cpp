@@ -101,11 +101,11 @@ void DataManager::ShowPopEvent(int index) {
     PlayerData& d = *CurData;
     if (event->IsCont)
         d.NextPopUnlocked = false;
-    if ((d.CurPopEventIdnex == -1 || index == kReplacingEvent) && r <= event->Odds)
+    if ((d.CurPopEventIdnex < 0 || index == kReplacingEvent) && r <= event->Odds)
         d.CurPopEventIdnex = index;
 }
 
 void DataManager::SetPop() {
-    if (CurData->CurPopEventIdnex != -1)
+    if (CurData->CurPopEventIdnex >= 0)
         ShowPopEvent(CurData->CurPopEventIdnex);
 }

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "engine/base/Format.h"
+#include "engine/base/Log.h"
 #include "game/DataManager.h"
 #include "game/ItemListSync.h"
 #include "game/SideCommon.h"
@@ -41,6 +42,22 @@ int StarMapAchieve(int index) {
 }
 
 }  // namespace
+
+void DataManager::LinkSideContent() {
+    ShowAchieve = [this](int index) { UnlockAchieve(index); };
+    UpdataCulture = [this] { UpdataCultures(); };
+    Links.ShowTip = [this](int index, bool show) { DataManager::ShowTip(index, show); };
+    Links.ShowCulture = [this](int index, bool show) { DataManager::ShowCulture(index, show); };
+    Links.ShowPopEvent = [this](int index) { DataManager::ShowPopEvent(index); };
+    Links.AttackStart = [this](int index) {
+        if (index < 0 || static_cast<std::size_t>(index) >= AllCulture.size()) {
+            engine::Log::Warning("AttackStart: culture " + std::to_string(index) +
+                                 " is not in the culture table");
+            return;
+        }
+        AttackStart(*AllCulture[static_cast<std::size_t>(index)]);
+    };
+}
 
 void DataManager::CollectShown(int index) {
     if (const int achieve = CollectAchieve(index); achieve >= 0)
