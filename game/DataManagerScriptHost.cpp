@@ -243,11 +243,9 @@ void DataManagerScriptHost::ShowCulture(int culture, bool show) {
 
 void DataManagerScriptHost::HideAllCultures() {
     std::vector<int> ids;
-    if (dm_.CurData->CurCultureInfos) {
-        for (const auto& c : *dm_.CurData->CurCultureInfos) {
-            if (c)
-                ids.push_back(c->ID);
-        }
+    for (const auto& c : dm_.CurCulture) {
+        if (c)
+            ids.push_back(c->ID);
     }
     for (int id : ids) ShowCulture(id, false);
 }
