@@ -294,6 +294,8 @@ public:
     void InitTipShow(bool isRst);
     void ShowTip(int Index, bool isShow);
     // Raise the star-info hook with the current text, and the tip hook with TipNews.
+    // SetStarInfo(hook) stays the registrar.
+    using DataManagerHooks::SetStarInfo;
     void SetStarInfo();
     void SetTip();
     // After a language change: star-info and tip texts again, the last tip
