@@ -1,0 +1,34 @@
+#include "combat/PoolTimeout.h"
+
+#include "core/ResManager.h"
+#include "engine/base/Clock.h"
+#include "engine/scene/Node.h"
+
+void PoolTimeout::ReturnAfter(engine::Node& obj, float seconds) {
+    if (seconds <= 0.0f) {
+        ResManager::Instance().RecycleOBJToPool(obj, 0.0f);
+        return;
+    }
+    auto* timeout = obj.GetComponent<PoolTimeout>();
+    if (!timeout)
+        timeout = &obj.AddComponent<PoolTimeout>();
+    timeout->Remaining = seconds;
+    timeout->Armed = true;
+}
+
+engine::Node* PoolTimeout::TakeFor(std::string_view key, const engine::Vector3& pos, float seconds) {
+    engine::Node* obj = ResManager::Instance().GetOBJFromPool(key, pos, true);
+    if (obj)
+        ReturnAfter(*obj, seconds);
+    return obj;
+}
+
+void PoolTimeout::Update() {
+    if (!Armed)
+        return;
+    Remaining -= engine::Time().DeltaTime();
+    if (Remaining > 0.0f)
+        return;
+    Armed = false;
+    ResManager::Instance().RecycleOBJToPool(GetNode(), 0.0f);
+}
