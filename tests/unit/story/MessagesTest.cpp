@@ -107,3 +107,24 @@ TEST_F(Messages, ARowEffectNamingMissingContentSkipsTheStepAndLogsOnce) {
     EXPECT_NE(lines[0].find("row 914"), std::string::npos) << lines[0];
     EXPECT_EQ(d().CurChatIndex, 913);
 }
+
+TEST_F(Messages, PurchaseActionsPostTheStoryLineCapturedAtStartUp) {
+    for (int i = 0; i < 3; ++i) {
+        auto plan = std::make_shared<Item_Project>();
+        plan->ID = i;
+        plan->ProjectText = i == 0 ? "chat_0" : "chat_1";
+        dm().AllPlanItemInfo.push_back(plan);
+        dm().AllBuildItemInfo.push_back(std::make_shared<Item_Project>());
+    }
+    dm().InitActions();
+    dm().AllPlanItemInfo[0]->ProjectText = "changed later";
+    dm().NeedRefresh_Plan = false;
+    dm().PlanItemActions.at(0)();
+    ASSERT_EQ(d().AddSystemItems->size(), 1u);
+    EXPECT_EQ(d().AddSystemItems->front()->CurChatInfo, "chat_0");
+    EXPECT_TRUE(dm().NeedRefresh_Plan);
+    for (int b = 0; b < 3; ++b)
+        EXPECT_TRUE(dm().BuildItemActions.count(b) && dm().BuildItemActions.at(b)) << b;
+    EXPECT_EQ(dm().PlanItemActions.size(), 68u);
+    EXPECT_EQ(dm().UpgradeItemActions.size(), 53u);
+}
