@@ -263,13 +263,15 @@ void DataManager::InitAllBuildItem(bool isRst) {
     // that shares the previous ones keeps its values.
     CurRatas = NewList<float>();
     CurRatas->reserve(rows);
-    FacilityRates.assign(rows, 0.0f);
+    FacilityRates.clear();
+    FacilityRates.reserve(rows);
     for (std::size_t i = 0; i < rows; ++i) {
         const auto* row = RowAt<BuildItemDataDBModel>(i);
         if ((*CurData->ItemBuildInfos)[i].BoolenValue.empty())
             (*CurData->ItemBuildInfos)[i].BoolenValue = {row && row->IsShow, row && row->IsActive, true,
                                                          false};
         CurRatas->push_back(row ? row->OutPut : 0.0f);
+        FacilityRates.push_back(CurRatas->back());
         const std::vector<bool>& f = Flags(CurData->ItemBuildInfos, i, 4);
         const bool title = row && ItemLists::TypeFromName(row->CurType) == ItemType::Item_Title;
         std::shared_ptr<ItemInfoBase> record;
