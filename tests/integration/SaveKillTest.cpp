@@ -111,7 +111,10 @@ TEST_F(SaveKillTest, MainSaveAlwaysLoadsAfterAKillDuringRepeatedSaves) {
     TablePaths::SetStreamingAssets(STARFOLD_BUILD_DIR "/StreamingAssets");
     DataManager::Instance().Init();
     engine::Log::RemoveSink(sink);
-    EXPECT_EQ(DataManager::Instance().CurData->CurChatIndex, lastIndex);
+    // Start-up copies the save it loaded to the backup before the game moves on from it.
+    const auto backup = DataManager::ReadDataFromLocal(dir_ + std::string(DataManager::kBackupSave));
+    ASSERT_NE(backup, nullptr);
+    EXPECT_EQ(backup->CurChatIndex, lastIndex);
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
