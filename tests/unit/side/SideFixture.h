@@ -306,3 +306,8 @@ public:
     void RefreshBuildList() override { ++build; }
     int collect = 0, starMap = 0, culture = 0, build = 0;
 };
+
+// Reaches the private revert checkpoint step, which the story triggers.
+struct DataManagerTestAccess {
+    static void SaveRevertData(DataManager& m) { m.SaveRevertData(); }
+};
