@@ -7,6 +7,7 @@
 #include "game/DataManager.h"
 #include "game/SideCommon.h"
 #include "scene/CamManager.h"
+#include "scene/ModelManager.h"
 
 namespace {
 
@@ -59,11 +60,15 @@ void DataManager::RestartGame(bool newRound) {
     RstCulture();
     if (FlowPathManager::Exists() && FlowPathManager::Instance().CurFlow())
         FlowPathManager::Instance().CurFlow()->Restart();
+    if (ModelManager::Instance)
+        ModelManager::Instance->Rst(false);
     if (CamManager::Instance)
         CamManager::Instance->Rst();
 }
 
 void DataManager::AfterRevert() {
+    if (ModelManager::Instance)
+        ModelManager::Instance->Rst(true);
     if (CamManager::Instance)
         CamManager::Instance->ChangeCamState(2, CurData->CurCamIndex, 3.0f);
     Side::Track(*this, "revert", {});
