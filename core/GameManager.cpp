@@ -17,6 +17,9 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
 #include "game/DataManager.h"
+#include "scene/CamManager.h"
+#include "scene/GameScene.h"
+#include "scene/ModelManager.h"
 
 namespace {
 
@@ -61,6 +64,9 @@ int TruncateSeconds(float seconds) {
 GameManager::GameManager() : GameManager(Platform{}) {}
 
 GameManager::GameManager(Platform platform) : platform_(platform) {
+    // The manager lives in the game scene when the application ships one.
+    if (!platform_.node)
+        platform_.node = gamescene::LoadShipped(engine::ActiveScene());
     if (!platform_.node) {
         engine::Scene& scene = engine::ActiveScene();
         engine::Node& node = scene.CreateNode("GameManager");
@@ -102,6 +108,10 @@ void GameManager::Start() {
     FlowPathManager::Instance().RunFlowPath(FlowPathName::FlowPath_GameMain);
     if (!FlowPathManager::Instance().MainView)
         DataManager::Instance().StartPlayWithoutPanel();
+    if (CamManager::Instance)
+        CamManager::Instance->Init();
+    if (ModelManager::Instance)
+        ModelManager::Instance->Init();
     SensitiveWordDBModel::Instance().Init();
     Pool = platform_.node->Child(2);
     ResManager::Instance().SetPool(Pool);
@@ -114,6 +124,10 @@ void GameManager::Update() {
     TimerManager::Instance().TimerUpdata();
     FlowPathManager::Instance().Updata();
     DataManager::Instance().OnUpdata();
+    if (CamManager::Instance)
+        CamManager::Instance->OnUpdata();
+    if (ModelManager::Instance)
+        ModelManager::Instance->OnUpdata();
 }
 
 void GameManager::EndOfFrame(float deltaTime) {
