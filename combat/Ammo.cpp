@@ -55,21 +55,24 @@ Ammo* Ammo::Take(std::string_view key, const engine::Vector3& pos, const engine:
     if (!obj)
         return nullptr;
     obj->SetRotation(rot);
-    if (auto* ammo = obj->GetComponent<Ammo>())
-        return ammo;
-    const AmmoSpec* spec = FindAmmoSpec(key);
-    if (!spec) {
-        engine::Log::Error("Ammo: the template " + std::string(key) + " is no projectile; it is returned");
-        ResManager::Instance().RecycleOBJToPool(*obj, 0.0f);
-        return nullptr;
+    auto* ammo = obj->GetComponent<Ammo>();
+    if (!ammo) {
+        const AmmoSpec* spec = FindAmmoSpec(key);
+        if (!spec) {
+            engine::Log::Error("Ammo: the template " + std::string(key) +
+                               " is no projectile; it is returned");
+            ResManager::Instance().RecycleOBJToPool(*obj, 0.0f);
+            return nullptr;
+        }
+        // Set up while hidden, so that its first show starts it with these settings.
+        obj->SetActive(false);
+        ammo = &obj->AddComponent<Ammo>();
+        ammo->ammoType = spec->type;
+        ammo->Velocity = spec->velocity;
+        ammo->LifeTime = spec->lifeTime;
     }
-    Ammo& ammo = obj->AddComponent<Ammo>();
-    ammo.ammoType = spec->type;
-    ammo.Velocity = spec->velocity;
-    ammo.LifeTime = spec->lifeTime;
-    ammo.Awake();
-    ammo.OnEnable();
-    return &ammo;
+    obj->SetActive(true);
+    return ammo;
 }
 
 void Ammo::Awake() {

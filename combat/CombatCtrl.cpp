@@ -4,7 +4,7 @@
 
 #include "combat/CombatSystem.h"
 #include "combat/CombatTypes.h"
-#include "core/ResManager.h"
+#include "combat/PoolTimeout.h"
 #include "core/TimerManager.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Random.h"
@@ -157,6 +157,6 @@ void CombatCtrl::Reinforce(float dt) {
         return;
     }
     const int n = engine::Random::Range(1, 7);
-    ResManager::Instance().GetOBJFromPool(CombatKeys::kReinforcements[n - 1], {}, false);
+    PoolTimeout::TakeShown(CombatKeys::kReinforcements[n - 1], {}, false);
     Timer_OffStaff = 0.0f;
 }

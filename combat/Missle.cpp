@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "combat/PoolTimeout.h"
-#include "core/ResManager.h"
 #include "engine/base/Clock.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Node.h"
@@ -144,8 +143,7 @@ void Missle::OnTriggerEnter(engine::Collider& other) {
     if (!target || &other.GetNode() != target)
         return;
     engine::Node& self = GetNode();
-    if (engine::Node* blast =
-            ResManager::Instance().GetOBJFromPool(CombatKeys::kNuclearExplosion, self.Position(), true)) {
+    if (engine::Node* blast = PoolTimeout::TakeShown(CombatKeys::kNuclearExplosion, self.Position(), true)) {
         blast->SetRotation(target->Rotation());
         blast->SetParent(target);
         blast->SetLocalScale(engine::Vector3::One());

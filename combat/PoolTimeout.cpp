@@ -16,8 +16,15 @@ void PoolTimeout::ReturnAfter(engine::Node& obj, float seconds) {
     timeout->Armed = true;
 }
 
+engine::Node* PoolTimeout::TakeShown(std::string_view key, const engine::Vector3& pos, bool setPos) {
+    engine::Node* obj = ResManager::Instance().GetOBJFromPool(key, pos, setPos);
+    if (obj)
+        obj->SetActive(true);
+    return obj;
+}
+
 engine::Node* PoolTimeout::TakeFor(std::string_view key, const engine::Vector3& pos, float seconds) {
-    engine::Node* obj = ResManager::Instance().GetOBJFromPool(key, pos, true);
+    engine::Node* obj = TakeShown(key, pos, true);
     if (obj)
         ReturnAfter(*obj, seconds);
     return obj;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "combat/CombatTypes.h"
+#include "combat/PoolTimeout.h"
 #include "core/ResManager.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Random.h"
@@ -75,7 +76,7 @@ void System_Attack::Update() {
         Timer += engine::Time().DeltaTime();
         if (Timer >= kLaunchInterval) {
             Timer = 0.0f;
-            ResManager::Instance().GetOBJFromPool(CombatKeys::kFighterSwarm, kLaunchPoint, true);
+            PoolTimeout::TakeShown(CombatKeys::kFighterSwarm, kLaunchPoint, true);
         }
     }
 }
