@@ -301,9 +301,10 @@ public:
     // After a language change: star-info and tip texts again, the last tip
     // shown again, the star info raised again.
     void RefreshSideTexts();
-    // What a collection entry, a star map entry and the visible collection
+    // What a collection entry, a log entry, a star map entry and the visible collection
     // list add to the list mechanics.
     void CollectShown(int index);
+    void LoggerShown(int index);
     void StarMapShown(int index, bool show);
     void BeforeCollectAppend();
     void AfterCollectAppend();

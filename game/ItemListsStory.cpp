@@ -430,8 +430,10 @@ void DataManager::ShowloggerItem(int index, bool show) {
         return;
     l->IsActive = show;
     Flags(CurData->ItemLoggerInfos, static_cast<std::size_t>(index), 2)[1] = show;
-    if (show)
+    if (show) {
         ItemLists::SetBadge(CurData->ListNews, kBadgeLog);
+        LoggerShown(index);
+    }
     NeedRefresh_Logger = true;
 }
 

@@ -66,6 +66,10 @@ void DataManager::CollectShown(int index) {
     Side::TrackTask(*this, "星之子收集", index + 100, entry->Title);
 }
 
+void DataManager::LoggerShown(int index) {
+    Side::TrackTask(*this, "航行日志", index + 300, AllLoggerItemInfo[static_cast<std::size_t>(index)]->Title);
+}
+
 void DataManager::BeforeCollectAppend() {
     if (!CurCollectItemInfo.empty() || !OnFirstCollect)
         return;

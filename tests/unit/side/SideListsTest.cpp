@@ -65,6 +65,16 @@ TEST_F(SideListsTest, CollectionsAppearInOrderOfDiscoveryAndRaiseFirstCollectOnc
     EXPECT_EQ(saved, (std::vector<bool>{true, true}));
 }
 
+TEST_F(SideListsTest, LogEntryIsReportedAsATask) {
+    DM().ShowloggerItem(1, true);
+    Frame();
+    EXPECT_EQ(Ids(DM().CurLoggerItemInfo), std::vector<int>{1});
+    EXPECT_TRUE((*Data().ListNews)[4]);
+    ASSERT_EQ(Events("lumaro_game_task"), 1);
+    EXPECT_EQ(events_[0].second.at("tasktype"), "航行日志");
+    EXPECT_EQ(events_[0].second.at("taskid"), "301");
+}
+
 TEST_F(SideListsTest, SixthCollectionUnlocksAchievement23) {
     for (int i : {0, 1, 2, 4, 8}) DM().ShowCollectItem(i, true);
     Frame();
