@@ -120,11 +120,14 @@ void DataManager::GetBulletinSuc(const std::string& mailsJson) {
     Intake(*this, *received);
 }
 
+// A failed request leaves the bulletins held as they are.
 void DataManager::GetBulletinFail(int code, const std::string& msg) {
     (void)code;
     (void)msg;
 }
 
+// No bulletin service is defined: nothing is requested, and bulletins arrive
+// only through GetBulletinSuc or TestData.
 void DataManager::GetBulletinData() {}
 
 void DataManager::TestData() {

@@ -45,6 +45,19 @@ TEST_F(EndingsTest, EndingRowsSelectTheCredits) {
     }
 }
 
+// The story's rows reach tips, pop-up events, collections and cultures through the game's links.
+TEST_F(EndingsTest, StoryRowsReachTheSideContent) {
+    for (int row : {9, 316, 1271, 2733}) {
+        ASSERT_TRUE(DM().ChatItemEffects.count(row)) << row;
+        DM().ChatItemEffects[row]();
+    }
+    Frame();
+    EXPECT_EQ(Data().TipNews, DM().AllTipInfos[0]);
+    EXPECT_EQ(Data().CurPopEventIdnex, 1);
+    EXPECT_EQ(Ids(DM().CurCollectItemInfo), std::vector<int>{3});
+    EXPECT_EQ(Ids(DM().CurCulture), std::vector<int>{1});
+}
+
 // After a language change the star info and the last tip come again in the new language.
 TEST_F(EndingsTest, LanguageChangeRebuildsTipAndStarInfoTexts) {
     CountingPanel panel;
