@@ -16,6 +16,9 @@ void DataManager::InitAchieve() {
     ItemLists::Extend(CurData->AchieveUnlockInfo, rows.size(), false);
     AllAchieve.clear();
     for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].ID != static_cast<int>(i))
+            engine::Log::Warning("AchievementData.data: row " + std::to_string(i) + " has ID " +
+                                 std::to_string(rows[i].ID) + "; achievements are addressed by their row");
         auto a = std::make_shared<Item_Achievement>();
         a->ID = static_cast<int32_t>(i);
         a->ResURL = ItemLists::Text(rows[i].ResURL);

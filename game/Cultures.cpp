@@ -82,6 +82,9 @@ void DataManager::InitCulture(bool isRst) {
     AllCulture.assign(rows.size(), nullptr);
     CurCulture.clear();
     for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].ID != static_cast<int>(i))
+            engine::Log::Warning("Culture.data: row " + std::to_string(i) + " has ID " +
+                                 std::to_string(rows[i].ID) + "; cultures are addressed by their row");
         auto& record = (*saved)[i];
         if (!record) {
             engine::Log::Warning("saved culture " + std::to_string(i) +
