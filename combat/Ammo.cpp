@@ -107,8 +107,8 @@ void Ammo::Update() {
         UVmove += dt;
         if (UVmove > 1.0f)
             UVmove = 0.0f;
-        if (Line)
-            Line->GetMaterial()->SetTextureOffset(kMainTex, {UVmove * UVspeed + UVRandom, 0.0f});
+        if (std::shared_ptr<engine::Material> material = Line ? Line->GetMaterial() : nullptr)
+            material->SetTextureOffset(kMainTex, {UVmove * UVspeed + UVRandom, 0.0f});
         BeamStep(dt);
     } else {
         if (ammoType == AmmoType::Missle) {
@@ -157,7 +157,8 @@ void Ammo::BeamStep(float dt) {
     }
     if (Line) {
         Line->SetPosition(1, {0.0f, 0.0f, length});
-        Line->GetMaterial()->SetTextureScale(kMainTex, {length * MaxWidth / 10.0f, 1.0f});
+        if (std::shared_ptr<engine::Material> material = Line->GetMaterial())
+            material->SetTextureScale(kMainTex, {length * MaxWidth / 10.0f, 1.0f});
     }
     if (engine::Node* flare = FX_Impact.Get())
         flare->SetPosition(hitNode ? Hit.point - dir * kFlareSetBack : origin + dir * MaxLength);

@@ -63,7 +63,8 @@ void System_Attack::Update() {
         const float t = static_cast<float>(engine::Time().RunTime());
         const float u = engine::Random::Range(-0.3f, 0.3f);
         Range = 2.0f + 0.3f * std::sin(t * (1.0f + u));
-        Mesh->GetMaterial()->SetColor("_EmissionColor", {Range, Range, Range, Range});
+        if (std::shared_ptr<engine::Material> material = Mesh->GetMaterial())
+            material->SetColor("_EmissionColor", {Range, Range, Range, Range});
     }
     CombatSystem::Update();
     engine::Node& self = GetNode();

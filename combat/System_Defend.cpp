@@ -55,8 +55,7 @@ void System_Defend::OnEnable() {
             break;
         case FcilityType::中型防守壁垒_D2:
         case FcilityType::小型防御炮台_D3:
-            if (mesh) {
-                std::shared_ptr<engine::Material> material = mesh->GetMaterial();
+            if (std::shared_ptr<engine::Material> material = mesh ? mesh->GetMaterial() : nullptr) {
                 material->SetFloat("_Stealth", 1.0f);
                 MovingTween = engine::TweenMaterialFloat(material, "_Stealth", 0.0f, kAppearSeconds);
             } else {

@@ -148,7 +148,8 @@ protected:
     }
 
     // A combat system with its platforms as children, built outside the scene and then added
-    // under `parent` (so that it is set up with all its platforms).
+    // under `parent` (so that it is set up with all its platforms); by default under a group
+    // node of its kind.
     engine::Node& MakeSystem(const std::string& name, FcilityType type, bool defence,
                              const std::vector<PlatformSpec>& platforms, engine::Vector3 position = {},
                              engine::Node* parent = nullptr, bool shown = true) {
@@ -210,6 +211,13 @@ protected:
             collider.isTrigger = s.kind == PlatformSpec::Kamikaze;
             root->AddChild(std::move(child));
         }
+        if (!parent) {
+            // Systems of one kind are siblings, so that each finds its own saved record.
+            engine::Node*& group = groups[static_cast<int>(type)];
+            if (!group)
+                group = &engine::ActiveScene().CreateNode("Group" + std::to_string(static_cast<int>(type)));
+            parent = group;
+        }
         return engine::ActiveScene().Adopt(std::move(root), parent);
     }
 
@@ -250,6 +258,7 @@ protected:
     std::vector<std::string> warnings;
     engine::Node* pool = nullptr;
     BuildListPanel panel;
+    std::map<int, engine::Node*> groups;
     std::vector<int> popEvents;
     std::vector<int> achievements;
     std::vector<std::pair<std::string, StoryLinks::Props>> events;
@@ -276,7 +285,7 @@ private:
             maxHeader += "\tMax_" + std::string(kind);
         }
         std::vector<std::string> costs = {costHeader}, maxima = {maxHeader};
-        for (int n = 0; n <= 40; ++n) {
+        for (int n = 0; n <= 80; ++n) {
             std::string line = std::to_string(n);
             for (int k = 0; k < 21; ++k) line += "\t" + std::to_string(1000 * k + n);
             costs.push_back(line);

@@ -1,0 +1,74 @@
+// The planet's defence pool: damage only while engaged and above 0; the fall at 0.
+
+#include "CombatFixture.h"
+
+namespace {
+
+class PlanetTest : public CombatTest {};
+
+TEST_F(PlanetTest, DamageCountsOnlyWhileEngagedAndAboveZero) {
+    MakePlanet(100.0f);
+    Planets& planet = *Planets::Instance;
+    planet.UnderAttack(30.0f);
+    EXPECT_FLOAT_EQ(Data().StarDefence, 70.0f);
+    Data().StarEngaged = false;
+    planet.UnderAttack(30.0f);
+    EXPECT_FLOAT_EQ(Data().StarDefence, 70.0f);
+    Data().StarEngaged = true;
+    Data().StarDefence = 0.0f;
+    planet.UnderAttack(30.0f);
+    EXPECT_FLOAT_EQ(Data().StarDefence, 0.0f);
+    EXPECT_TRUE(popEvents.empty());
+}
+
+struct FallCase {
+    int star;
+    float damage;   // on a pool of 100
+    bool reported;  // achievement 5 and "missionFailed"
+};
+
+class PlanetFallTest : public CombatTest, public ::testing::WithParamInterface<FallCase> {};
+
+TEST_P(PlanetFallTest, FallsAtZeroRefillsAndResetsTheFortresses) {
+    const FallCase& c = GetParam();
+    SetStar(c.star);
+    MakePlanet(100.0f);
+    Building(16).CurCount = 2;
+    (*Data().CurBuildCounts)[16] = 2;
+    Planets::Instance->UnderAttack(60.0f);
+    ASSERT_TRUE(popEvents.empty());
+    Planets::Instance->UnderAttack(c.damage);
+    EXPECT_EQ(popEvents, std::vector<int>{17});
+    EXPECT_TRUE(Data().IsChoiceModeOne);
+    EXPECT_FLOAT_EQ(Data().StarDefence, 100.0f);
+    EXPECT_EQ(Building(16).CurCount, 10 * c.star);
+    EXPECT_EQ((*Data().CurBuildCounts)[16], 10 * c.star);
+    EXPECT_EQ(Building(16).Cost, 12000 + 10 * c.star) << "the price of the next fortress";
+    EXPECT_EQ(panel.buildRefreshes, 1);
+    if (c.reported) {
+        EXPECT_EQ(achievements, std::vector<int>{5});
+        ASSERT_EQ(events.size(), 1u);
+        EXPECT_EQ(events[0].first, "missionFailed");
+        EXPECT_EQ(events[0].second.at("curMission"), std::to_string(c.star) + "号星球");
+    } else {
+        EXPECT_TRUE(achievements.empty());
+        EXPECT_TRUE(events.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stars, PlanetFallTest,
+                         ::testing::Values(FallCase{4, 40.0f, true}, FallCase{5, 55.0f, true},
+                                           FallCase{6, 40.0f, true}, FallCase{3, 40.0f, false},
+                                           FallCase{7, 90.0f, false}));
+
+TEST_F(PlanetTest, AnUnlockedAchievementIsNotShownAgain) {
+    SetStar(5);
+    Data().AchieveUnlockInfo = NewList<bool>(10, false);
+    (*Data().AchieveUnlockInfo)[5] = true;
+    MakePlanet(10.0f);
+    Planets::Instance->UnderAttack(10.0f);
+    EXPECT_TRUE(achievements.empty());
+    EXPECT_EQ(events.size(), 1u);
+}
+
+}  // namespace
