@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "combat/CombatComponents.h"
+#include "combat/SiegeScene.h"
 #include "engine/base/Folders.h"
 #include "engine/base/Log.h"
 #include "engine/bundle/AssetBundle.h"
@@ -25,6 +27,7 @@ bool IsPart(const std::string& name) {
 bool Build(engine::Scene& scene, const std::string& baseText, const std::vector<Part>& parts,
            std::string* error) {
     RegisterSceneComponents();
+    RegisterCombatComponents();
     std::vector<std::vector<std::unique_ptr<engine::Node>>> roots(parts.size());
     for (size_t i = 0; i < parts.size(); ++i) {
         if (!engine::ParseScene(parts[i].text, parts[i].name, roots[i], error))
@@ -32,8 +35,13 @@ bool Build(engine::Scene& scene, const std::string& baseText, const std::vector<
     }
     if (!engine::LoadScene(scene, baseText, kBase, error))
         return false;
-    for (auto& part : roots) {
-        for (auto& root : part) scene.Adopt(std::move(root));
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (parts[i].name == SiegeScene::kAsset) {
+            roots[i].clear();
+            SiegeScene::Add(scene, parts[i].text, parts[i].name, error);
+            continue;
+        }
+        for (auto& root : roots[i]) scene.Adopt(std::move(root));
     }
     return true;
 }

@@ -9,7 +9,8 @@ class Scene;
 
 // The game scene ships in the bundle "scene": "GameScene.json" holds the game manager and the
 // main camera, and every other description in the bundle (".json", in name order) adds its
-// roots: the home system with the scene managers, the siege groups, ...
+// roots: the home system with the scene managers, and the siege groups (added the way the
+// combat adds them).
 namespace gamescene {
 
 constexpr const char* kBundle = "scene";

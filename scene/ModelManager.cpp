@@ -223,7 +223,3 @@ void ModelManager::Rst(bool isRevert) {
     ResetWarRingModel();
     engine::Tweens().KillAll();
 }
-
-void ModelManager::OpenDefenceFire() {
-    engine::Log::Debug("ModelManager.OpenDefenceFire: the defence systems cannot fire yet");
-}

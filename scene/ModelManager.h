@@ -179,7 +179,7 @@ private:
     std::array<float, 5> CurrentDefenceRatios() const;
     void FallPlanet(Action CallbackDead);
     void HitCover(int cover, Action CallbackHit, bool isInit);
-    void FireAt(engine::Node& hitPoint, const engine::Vector3& target);
+    void FireAt(engine::Node& hitPoint, engine::Node& target);
 
     // Star, warp and transformations (ModelManagerStar.cpp).
     void ResetBuilds(bool isRound, bool isRevert);

@@ -2,7 +2,10 @@
 #include <memory>
 #include <vector>
 
-#include "core/ResManager.h"
+#include "combat/Ammo.h"
+#include "combat/CombatSystem.h"
+#include "combat/SiegeScene.h"
+#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Renderers.h"
@@ -27,6 +30,7 @@ constexpr bool kDefenceAgainstMax[] = {true, true, true, false, false};
 constexpr int kArmingPlans[] = {25, 33, 41};
 constexpr float kCoverScale = 0.4f;
 constexpr const char* kProjectile = "Assets/GameData/CombatEffect/Prefab/PlasmaGun_projectile.prefab";
+constexpr const char* kImpact = "Assets/GameData/CombatEffect/Prefab/PlasmaGun_Impact.prefab";
 
 enum WarIndex { kCovers = 0, kFrame = 1, kFTL = 2, kStruct = 3 };
 
@@ -220,14 +224,17 @@ void ModelManager::ResetCombatBuilds() {
         scenenodes::Enable<Rota>(D1, false);
         d1->SetLocalRotation(engine::Quaternion::Identity());
     }
-    scenenodes::SetActive(DEFENCE_SYSTEM, false);
-    scenenodes::SetActive(ATTACK_SYSTEM, false);
-    for (const auto& group : scenenodes::ChildRefs(ATTACK_SYSTEM)) {
-        for (const auto& model : scenenodes::ChildRefs(group)) scenenodes::SetActive(model, false);
-    }
+    SiegeScene::ResetCombatBuilds(DEFENCE_SYSTEM.Get(), ATTACK_SYSTEM.Get());
     SetD1Emi(false);
-    if (PlayerData* d = Info())
-        d->ResetCombat();
+}
+
+void ModelManager::OpenDefenceFire() {
+    engine::Node* first = scenenodes::ChildRef(scenenodes::ChildRef(DEFENCE_SYSTEM, 0), 0).Get();
+    CombatSystem* system = first ? first->GetComponent<CombatSystem>() : nullptr;
+    if (system)
+        system->OpenFire = true;
+    else
+        engine::Log::Debug("ModelManager.OpenDefenceFire: the defence system has no first weapon system");
 }
 
 void ModelManager::ResetWarRingModel() {
@@ -283,13 +290,14 @@ void ModelManager::WarRingAttack(Action Callback) {
     }));
 }
 
-void ModelManager::FireAt(engine::Node& hitPoint, const engine::Vector3& target) {
-    hitPoint.LookAt(target);
-    engine::Node* shot = ResManager::Instance().GetOBJFromPool(kProjectile, hitPoint.Position(), true);
+void ModelManager::FireAt(engine::Node& hitPoint, engine::Node& target) {
+    hitPoint.LookAt(target.Position());
+    Ammo* shot = Ammo::Take(kProjectile, hitPoint.Position(), hitPoint.Rotation());
     if (!shot)
         return;
-    shot->SetRotation(hitPoint.Rotation());
-    shot->SetActive(true);
+    shot->ImpactResPath = kImpact;
+    shot->Velocity = 1.0f;
+    shot->Target = target.Ref();
 }
 
 void ModelManager::WarRingUnderAttack(Action CallbackDead, Action CallbackHit, bool isInit) {
@@ -325,9 +333,11 @@ void ModelManager::FallPlanet(Action CallbackDead) {
     if (points > 0) {
         const int a = engine::Random::Range(0, std::min(points, 3));
         engine::Node* hit = HitPoints[static_cast<size_t>(a)].Get();
-        engine::Node* planet = Planet.Get();
-        if (hit && planet)
-            FireAt(*hit, planet->Position());
+        engine::Node* target = FindSceneNode(SiegeScene::kPlanet);
+        if (!target)
+            target = Planet.Get();
+        if (hit && target)
+            FireAt(*hit, *target);
     }
     if (engine::Node* clouds = CloudsRoot.Get()) {
         engine::TweenScale(*clouds, 0.0f, 1.0f).OnComplete(Guard([this] {
@@ -361,7 +371,7 @@ void ModelManager::HitCover(int cover, Action CallbackHit, bool isInit) {
     const engine::NodeRef model = Ring_CoverModel[static_cast<size_t>(cover)];
     engine::Node* m = model.Get();
     if (engine::Node* hit = HitPoints[static_cast<size_t>(cover)].Get())
-        FireAt(*hit, m->Position());
+        FireAt(*hit, *m);
     std::shared_ptr<engine::Material> mat = ModelMaterial(model);
     if (mat)
         engine::TweenMaterialFloat(mat, "_intensity", 15.0f, 3.0f).SetTarget(model);
