@@ -5,10 +5,8 @@
 
 #include "app/Subcommand.h"
 #include "data/TablePaths.h"
-#include "data/content/CodeTextKeys.h"
 #include "data/content/ContentCheck.h"
-#include "game/ScriptReferences.h"
-#include "game/ScriptTables.h"
+#include "data/content/GameFacts.h"
 
 namespace {
 
@@ -21,24 +19,6 @@ constexpr const char* kUsage =
     "       Exit 0 when nothing is to be reported for the complete content.\n"
     "       --all also lists the problems of content not yet complete.\n"
     "refs   prints every content entry the scripts name, as a table.\n";
-
-ScriptFacts GameFacts() {
-    ScriptFacts facts;
-    facts.referencesKnown = true;
-    for (const ScriptReference& r : ScriptReferences())
-        facts.references.push_back({std::string(RefKindName(r.kind)), r.id, r.name, r.where});
-    for (const auto& [row, script] : ChatAnswerScripts()) {
-        for (const ScriptStep& step : script) {
-            if (step.op == ScriptOp::Answer)
-                facts.answerGroups[step.b][static_cast<std::size_t>(row - step.b)] = step.c;
-            else if (step.op == ScriptOp::ChatToggle && step.a == row + 1)
-                facts.expandables.insert(row);
-        }
-    }
-    for (const auto& [row, condition] : ChatConditions()) facts.conditionRows.insert(row);
-    for (std::string_view key : CodeTextKeys()) facts.codeKeys.emplace_back(key);
-    return facts;
-}
 
 std::string ReadText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -74,8 +54,8 @@ int Check(const std::vector<std::string>& args) {
 
 int Refs() {
     std::cout << "KIND\tID\tNAME\tWHERE\n";
-    for (const ScriptReference& r : ScriptReferences())
-        std::cout << RefKindName(r.kind) << '\t' << r.id << '\t' << r.name << '\t' << r.where << '\n';
+    for (const ContentRef& r : GameReferences())
+        std::cout << r.kind << '\t' << r.id << '\t' << r.name << '\t' << r.where << '\n';
     return 0;
 }
 

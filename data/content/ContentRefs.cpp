@@ -9,14 +9,14 @@ namespace {
 struct RefTarget {
     std::string_view kind;
     std::string_view table;
-    std::string_view type;  // required CurType, or empty
+    std::string_view type;  // the CurTypes allowed, separated by |, or empty for any
 };
 
 constexpr RefTarget kTargets[] = {
     {"row", "ChatItemData", ""},
     {"plan", "PlanItemData", "Item_Project"},
     {"upgrade", "UpgradeItemData", "Item_Project"},
-    {"building", "BuildItemData", "Item_Project"},
+    {"building", "BuildItemData", "Item_Project|Item_Title"},
     {"tip", "TipInfo", ""},
     {"star-info", "StarInfo", ""},
     {"collect", "CollectItemData", "Item_Collect"},
@@ -27,6 +27,19 @@ constexpr RefTarget kTargets[] = {
     {"tag", "CultureTag", ""},
     {"achievement", "AchievementData", ""},
 };
+
+bool TypeAllowed(std::string_view allowed, const std::string& type) {
+    if (allowed.empty())
+        return true;
+    for (std::size_t start = 0;;) {
+        const std::size_t bar = allowed.find('|', start);
+        if (allowed.substr(start, bar - start) == type)
+            return true;
+        if (bar == std::string_view::npos)
+            return false;
+        start = bar + 1;
+    }
+}
 
 // The table and ID of the script entry a reference comes from ("plan action 7").
 std::pair<std::string, int> OriginOf(const ContentRef& ref) {
@@ -175,7 +188,7 @@ void CheckReferences(Checker& c, const ScriptFacts& facts) {
             const auto row = view.RowOf(ref.id);
             if (!row)
                 problem = ref.kind + " " + std::to_string(ref.id) + " is missing";
-            else if (!target->type.empty() && view.Cell(*row, "CurType") != target->type)
+            else if (!TypeAllowed(target->type, view.Cell(*row, "CurType")))
                 problem = ref.kind + " " + std::to_string(ref.id) + " is " + view.Cell(*row, "CurType") +
                           ", not " + std::string(target->type);
         }

@@ -39,8 +39,9 @@ private:
         for (Entry& e : entries_) {
             const int start = e.anchor >= 0 ? e.anchor : cursor;
             if (start < cursor)
-                Fail(e.origin, "row " + std::to_string(start) + " is already taken by " +
-                                   build_.rows[static_cast<std::size_t>(start)].origin);
+                Fail(e.origin,
+                     "row " + std::to_string(start) + " is already taken: the story has reached row " +
+                         std::to_string(cursor - 1) + " (anchors must increase through the chapters)");
             for (int r = cursor; r < start; ++r) AddRow().filler = true;
             for (int k = 0; k < Width(e); ++k) AddRow().origin = e.origin;
             e.row = start;
