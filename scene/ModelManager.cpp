@@ -175,6 +175,10 @@ void ModelManager::Init() {
     SetArkFlag("Ani_Builded", d->IsBuilded);
     ARKStateEvent(true);
     DeriveArrays();
+    // The siege groups belong to stars 4 to 6 only.
+    const bool siege = d->CurStarIndex >= 4 && d->CurStarIndex <= 6;
+    scenenodes::SetActive(DEFENCE_SYSTEM, siege);
+    scenenodes::SetActive(ATTACK_SYSTEM, siege);
     if (d->IsShowTar && d->CurHitNum >= 0 && d->CurHitNum <= 2 && TargetRoot) {
         if (engine::Node* target = TargetRoot->Child(d->CurHitNum))
             target->SetActive(true);

@@ -57,11 +57,14 @@ protected:
         return s.str();
     }
 
-    // Loads the scene and runs the managers' start-up, as the game does.
-    void Start() {
+    // Loads the scene (with the siege groups when `siege`) and runs the managers' start-up, as
+    // the game does.
+    void Start(bool siege = false) {
         std::string error;
-        ASSERT_TRUE(gamescene::Build(engine::ActiveScene(), ReadAsset("GameScene.json"),
-                                     {{"HomeSystem.json", ReadAsset("HomeSystem.json")}}, &error))
+        std::vector<gamescene::Part> parts{{"HomeSystem.json", ReadAsset("HomeSystem.json")}};
+        if (siege)
+            parts.push_back({"Siege.json", ReadAsset("Siege.json")});
+        ASSERT_TRUE(gamescene::Build(engine::ActiveScene(), ReadAsset("GameScene.json"), parts, &error))
             << error;
         ASSERT_NE(CamManager::Instance, nullptr);
         ASSERT_NE(ModelManager::Instance, nullptr);
