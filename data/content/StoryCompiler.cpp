@@ -178,7 +178,7 @@ private:
             }
         }
         if (e.kind != EntryKind::LineFeed) {
-            row.key = "tx_Chat_" + std::to_string(e.row);
+            row.key = "chat_" + std::to_string(e.row);
             build_.texts.push_back({row.key, e.cn, e.en});
         }
         row.nextId = NextId(i);

@@ -42,9 +42,9 @@ TEST(StoryCompiler, LaysLinesOutInOrderAndJumpsAcrossFillerToAnAnchor) {
     }
     EXPECT_EQ(Row(b, 6).type, "Item_PlayerImport");
     EXPECT_EQ(Row(b, 7).nextId, -5) << "the last line ends the written story";
-    EXPECT_EQ(Row(b, 0).key, "tx_Chat_0");
+    EXPECT_EQ(Row(b, 0).key, "chat_0");
     ASSERT_EQ(b.texts.size(), 4u);
-    EXPECT_EQ(b.texts[2].key, "tx_Chat_6");
+    EXPECT_EQ(b.texts[2].key, "chat_6");
     EXPECT_EQ(b.texts[2].cn, "六");
     EXPECT_EQ(b.texts[2].en, "six");
 }
@@ -180,7 +180,7 @@ TEST(StoryCompiler, TablesForThePacker) {
     ASSERT_EQ(chat.columns, 10);
     EXPECT_EQ(chat.Cell(0, 9), "NextID");
     EXPECT_EQ(chat.Cell(3, 1), "Item_NpcImport");
-    EXPECT_EQ(chat.Cell(3, 5), "tx_Chat_0");
+    EXPECT_EQ(chat.Cell(3, 5), "chat_0");
     EXPECT_EQ(chat.Cell(3, 7), "yes");
     EXPECT_EQ(chat.Cell(4, 9), "-5");
     // The grid survives the source form unchanged.
@@ -194,13 +194,13 @@ TEST(StoryCompiler, TablesForThePacker) {
         "base");
     const TableGrid merged = MergeLanguages(base, b, "base");
     ASSERT_EQ(merged.rows, 6);
-    EXPECT_EQ(merged.Cell(5, 0), "tx_Chat_1");
+    EXPECT_EQ(merged.Cell(5, 0), "chat_1");
     EXPECT_EQ(merged.Cell(5, 1), "二");
     EXPECT_EQ(merged.Cell(5, 3), "") << "a line without its English text leaves the cell empty";
     EXPECT_EQ(merged.Cell(5, 2), "");
 
     TableGrid clash = base;
-    clash.Cell(3, 0) = "tx_Chat_0";
+    clash.Cell(3, 0) = "chat_0";
     EXPECT_THROW(MergeLanguages(clash, b, "base"), StoryError);
 }
 
