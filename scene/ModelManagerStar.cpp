@@ -130,6 +130,7 @@ void ModelManager::WarpJump() {
                 PlayerData* info = Info();
                 if (!info)
                     return;
+                DataManager::Instance().RefreshCurStarIndex(info->CurStarIndex + 1);
                 ResetBuilds(false, false);
                 const int next = info->CurStarIndex;
                 if (next == 2 || next == 3 || next == 4)

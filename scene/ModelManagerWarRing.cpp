@@ -382,6 +382,7 @@ void ModelManager::HitCover(int cover, Action CallbackHit, bool isInit) {
     }
     engine::TweenScale(*m, 0.0f, 10.0f).OnComplete(Guard([this, model, mat, CallbackHit, isInit] {
         scenenodes::SetActive(model, false);
+        DataManager::Instance().DistoryACover();
         if (mat)
             mat->SetFloat("_intensity", 3.0f);
         if (engine::TrailRenderer* trail = TrailOf(model))

@@ -84,9 +84,8 @@ TEST_F(DefenceTest, AfterAWarpTheNewStarPicksItsStructures) {
         Start(true);
         Find("Home/Aura_I")->SetLocalPosition({0, 0, 0});
         MM().WarpJump();
-        Run(11.5);
-        D().CurStarIndex = c.to;  // the star arrival
-        Run(1.0);
+        Run(12.5);
+        EXPECT_EQ(D().CurStarIndex, c.to);
         EXPECT_EQ(Find("Home/Aura_I")->LocalPosition().z, c.ringReset ? 10.0f : 0.0f)
             << c.from << "->" << c.to;
         EXPECT_EQ(Shown("DEFENCE_SYSTEM"), false) << c.from << "->" << c.to;

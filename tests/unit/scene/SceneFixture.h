@@ -10,6 +10,7 @@
 
 #include "core/Singleton.h"
 #include "core/TimerManager.h"
+#include "data/TablePaths.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
@@ -34,9 +35,17 @@ protected:
         TimerManager& timers = TimerManager::Instance();
         timers.SetTickMode(TimerTickMode::Manual);
         timers.Init(20);
+        // A star arrival reprices the buildings from the shipped tables.
+        TablePaths::SetStreamingAssets(std::string(STARFOLD_BUILD_DIR) + "/StreamingAssets");
         DataManager& dm = DataManager::Instance();
         dm.CurData = std::make_shared<PlayerData>();
-        for (int i = 0; i < kBuildRows; ++i) dm.AllBuildItemInfo.push_back(std::make_shared<Item_Project>());
+        for (int i = 0; i < kBuildRows; ++i) {
+            auto p = std::make_shared<Item_Project>();
+            p->ID = i;
+            dm.AllBuildItemInfo.push_back(p);
+            dm.CurData->CurBuildCounts->push_back(0);
+            dm.CurData->ItemBuildInfos->push_back(Boolen{{false, false, false, false}});
+        }
         dm.Links.TrackEvent = [this](const std::string& name, const StoryLinks::Props& props) {
             events.push_back(name + ":" + (props.count("curStep") ? props.at("curStep") : ""));
         };
@@ -47,6 +56,7 @@ protected:
         engine::Log::RemoveSink(sink);
         engine::ResetWorld();
         SingletonRegistry::ResetAll();
+        TablePaths::ResetStreamingAssets();
         engine::SetTime(nullptr);
     }
 

@@ -38,7 +38,10 @@ TEST_F(WarpTest, TheJumpRunsItsStepsOnTimeAndGivesIsWarpBack) {
     EXPECT_EQ(warpEnd, 1);
     Run(0.9);
     EXPECT_TRUE(Shown("Home/ARK"));
+    EXPECT_EQ(D().CurStarIndex, 2);
     Run(0.2);
+    EXPECT_EQ(D().CurStarIndex, 3);  // the star arrival
+    EXPECT_EQ(D().PreStarIndex, 3);
     EXPECT_FALSE(Shown("Home/ARK"));
     EXPECT_TRUE(Shown("Home/ARK_LOD"));
     EXPECT_FALSE(Shown("Home/Effect_Warp"));
