@@ -18,8 +18,8 @@ KINDS = ["SolarArray", "ColdFusionGenerator", "Robotcluster", "StarRingRelayPoin
 
 # family: (price of the first unit, growth per unit)
 PRICE = {
-    "SolarArray": (10, 1.15), "ColdFusionGenerator": (150, 1.15), "Robotcluster": (1500, 1.16),
-    "StarRingRelayPoint": (12000, 1.17), "StarRingReactor": (60000, 1.18), "StarRingFrame": (250000, 1.2),
+    "SolarArray": (6, 1.12), "ColdFusionGenerator": (80, 1.14), "Robotcluster": (800, 1.15),
+    "StarRingRelayPoint": (6000, 1.16), "StarRingReactor": (30000, 1.17), "StarRingFrame": (100000, 1.19),
     "CtrledNuclearBerg": (40000, 1.25), "CombinedNeclearBerg": (400000, 1.3),
     "MagneticSkin": (2e6, 1.15), "ArkReactor": (5e6, 1.15), "XRayer": (4e9, 1.15), "OrbitNode": (2e7, 1.16),
     "Fortress": (1.5e10, 1.16), "Rampart": (8e7, 1.18), "AnnihilateCore": (3e8, 1.2), "MiniBlock": (1e8, 1.16),
