@@ -208,7 +208,7 @@ const AmmoSpec* FindAmmoSpec(std::string_view key) {
         {CombatKeys::kPulseBlue, AmmoType::Bullet, 1.2f, 2.5f},
         {CombatKeys::kPlasma, AmmoType::Bullet, 1.0f, 3.0f},
         {CombatKeys::kPlasmaRed, AmmoType::Bullet, 1.0f, 3.0f},
-        {CombatKeys::kMissle, AmmoType::Missle, 0.8f, 5.0f},
+        {CombatKeys::kMissle, AmmoType::Missle, 0.4f, 6.0f},
     }};
     for (const AmmoSpec& spec : kSpecs) {
         if (spec.key == key)

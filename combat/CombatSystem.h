@@ -30,6 +30,11 @@ public:
     virtual void RecycleData();
     virtual void Recycle(bool IsRst);
 
+    // Calls off a replacement on its way (a reset of the scene).
+    void CancelReborn() {
+        IsReborning = false;
+        ++rebornGeneration_;
+    }
     // Bumped by every recycle: a replacement scheduled before it no longer applies.
     int RebornGeneration() const { return rebornGeneration_; }
     bool IsShip() const { return static_cast<int>(CurType) <= 3; }

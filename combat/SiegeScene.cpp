@@ -68,7 +68,12 @@ void ResetCombatBuilds(engine::Node* defenceRoot, engine::Node* attackRoot) {
         attackRoot->SetActive(false);
         for (int g = 0; g < attackRoot->ChildCount(); ++g) {
             engine::Node* group = attackRoot->Child(g);
-            for (int i = 0; i < group->ChildCount(); ++i) group->Child(i)->SetActive(false);
+            for (int i = 0; i < group->ChildCount(); ++i) {
+                engine::Node* ship = group->Child(i);
+                ship->SetActive(false);
+                if (auto* s = ship->GetComponent<CombatSystem>())
+                    s->CancelReborn();
+            }
         }
     }
     if (DataManager::Exists() && DataManager::Instance().CurData)

@@ -26,8 +26,8 @@ bool Load(engine::Scene& scene, std::string* error);
 
 // The combat part of a scene reset (a new round, a revert, a warp away from the siege): every
 // shown system of the defence group, then of the attack group, is reset; both groups are
-// hidden with every ship of the attack group; the saved combat is cleared and the fleet
-// controller orders and counts nothing.
+// hidden with every ship of the attack group, and replacements on their way are called off; the
+// saved combat is cleared and the fleet controller orders and counts nothing.
 void ResetCombatBuilds(engine::Node* defenceRoot, engine::Node* attackRoot);
 
 }  // namespace SiegeScene

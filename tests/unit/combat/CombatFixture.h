@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -12,8 +13,10 @@
 #include "combat/Ammo.h"
 #include "combat/CombatComponents.h"
 #include "combat/CombatCtrl.h"
+#include "combat/DefenceBuildings.h"
 #include "combat/Planets.h"
 #include "combat/PlatformRegistry.h"
+#include "combat/PoolTimeout.h"
 #include "combat/System_Attack.h"
 #include "combat/System_Defend.h"
 #include "combat/Weapons.h"
