@@ -1,0 +1,100 @@
+#include "game/autoplay/AutoplayPolicy.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+struct PolicyName {
+    AnswerPolicy policy;
+    std::string_view name;
+};
+
+constexpr std::array<PolicyName, 5> kNames{{
+    {AnswerPolicy::First, "first"},
+    {AnswerPolicy::Second, "second"},
+    {AnswerPolicy::Third, "third"},
+    {AnswerPolicy::Reaping, "reaping"},
+    {AnswerPolicy::Symbiosis, "symbiosis"},
+}};
+
+// The big choices of the stars: the reaping plan first, then the symbiosis
+// plans; buying one withdraws the others. 0 ends a shorter choice.
+constexpr std::array<std::array<int, 3>, 9> kBigChoices{{
+    {7, 8, 0},
+    {13, 14, 0},
+    {19, 20, 0},
+    {27, 28, 0},
+    {36, 37, 38},
+    {43, 44, 0},
+    {51, 52, 0},
+    {57, 58, 0},
+    {62, 63, 0},
+}};
+
+int ChoicePosition(AnswerPolicy policy) {
+    switch (policy) {
+        case AnswerPolicy::Second:
+        case AnswerPolicy::Symbiosis:
+            return 1;
+        case AnswerPolicy::Third:
+            return 2;
+        case AnswerPolicy::First:
+        case AnswerPolicy::Reaping:
+            break;
+    }
+    return 0;
+}
+
+}  // namespace
+
+std::optional<AnswerPolicy> ParseAnswerPolicy(std::string_view name) {
+    for (const auto& entry : kNames) {
+        if (entry.name == name)
+            return entry.policy;
+    }
+    return std::nullopt;
+}
+
+std::string_view AnswerPolicyName(AnswerPolicy policy) {
+    for (const auto& entry : kNames) {
+        if (entry.policy == policy)
+            return entry.name;
+    }
+    return "first";
+}
+
+std::string AnswerPolicyChoices() {
+    std::string text;
+    for (const auto& entry : kNames) {
+        if (!text.empty())
+            text += '|';
+        text += entry.name;
+    }
+    return text;
+}
+
+int AnswerSlot(AnswerPolicy policy) {
+    switch (policy) {
+        case AnswerPolicy::Second:
+            return 1;
+        case AnswerPolicy::Third:
+            return 2;
+        case AnswerPolicy::First:
+        case AnswerPolicy::Reaping:
+        case AnswerPolicy::Symbiosis:
+            break;
+    }
+    return 0;
+}
+
+std::optional<int> PreferredChoicePlan(AnswerPolicy policy, int planId) {
+    for (const auto& choice : kBigChoices) {
+        if (std::find(choice.begin(), choice.end(), planId) == choice.end() || planId == 0)
+            continue;
+        int position = ChoicePosition(policy);
+        while (position > 0 && choice[static_cast<std::size_t>(position)] == 0) --position;
+        return choice[static_cast<std::size_t>(position)];
+    }
+    return std::nullopt;
+}

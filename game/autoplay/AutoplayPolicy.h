@@ -1,0 +1,25 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+// How the built-in player answers the story's forks and which plan of each
+// big choice (reaping or symbiosis) it buys.
+//  - first, second, third: that answer of every group of three; at a big
+//    choice the plan in the same position (the third falls back to the second
+//    where a choice offers only two);
+//  - reaping, symbiosis: the first answer, and the reaping or the symbiosis
+//    plan at every big choice.
+enum class AnswerPolicy { First, Second, Third, Reaping, Symbiosis };
+
+std::optional<AnswerPolicy> ParseAnswerPolicy(std::string_view name);
+std::string_view AnswerPolicyName(AnswerPolicy policy);
+// "first|second|third|reaping|symbiosis".
+std::string AnswerPolicyChoices();
+
+// Position (0, 1, 2) of the answer the policy taps in a group of three.
+int AnswerSlot(AnswerPolicy policy);
+
+// The plan the policy buys at the big choice that `planId` belongs to; none
+// when the plan is not part of a big choice.
+std::optional<int> PreferredChoicePlan(AnswerPolicy policy, int planId);

@@ -1,0 +1,299 @@
+#include "game/autoplay/Autoplayer.h"
+
+#include <algorithm>
+#include <limits>
+#include <memory>
+
+#include "game/DataManager.h"
+#include "game/Purchase.h"
+#include "services/ADManager.h"
+
+namespace {
+
+constexpr int kAdPlan = 67;
+// Seconds of building output the instant-earnings ad pays, as the panel grants it.
+constexpr int kRealTimeAdSeconds = 300;
+// The instant-earnings offer comes with most purchases; a player takes it now and then.
+constexpr double kRealTimeAdPause = 300.0;
+constexpr double kAdPlanPause = 60.0;
+constexpr double kRevertThinking = 2.0;
+
+bool AdIdle() {
+    return ADManager::Instance().m_ADRewardType == ADType::none;
+}
+
+bool Visible(const std::vector<std::shared_ptr<Item_Project>>& list, int id) {
+    return std::any_of(list.begin(), list.end(),
+                       [id](const auto& item) { return item && item->ID == id && !item->IsOwn; });
+}
+
+}  // namespace
+
+void Autoplayer::Attach() {
+    DataManager& dm = DataManager::Instance();
+    answerGroup_ = -1;
+    revertAt_.reset();
+    dm.SetAdvOffLineOpen([this](bool open, int64_t) {
+        if (open)
+            OfferAd(static_cast<int>(ADType::AD_OffLine));
+    });
+    dm.SetAdvRTOpen([this](bool open) {
+        if (open && now_ >= nextRtAd_) {
+            nextRtAd_ = now_ + kRealTimeAdPause;
+            OfferAd(static_cast<int>(ADType::AD_RT));
+        }
+    });
+    dm.SetCGPlay([this] { endingSeen_ = true; });
+    dm.SetRevert([this] { revertAt_ = now_ + kRevertThinking; });
+}
+
+void Autoplayer::Step(double now) {
+    now_ = now;
+    DataManager& dm = DataManager::Instance();
+    if (!dm.CurData || !dm.CurData->IsStart)
+        return;
+    if (endingSeen_ && !ending_ && dm.CurEndCreditIndex >= 0) {
+        ending_ = dm.CurEndCreditIndex;
+        dm.GetCurEndCreditsInfo();
+    }
+    if (revertAt_ && now >= *revertAt_ && dm.CurData->IsWarp) {
+        revertAt_.reset();
+        dm.ReadRevertData();
+        ++counters_.reverts;
+    }
+    Tap(now);
+    Answer(now);
+    if (now >= nextShopping_) {
+        nextShopping_ = now + options_.shoppingInterval;
+        Shop();
+    }
+}
+
+void Autoplayer::StartNewRound() {
+    DataManager& dm = DataManager::Instance();
+    dm.RestartGame(true);
+    dm.StartPlayWithoutPanel();
+    ending_.reset();
+    endingSeen_ = false;
+    answerGroup_ = -1;
+}
+
+void Autoplayer::Tap(double now) {
+    DataManager& dm = DataManager::Instance();
+    if (!dm.IsAllowClick || !dm.CurData->IsWarp || options_.tapsPerSecond <= 0)
+        return;
+    const double interval = 1.0 / options_.tapsPerSecond;
+    if (now < nextTap_)
+        return;
+    dm.ClickAdd();
+    ++counters_.taps;
+    // After a pause the player does not make up the taps they missed.
+    nextTap_ = std::max(nextTap_ + interval, now + interval * 0.5);
+}
+
+void Autoplayer::Answer(double now) {
+    DataManager& dm = DataManager::Instance();
+    int first = -1;
+    int last = -1;
+    for (const auto& entry : dm.CurChatItemInfo) {
+        if (!entry || !entry->IsShow || entry->CurType != ItemType::Item_PlayerChoose)
+            continue;
+        if (first < 0 || entry->ID < first)
+            first = entry->ID;
+        last = std::max(last, entry->ID);
+    }
+    if (first < 0) {
+        answerGroup_ = -1;
+        return;
+    }
+    if (first != answerGroup_) {
+        answerGroup_ = first;
+        answerGroupSeen_ = now;
+        return;
+    }
+    if (now - answerGroupSeen_ < options_.readingSeconds)
+        return;
+    int target = first + AnswerSlot(options_.policy);
+    const auto& rows = dm.AllChatItemInfo;
+    if (target > last || static_cast<std::size_t>(target) >= rows.size() || !rows[target]->IsShow)
+        target = last;
+    // Tapped or not, the group is read again only after another reading pause.
+    answerGroupSeen_ = now;
+    if (dm.InvokeChatItemAction(target))
+        ++counters_.answers;
+}
+
+void Autoplayer::Shop() {
+    if (options_.takeAds)
+        TakeMultiplierAd();
+    Strike();
+    if (BuyPlan())
+        return;
+    if (BuyUpgrade())
+        return;
+    BuyBuilding();
+}
+
+bool Autoplayer::BuyPlan() {
+    DataManager& dm = DataManager::Instance();
+    const std::shared_ptr<Item_Project>* cheapest = nullptr;
+    for (const auto& plan : dm.CurPlanItemInfo) {
+        if (!plan || plan->IsOwn)
+            continue;
+        if (plan->ID == kAdPlan) {
+            if (options_.takeAds && AdIdle() && now_ >= nextAdPlan_) {
+                nextAdPlan_ = now_ + kAdPlanPause;
+                if (Purchase::BuyPlan(kAdPlan, [this] { ++counters_.adsFailed; }).result ==
+                    PurchaseOutcome::Result::AdRequested)
+                    ++counters_.adsTaken;
+            }
+            continue;
+        }
+        if (const auto preferred = PreferredChoicePlan(options_.policy, plan->ID);
+            preferred && *preferred != plan->ID && Visible(dm.CurPlanItemInfo, *preferred))
+            continue;
+        if (!cheapest || plan->Cost < (*cheapest)->Cost)
+            cheapest = &plan;
+    }
+    pendingPlanCost_.reset();
+    waitingForPower_ = false;
+    if (!cheapest)
+        return false;
+    const Item_Project& plan = **cheapest;
+    if (dm.CurPower < static_cast<double>(plan.Cost)) {
+        pendingPlanCost_ = static_cast<double>(plan.Cost);
+        waitingForPower_ = true;
+        return false;
+    }
+    if (Purchase::BuyPlan(plan.ID).result != PurchaseOutcome::Result::Bought)
+        return false;
+    ++counters_.plans;
+    return true;
+}
+
+bool Autoplayer::BuyUpgrade() {
+    DataManager& dm = DataManager::Instance();
+    const Item_Project* cheapest = nullptr;
+    for (const auto& upgrade : dm.CurUpgradeItemInfo) {
+        if (!upgrade || upgrade->IsOwn || dm.CurPower < static_cast<double>(upgrade->Cost))
+            continue;
+        if (!cheapest || upgrade->Cost < cheapest->Cost)
+            cheapest = upgrade.get();
+    }
+    if (!cheapest || Purchase::BuyUpgrade(cheapest->ID).result != PurchaseOutcome::Result::Bought)
+        return false;
+    ++counters_.upgrades;
+    return true;
+}
+
+double Autoplayer::IncomePerSecond() const {
+    const DataManager& dm = DataManager::Instance();
+    double income = std::max(0.0, static_cast<double>(dm.TotalRates));
+    if (dm.IsAllowClick)
+        income += options_.tapsPerSecond * static_cast<double>(dm.CurData->ClickAdd);
+    return income;
+}
+
+bool Autoplayer::BuyBuilding() {
+    DataManager& dm = DataManager::Instance();
+    const auto& rates = *dm.CurRatas;
+    const double multiplier =
+        dm.BuildRates > 0.0f ? static_cast<double>(dm.TotalRates) / static_cast<double>(dm.BuildRates) : 1.0;
+    const Item_Project* needed = nullptr;
+    const Item_Project* best = nullptr;
+    double bestRate = 0.0;
+    for (const auto& entry : dm.CurBuildItemInfo) {
+        if (!entry || entry->CurType != ItemType::Item_Project)
+            continue;
+        const auto* build = static_cast<const Item_Project*>(entry.get());
+        if (build->CurCount >= build->CurMaxNum || dm.CurPower < static_cast<double>(build->Cost))
+            continue;
+        if (build->CurCount < build->NeedValue && (!needed || build->Cost < needed->Cost))
+            needed = build;
+        const std::size_t id = static_cast<std::size_t>(build->ID);
+        const double rate =
+            id < rates.size() ? static_cast<double>(rates[id]) * std::max(1.0, multiplier) : 0.0;
+        if (rate <= 0.0)
+            continue;
+        const double perCost = rate / std::max<double>(1.0, static_cast<double>(build->Cost));
+        if (!best || perCost > bestRate / std::max<double>(1.0, static_cast<double>(best->Cost))) {
+            best = build;
+            bestRate = rate;
+        }
+    }
+    const Item_Project* choice = needed;
+    if (!choice && best) {
+        // Saving for a plan: a building is bought only when it brings the plan nearer.
+        bool worth = true;
+        if (pendingPlanCost_) {
+            const double income = IncomePerSecond();
+            const double missing = *pendingPlanCost_ - dm.CurPower;
+            if (income > 0.0) {
+                const double without = missing / income;
+                const double with = (missing + static_cast<double>(best->Cost)) / (income + bestRate);
+                worth = with < without;
+            }
+        }
+        if (worth)
+            choice = best;
+    }
+    if (!choice || Purchase::BuyBuild(choice->ID).result != PurchaseOutcome::Result::Bought)
+        return false;
+    ++counters_.buildings;
+    return true;
+}
+
+void Autoplayer::Strike() {
+    DataManager& dm = DataManager::Instance();
+    for (const auto& culture : dm.CurCulture) {
+        if (!culture || culture->IsDead || culture->IsUnderAttack || !culture->IsShow)
+            continue;
+        const int cost = culture->AttackCost;
+        if (dm.CurPower < static_cast<double>(cost))
+            continue;
+        // The culture window's confirmed strike.
+        dm.CurData->DeterTipComplete = true;
+        dm.UnderAttackStart(*culture);
+        dm.Pay(cost);
+        dm.RstCulture();
+        ++counters_.strikes;
+        return;
+    }
+}
+
+void Autoplayer::TakeMultiplierAd() {
+    DataManager& dm = DataManager::Instance();
+    PlayerData& d = *dm.CurData;
+    if (!d.IsShowAdvMul || d.ADVMultiple > 1.0f || !AdIdle())
+        return;
+    if (d.IsFirstClickAdvMult) {
+        // The panel grants the first multiplier without an ad.
+        dm.AdvPlaySuc();
+        d.IsFirstClickAdvMult = false;
+        return;
+    }
+    if (d.CurMultAdvNum <= 0)
+        return;
+    ++counters_.adsTaken;
+    ADManager::Instance().ShowAd(
+        ADType::AD_MultGain, [] { DataManager::Instance().AdvPlaySuc(); }, [this] { ++counters_.adsFailed; });
+}
+
+void Autoplayer::OfferAd(int type) {
+    if (!options_.takeAds || !AdIdle()) {
+        ++counters_.adsRefused;
+        return;
+    }
+    ++counters_.adsTaken;
+    const auto adType = static_cast<ADType>(type);
+    ADManager::Instance().ShowAd(
+        adType,
+        [adType] {
+            DataManager& dm = DataManager::Instance();
+            if (adType == ADType::AD_OffLine)
+                dm.AddExOfflineEarn();
+            else
+                dm.AddExRTEarn(kRealTimeAdSeconds);
+        },
+        [this] { ++counters_.adsFailed; });
+}
