@@ -122,6 +122,7 @@ void CheckChatFlow(Checker& c, const ScriptFacts& facts) {
         return;
     CheckConditions(c, chat, facts);
     CheckAnswerGroups(c, chat, facts);
+    CheckReachability(c, chat, facts);
 }
 
 }  // namespace content

@@ -41,31 +41,6 @@ bool TypeAllowed(std::string_view allowed, const std::string& type) {
     }
 }
 
-// The table and ID of the script entry a reference comes from ("plan action 7").
-std::pair<std::string, int> OriginOf(const ContentRef& ref) {
-    const std::size_t space = ref.where.rfind(' ');
-    const std::string label = space == std::string::npos ? ref.where : ref.where.substr(0, space);
-    int key = 0;
-    if (space != std::string::npos) {
-        try {
-            key = std::stoi(ref.where.substr(space + 1));
-        } catch (const std::exception&) {
-            key = 0;
-        }
-    }
-    if (label == "plan action")
-        return {"PlanItemData", key};
-    if (label == "upgrade action")
-        return {"UpgradeItemData", key};
-    if (label == "building action")
-        return {"BuildItemData", key};
-    if (ref.where == "reaping count")
-        return {"PlanItemData", ref.id};
-    if (ref.where == "opening loop")
-        return {"ChatItemData", ref.id};
-    return {"ChatItemData", key};
-}
-
 const std::array<std::string_view, 5> kLanguages = {"CN", "TW", "EN", "JA", "KO"};
 
 // Key columns of each table; the optional ones may be left empty.

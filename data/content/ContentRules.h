@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "data/content/ContentCheck.h"
 
@@ -50,10 +51,16 @@ public:
     CheckReport& report;
 };
 
+// The table and ID of the script entry a reference comes from: "plan action 7"
+// is plan 7, "row effect 40" and "row condition 40" are chat row 40.
+std::pair<std::string, int> OriginOf(const ContentRef& ref);
+
 // Table shapes: IDs in order, CostType, cost and cap tables, HitCount, chat row kinds.
 void CheckTableShapes(Checker& c);
 // NextID targets, conditions, answer groups and expandable messages.
 void CheckChatFlow(Checker& c, const ScriptFacts& facts);
+// Every chat row that carries a script can be reached by the story.
+void CheckReachability(Checker& c, const TableView& chat, const ScriptFacts& facts);
 // Every reference of the scripts exists with the right kind.
 void CheckReferences(Checker& c, const ScriptFacts& facts);
 // Every text key has its texts.

@@ -72,7 +72,10 @@ ContentSet GoodContent() {
                                            {"4", "Item_PlayerChoose", "tx_Choice_3.2", "no", "-3"},
                                            {"5", "Item_NpcImport", "tx_Chat_5", "yes", "7"},
                                            {"6", "Item_TxtContent", "tx_Chat_6", "no", "-1"},
-                                           {"7", "Item_NpcImport", "tx_Chat_7", "no", "-5"}});
+                                           {"7", "Item_NpcImport", "tx_Chat_7", "no", "-5"},
+                                           {"8", "Item_NpcImport", "tx_Chat_8", "no", "-1"},
+                                           {"9", "Item_NpcImport", "tx_Chat_9", "no", "-1"},
+                                           {"10", "Item_NpcImport", "tx_Chat_10", "no", "-5"}});
     c.tables["PlanItemData"] = Grid({"ID", "CurType", "ProjectName", "ProjectContent", "ProjectText"},
                                     {{"0", "Item_Project", "p_name", "p_content", "p_text"},
                                      {"1", "Item_Project", "p_name", "p_content", "p_text"}});
@@ -89,7 +92,7 @@ ContentSet GoodContent() {
     Rows texts;
     for (const char* key : {"tx_Chat_0", "tx_Chat_1", "tx_Choice_1.2", "tx_Choice_2.2", "tx_Choice_3.2",
                             "tx_Chat_5", "tx_Chat_6", "tx_Chat_7", "p_name", "p_content", "p_text", "b_title",
-                            "b_name", "c_name", "c_obit", "tx_Code"})
+                            "b_name", "c_name", "c_obit", "tx_Code", "tx_Chat_8", "tx_Chat_9", "tx_Chat_10"})
         texts.push_back({key, "中", "中", "en", "ja", "ko"});
     c.tables["LanguageTextDic"] =
         Grid({"keyName", "CN_content", "TW_content", "EN_content", "JA_content", "KO_content"}, texts);
@@ -101,6 +104,8 @@ ScriptFacts Facts() {
     f.referencesKnown = true;
     f.references = {{"plan", 1, "", "row effect 1"},
                     {"row", 7, "", "plan action 0"},
+                    {"row", 1, "", "row condition 1"},
+                    {"row", 10, "", "row effect 10"},
                     {"building", 1, "", "row condition 1"},
                     {"text", 0, "tx_Code", "row effect 5"},
                     {"asset", 0, "Assets/x.prefab", "building action 1"}};
@@ -144,7 +149,7 @@ TEST(ContentCheck, TheSmallSetPassesEveryRule) {
     EXPECT_TRUE(r.problems.empty()) << Listing(r);
     EXPECT_TRUE(r.Passed());
     EXPECT_TRUE(r.referencesChecked);
-    EXPECT_EQ(r.referencesCount, 5);
+    EXPECT_EQ(r.referencesCount, 7);
     EXPECT_EQ(r.assetsNotChecked, 1);
 }
 
@@ -196,6 +201,9 @@ TEST(ContentCheck, EachRuleReportsItsFaultWithFileAndRow) {
         {"a NextID names no row",
          [](ContentSet& c, ScriptFacts&) { SetCell(c, "ChatItemData", 7, "NextID", "40"); },
          "ChatItemData.data", "7", "next row"},
+        {"a row with an effect that the story never reaches",
+         [](ContentSet& c, ScriptFacts&) { SetCell(c, "ChatItemData", 9, "NextID", "-3"); },
+         "ChatItemData.data", "10", "unreachable"},
         {"a chat row of a kind the engine skips",
          [](ContentSet& c, ScriptFacts&) { SetCell(c, "ChatItemData", 7, "CurType", "Item_Title"); },
          "ChatItemData.data", "7", "row kind"},
@@ -273,13 +281,13 @@ TEST(ContentCheck, TableTextsAreRequiredInTheScopeLanguagesAndCodeTextsInAllFive
     const LanguageSummary& tw = r.languages[1];
     const LanguageSummary& ja = r.languages[3];
     EXPECT_EQ(tw.language, "TW");
-    EXPECT_EQ(tw.keys, 16);
-    EXPECT_EQ(tw.present, 15);
+    EXPECT_EQ(tw.keys, 19);
+    EXPECT_EQ(tw.present, 18);
     EXPECT_EQ(tw.missingComplete, 1);
     EXPECT_EQ(tw.missingIncomplete, 0);
     EXPECT_EQ(ja.missingComplete, 0);
     EXPECT_EQ(ja.missingIncomplete, 1);
-    EXPECT_EQ(r.languages[0].present, 16);
+    EXPECT_EQ(r.languages[0].present, 19);
 }
 
 TEST(ContentCheck, WithoutTheScriptListTheOtherRulesStillRunAndTheReportSaysSo) {
