@@ -4,12 +4,12 @@
 
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "CombatTables.h"
 #include "combat/Ammo.h"
 #include "combat/CombatComponents.h"
 #include "combat/CombatCtrl.h"
@@ -24,8 +24,6 @@
 #include "core/Singleton.h"
 #include "core/TimerManager.h"
 #include "data/ProjectTables.h"
-#include "data/TableKey.h"
-#include "data/TablePack.h"
 #include "data/TablePaths.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Folders.h"
@@ -57,9 +55,8 @@ struct PlatformSpec {
     engine::Vector3 position{};
 };
 
-// A fresh game per test: the shipped combat bundles (built into the build folder), price and
-// maximum tables of the test's own (price of the next unit of kind k with n built: 1000 k + n;
-// Max_Fortress at star s: 10 s), a save record with 22 building entries and 45 plans, the timer
+// A fresh game per test: the shipped combat bundles (built into the build folder), the building
+// tables of CombatTables.h, a save record with 22 building entries and 45 plans, the timer
 // on manual ticks and a seeded random source.
 class CombatTest : public ::testing::Test {
 protected:
@@ -75,8 +72,7 @@ protected:
               ("starfold_combat_" + std::to_string(::getpid()) + "_" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir / "AutoCreate");
-        WriteTables();
+        WriteCombatTables(dir);
         TablePaths::SetStreamingAssets(dir.string());
         folders = std::make_unique<engine::FixedFolders>(
             dir.string(), std::string(STARFOLD_BUILD_DIR) + "/StreamingAssets");
@@ -265,40 +261,4 @@ protected:
     std::vector<int> popEvents;
     std::vector<int> achievements;
     std::vector<std::pair<std::string, StoryLinks::Props>> events;
-
-private:
-    void Pack(const std::string& name, const std::vector<std::string>& lines) {
-        const std::string folder = (dir / "AutoCreate").string();
-        std::string tsv = lines[0] + "\n";
-        const std::size_t columns = std::count(lines[0].begin(), lines[0].end(), '\t') + 1;
-        for (int h = 0; h < 2; ++h) {
-            for (std::size_t c = 0; c < columns; ++c) tsv += c ? "\tx" : "x";
-            tsv += "\n";
-        }
-        for (std::size_t i = 1; i < lines.size(); ++i) tsv += lines[i] + "\n";
-        const std::string source = folder + "/" + name + ".tsv";
-        std::ofstream(source, std::ios::binary) << tsv;
-        TablePack::Pack(source, folder + "/" + name + ".data", TableKey::Current());
-    }
-
-    void WriteTables() {
-        std::string costHeader = "ID", maxHeader = "ID";
-        for (std::string_view kind : kBuildingKinds) {
-            costHeader += "\tCost_" + std::string(kind);
-            maxHeader += "\tMax_" + std::string(kind);
-        }
-        std::vector<std::string> costs = {costHeader}, maxima = {maxHeader};
-        for (int n = 0; n <= 80; ++n) {
-            std::string line = std::to_string(n);
-            for (int k = 0; k < 21; ++k) line += "\t" + std::to_string(1000 * k + n);
-            costs.push_back(line);
-        }
-        for (int s = 0; s <= 10; ++s) {
-            std::string line = std::to_string(s);
-            for (int k = 0; k < 21; ++k) line += "\t" + std::to_string(10 * s);
-            maxima.push_back(line);
-        }
-        Pack("BuildItemCostData", costs);
-        Pack("BuildItemMaxNumData", maxima);
-    }
 };

@@ -1,0 +1,278 @@
+// One frame of the fullest siege: star 6, every defence building of the siege scene built and
+// armed, the whole star-6 fleet ordered (the super-large ship that launches swarm craft, four
+// large, seven medium ships, six fighter squadrons) and reinforcements every 10 s. Destroyed
+// buildings are rebuilt every 5 s so the fight stays at full size. Reports the time per frame and
+// the heap allocations per frame and per shot after warm-up (global operator new is counted in
+// this file). A second run reports how the siege goes without rebuilding, for the balance.
+
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <initializer_list>
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "combat/CombatCtrl.h"
+#include "combat/CombatSystem.h"
+#include "combat/Planets.h"
+#include "combat/SiegeScene.h"
+#include "combat/WeaponPlatformBase.h"
+#include "core/PoolMember.h"
+#include "core/ResManager.h"
+#include "core/Singleton.h"
+#include "core/TimerManager.h"
+#include "data/TablePaths.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Folders.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/bundle/AssetBundle.h"
+#include "engine/scene/Scene.h"
+#include "game/DataManager.h"
+#include "game/ListPanel.h"
+#include "tests/unit/combat/CombatTables.h"
+
+namespace {
+
+std::atomic<long long> allocations{0};
+
+[[gnu::noinline]] void Release(void* p) noexcept {
+    std::free(p);
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+    return operator new(size);
+}
+void operator delete(void* p) noexcept {
+    Release(p);
+}
+void operator delete[](void* p) noexcept {
+    Release(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    Release(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    Release(p);
+}
+
+namespace {
+
+constexpr float kFrame = 1.0f / 45.0f;
+constexpr int kStar = 6;
+constexpr int kArmingPlan = 41;
+
+// Counts the defence buildings lost (each loss redraws the building list).
+class LossPanel : public ListPanel {
+public:
+    void RefreshBuildList() override { ++lost; }
+    int lost = 0;
+};
+
+struct SiegeWorld {
+    engine::ManualClock clock;
+    std::filesystem::path tables;
+    std::unique_ptr<engine::FixedFolders> folders;
+    LossPanel panel;
+    engine::Node* attack = nullptr;
+    engine::Node* defence = nullptr;
+    std::vector<CombatSystem*> buildings;
+    std::vector<CombatSystem*> ships;
+
+    SiegeWorld() {
+        engine::Log::SetStderrLevel(engine::LogLevel::Error);
+        engine::SetTime(&clock);
+        engine::Random::Seed(7);
+        tables =
+            std::filesystem::temp_directory_path() / ("starfold_siege_bench_" + std::to_string(::getpid()));
+        WriteCombatTables(tables);
+        TablePaths::SetStreamingAssets(tables.string());
+        folders = std::make_unique<engine::FixedFolders>(
+            tables.string(), std::string(STARFOLD_BUILD_DIR) + "/StreamingAssets");
+        engine::SetAppFolders(folders.get());
+        TimerManager::Instance().SetTickMode(TimerTickMode::Manual);
+        TimerManager::Instance().Init(20);
+        ResManager::Instance().Init();
+        ResManager::Instance().SetPool(&engine::ActiveScene().CreateNode("Pool"));
+
+        DataManager& dm = DataManager::Instance();
+        dm.CurData = std::make_shared<PlayerData>();
+        dm.CurData->CurBuildCounts = NewList<int32_t>(22, 0);
+        dm.CurStarIndex = dm.CurData->CurStarIndex = kStar;
+        for (int i = 0; i < 22; ++i) {
+            auto p = std::make_shared<Item_Project>();
+            p->ID = i;
+            p->CurCount = 60;
+            dm.AllBuildItemInfo.push_back(p);
+        }
+        for (int i = 0; i < 45; ++i) {
+            auto p = std::make_shared<Item_Project>();
+            p->ID = i;
+            p->IsOwn = i == kArmingPlan;
+            dm.AllPlanItemInfo.push_back(p);
+        }
+        dm.SetListPanel(&panel);
+        dm.CurData->StarEngaged = true;
+        dm.CurData->StarDefence = dm.CurData->MaxStarDefence = 100000.0f;
+
+        std::string error;
+        if (!SiegeScene::Load(engine::ActiveScene(), &error)) {
+            std::fprintf(stderr, "SiegeFrameBench: %s\n", error.c_str());
+            std::abort();
+        }
+        attack = engine::ActiveScene().Find(SiegeScene::kAttackRoot);
+        defence = engine::ActiveScene().Find(SiegeScene::kDefenceRoot);
+        for (engine::Node* root : {defence, attack}) {
+            for (int g = 0; g < root->ChildCount(); ++g) {
+                for (int i = 0; i < root->Child(g)->ChildCount(); ++i) {
+                    auto* s = root->Child(g)->Child(i)->GetComponent<CombatSystem>();
+                    (root == defence ? buildings : ships).push_back(s);
+                }
+            }
+        }
+        Rebuild();
+        CombatCtrl::Instance->SetNum(1, 4, 7, 6, 10.0f, true);
+    }
+    ~SiegeWorld() {
+        engine::ResetWorld();
+        SingletonRegistry::ResetAll();
+        engine::AssetBundle::UnloadAllAssetBundles(true);
+        engine::SetAppFolders(nullptr);
+        engine::SetTime(nullptr);
+        TablePaths::ResetStreamingAssets();
+        std::filesystem::remove_all(tables);
+    }
+
+    // Every destroyed defence building is bought again.
+    void Rebuild() {
+        for (CombatSystem* s : buildings) s->GetNode().SetActive(true);
+    }
+    void Frame() {
+        clock.Advance(kFrame);
+        TimerManager::Instance().ManualTicks()->Pump(clock.UtcSeconds());
+        TimerManager::Instance().TimerUpdata();
+        engine::ActiveScene().Tick(kFrame);
+    }
+    int Shown(const std::vector<CombatSystem*>& systems) const {
+        int n = 0;
+        for (CombatSystem* s : systems) n += s->GetNode().ActiveInHierarchy();
+        return n;
+    }
+    // Objects handed out by the pool so far whose names start with one of `stems`.
+    static long long HandOuts(std::initializer_list<std::string_view> stems) {
+        long long n = 0;
+        engine::Node* pool = ResManager::Instance().Pool();
+        for (int i = 0; i < pool->ChildCount(); ++i) {
+            engine::Node* obj = pool->Child(i);
+            const std::string& name = obj->Name();
+            bool match = false;
+            for (std::string_view stem : stems) match = match || name.rfind(stem, 0) == 0;
+            if (!match)
+                continue;
+            if (auto* member = obj->GetComponent<PoolMember>())
+                n += member->handOuts + 1;
+        }
+        return n;
+    }
+    static long long Shots() { return HandOuts({"PulseLaser", "PlasmaGun_projectile", "Missle("}); }
+    // Large and medium ships destroyed (each leaves a ship explosion; so do medium barriers).
+    static long long ShipExplosions() { return HandOuts({"Explosion_Ship"}); }
+};
+
+void BM_SiegeFrame(benchmark::State& state) {
+    SiegeWorld world;
+    const int rebuildFrames = 5 * 45;
+    int frame = 0;
+    auto step = [&] {
+        world.Frame();
+        if (++frame % rebuildFrames == 0)
+            world.Rebuild();
+    };
+    for (int i = 0; i < 60 * 45; ++i) step();  // warm-up: one minute of siege, pools at their size
+    const long long shotsBefore = SiegeWorld::Shots();
+    const long long before = allocations.load();
+    long long frames = 0;
+    for (auto _ : state) {
+        step();
+        ++frames;
+    }
+    const long long allocs = allocations.load() - before;
+    const long long shots = SiegeWorld::Shots() - shotsBefore;
+    state.counters["allocs_per_frame"] = static_cast<double>(allocs) / static_cast<double>(frames);
+    state.counters["shots_per_frame"] = static_cast<double>(shots) / static_cast<double>(frames);
+    state.counters["colliders"] = engine::ActiveScene().Physics().ColliderCount();
+    std::printf(
+        "SiegeFrameBench: %lld frames, %d of %zu buildings and %d of %zu ships shown, %d colliders, %lld "
+        "shots "
+        "(%.2f per frame), %lld heap allocations after warm-up (%.3f per frame, %.4f per shot)\n",
+        frames, world.Shown(world.buildings), world.buildings.size(), world.Shown(world.ships),
+        world.ships.size(), engine::ActiveScene().Physics().ColliderCount(), shots,
+        static_cast<double>(shots) / static_cast<double>(frames), allocs,
+        static_cast<double>(allocs) / static_cast<double>(frames),
+        shots ? static_cast<double>(allocs) / static_cast<double>(shots) : 0.0);
+}
+BENCHMARK(BM_SiegeFrame)->Unit(benchmark::kMicrosecond);
+
+// The same siege once every ship has arrived, with no reinforcements and every platform too
+// strong to die: nothing appears or is rebuilt any more, every platform keeps firing (swarm
+// craft still ram the planet and are launched again). Whatever is allocated here is allocated
+// by the shooting itself.
+void BM_SiegeShotsOnly(benchmark::State& state) {
+    SiegeWorld world;
+    CombatCtrl::Instance->SetNum(1, 4, 7, 6, 10.0f, false);
+    for (int i = 0; i < 30 * 45; ++i) world.Frame();
+    world.Rebuild();
+    std::vector<WeaponPlatformBase*> platforms;
+    engine::ActiveScene().FindComponents(platforms, true);
+    for (WeaponPlatformBase* p : platforms) p->Value_DefaultBlood = p->Value_Blood = 1e12f;
+    for (int i = 0; i < 30 * 45; ++i) world.Frame();
+    const long long shotsBefore = SiegeWorld::Shots();
+    const long long before = allocations.load();
+    long long frames = 0;
+    for (auto _ : state) {
+        world.Frame();
+        ++frames;
+    }
+    const long long allocs = allocations.load() - before;
+    const long long shots = SiegeWorld::Shots() - shotsBefore;
+    state.counters["allocs_per_frame"] = static_cast<double>(allocs) / static_cast<double>(frames);
+    state.counters["shots_per_frame"] = static_cast<double>(shots) / static_cast<double>(frames);
+    std::printf("SiegeShotsOnly: %lld frames, %lld shots, %lld heap allocations (%.4f per shot)\n", frames,
+                shots, allocs, shots ? static_cast<double>(allocs) / static_cast<double>(shots) : 0.0);
+}
+BENCHMARK(BM_SiegeShotsOnly)->Unit(benchmark::kMicrosecond);
+
+// The balance: three minutes of the star-6 siege with every building built once and none
+// rebuilt; reports the planet's defence and the losses of both sides each minute.
+void BM_SiegeBalance(benchmark::State& state) {
+    for (auto _ : state) {
+        SiegeWorld world;
+        for (int minute = 1; minute <= 3; ++minute) {
+            for (int i = 0; i < 60 * 45; ++i) world.Frame();
+            const PlayerData& d = *DataManager::Instance().CurData;
+            std::printf(
+                "SiegeBalance: after %d min: planet defence %.0f of %.0f, %d buildings lost, %d of %zu "
+                "left, %d of %zu ships shown, %lld ship explosions\n",
+                minute, d.StarDefence, d.MaxStarDefence, world.panel.lost, world.Shown(world.buildings),
+                world.buildings.size(), world.Shown(world.ships), world.ships.size(),
+                SiegeWorld::ShipExplosions());
+        }
+    }
+}
+BENCHMARK(BM_SiegeBalance)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
