@@ -151,6 +151,8 @@ private:
                     const story::Answer& a = e.answers[static_cast<std::size_t>(k)];
                     build_.texts.push_back({r.key, a.cn, a.en});
                 }
+                build_.groups.push_back(
+                    {e.row, {e.answers[0].target, e.answers[1].target, e.answers[2].target}, e.origin});
                 lastSpeaker_.clear();
                 return;
             }
@@ -199,6 +201,24 @@ std::vector<std::string> Names(std::initializer_list<const char*> names) {
 
 StoryBuild CompileStory(const std::vector<StorySource>& sources) {
     return Layout(story::Parse(sources)).Run();
+}
+
+std::vector<std::string> CompareAnswers(const StoryBuild& build,
+                                        const std::map<int, std::array<int, 3>>& game) {
+    auto list = [](const std::array<int, 3>& rows) {
+        return std::to_string(rows[0]) + ", " + std::to_string(rows[1]) + ", " + std::to_string(rows[2]);
+    };
+    std::vector<std::string> faults;
+    for (const StoryAnswerGroup& g : build.groups) {
+        const auto it = game.find(g.first);
+        if (it == game.end())
+            faults.push_back(g.origin + ": the game has no answer group at row " + std::to_string(g.first));
+        else if (it->second != g.targets)
+            faults.push_back(g.origin + ": the game's answers of the group at row " +
+                             std::to_string(g.first) + " lead to rows " + list(it->second) + ", not " +
+                             list(g.targets));
+    }
+    return faults;
 }
 
 TableGrid ChatTable(const StoryBuild& build) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -43,9 +44,18 @@ struct StoryRow {
     std::string origin;  // "file:line", empty for filler rows
 };
 
+// An answer group as the source lays it out: its first row and the row each
+// answer leads to.
+struct StoryAnswerGroup {
+    int first = 0;
+    std::array<int, 3> targets{};
+    std::string origin;
+};
+
 struct StoryBuild {
     std::vector<StoryRow> rows;    // rows[i].id == i
     std::vector<StoryText> texts;  // in row order
+    std::vector<StoryAnswerGroup> groups;
 };
 
 // A chapter file's text with the name used in messages.
@@ -60,6 +70,12 @@ StoryBuild CompileStory(const std::vector<StorySource>& sources);
 
 // The key every filler and line-feed row uses, and its text.
 inline constexpr std::string_view kLineFeedKey = "tx_Chat_LineFeed";
+
+// Compares the answer groups of a build with the game's answer table (first
+// row -> answer row of each answer). Returns one message per group that the
+// game does not have or whose answers lead elsewhere, naming file and line.
+std::vector<std::string> CompareAnswers(const StoryBuild& build,
+                                        const std::map<int, std::array<int, 3>>& game);
 
 // The chat table (ChatItemData) of a build, header rows included.
 TableGrid ChatTable(const StoryBuild& build);

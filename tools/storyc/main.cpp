@@ -11,6 +11,7 @@
 
 #include "data/TableError.h"
 #include "data/TableTsv.h"
+#include "data/content/GameFacts.h"
 #include "data/content/StoryCompiler.h"
 
 namespace {
@@ -19,7 +20,8 @@ constexpr const char* kUsage =
     "usage: storyc BASE_LANGUAGES.tsv OUT_CHAT.tsv OUT_LANGUAGES.tsv CHAPTER.story...\n"
     "Lays the chapters out as the chat table (ChatItemData) and writes the language\n"
     "sheet BASE_LANGUAGES.tsv with the story's texts appended. Chapters share one row\n"
-    "space and are read in the order given. Outputs are replaced atomically.\n";
+    "space and are read in the order given. Every answer group must lead where the\n"
+    "game's answer table says. Outputs are replaced atomically.\n";
 
 std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -60,6 +62,10 @@ int main(int argc, char** argv) {
             sources.push_back({std::filesystem::path(args[i]).filename().string(), ReadFile(args[i])});
         }
         const StoryBuild build = CompileStory(sources);
+        const std::vector<std::string> faults = CompareAnswers(build, GameFacts().answerGroups);
+        for (const std::string& f : faults) std::fprintf(stderr, "storyc: %s\n", f.c_str());
+        if (!faults.empty())
+            return 1;
         const TableGrid base = TableTsv::Parse(ReadFile(args[0]), args[0]);
         const TableGrid languages = MergeLanguages(base, build, args[0]);
         WriteFile(args[1], TableTsv::Write(ChatTable(build)));

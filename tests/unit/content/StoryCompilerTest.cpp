@@ -205,3 +205,23 @@ TEST(StoryCompiler, TablesForThePacker) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StoryCompiler, AnswerGroupsAreComparedWithTheGamesAnswerTable) {
+    const StoryBuild b = Compile(
+        "@2 choose\n"
+        "- a | a -> @6\n- b | b -> @7\n- c | c -> @7\n"
+        "@6 ai: x | x\n@7 ai: y | y\n"
+        "@9 choose\n"
+        "- a | a -> @12\n- b | b -> @12\n- c | c -> @12\n"
+        "@12 ai: z | z\n");
+    EXPECT_TRUE(CompareAnswers(b, {{2, {6, 7, 7}}, {9, {12, 12, 12}}}).empty());
+    const std::vector<std::string> faults = CompareAnswers(b, {{2, {6, 6, 7}}});
+    ASSERT_EQ(faults.size(), 2u);
+    EXPECT_EQ(faults[0],
+              "t.story:6: the game's answers of the group at row 2 lead to rows 6, 6, 7, not 6, 7, 7");
+    EXPECT_EQ(faults[1], "t.story:12: the game has no answer group at row 9");
+}
+
+}  // namespace
