@@ -38,7 +38,9 @@ bool Build(engine::Scene& scene, const std::string& baseText, const std::vector<
     for (size_t i = 0; i < parts.size(); ++i) {
         if (parts[i].name == SiegeScene::kAsset) {
             roots[i].clear();
-            SiegeScene::Add(scene, parts[i].text, parts[i].name, error);
+            std::string siegeError;
+            if (!SiegeScene::Add(scene, parts[i].text, parts[i].name, &siegeError))
+                engine::Log::Error("game scene: " + siegeError);
             continue;
         }
         for (auto& root : roots[i]) scene.Adopt(std::move(root));
