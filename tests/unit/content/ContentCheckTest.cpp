@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "data/TableError.h"
 #include "data/content/ContentCheck.h"
 
 namespace {
@@ -329,6 +331,22 @@ TEST(ContentCheck, ScopeFilesAreCheckedLineByLine) {
         } catch (const std::runtime_error& e) {
             EXPECT_EQ(std::string(e.what()).rfind("s.txt:2: ", 0), 0u) << e.what();
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ContentCheck, LoadingNamesTheTableThatIsMissing) {
+    const std::string folder =
+        (std::filesystem::temp_directory_path() / "starfold-content-without-tables").string();
+    try {
+        LoadContent(folder);
+        ADD_FAILURE() << "loaded a folder without tables";
+    } catch (const TableError& e) {
+        EXPECT_NE(std::string(e.what()).find(folder + "/AutoCreate/AchievementData.data"), std::string::npos)
+            << e.what();
     }
 }
 
