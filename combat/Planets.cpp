@@ -22,7 +22,7 @@ Planets::~Planets() {
         Instance = nullptr;
 }
 
-void Planets::Awake() {
+void Planets::OnEnable() {
     Instance = this;
     Info = DataManager::Instance().CurData;
 }
@@ -33,8 +33,7 @@ void Planets::OnDestroy() {
 }
 
 void Planets::UnderAttack(float value) {
-    if (!Info)
-        Info = DataManager::Instance().CurData;
+    Info = DataManager::Instance().CurData;
     if (!Info || !Info->StarEngaged || Info->StarDefence <= 0.0f)
         return;
     Info->StarDefence -= value;

@@ -12,7 +12,8 @@ public:
     Planets(const Planets& other) : engine::ComponentOf<Planets>(other) {}
     ~Planets() override;
 
-    // The planet in the scene; null while there is none.
+    // The planet in the scene, set when the component first runs (it may start disabled until
+    // the main panel's opening ends); null while there is none.
     static Planets* Instance;
 
     std::shared_ptr<PlayerData> Info;
@@ -21,7 +22,7 @@ public:
     void UnderAttack(float value);
 
 protected:
-    void Awake() override;
+    void OnEnable() override;
     void OnDestroy() override;
 
 private:

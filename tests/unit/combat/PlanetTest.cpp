@@ -72,3 +72,19 @@ TEST_F(PlanetTest, AnUnlockedAchievementIsNotShownAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+// The planet becomes the target of attackers only once its component runs.
+TEST_F(PlanetTest, ADisabledPlanetIsNoTargetUntilEnabled) {
+    auto node = std::make_unique<engine::Node>("Planets");
+    node->AddComponent<Planets>().SetEnabled(false);
+    engine::Node& planet = engine::ActiveScene().Adopt(std::move(node));
+    EXPECT_EQ(Planets::Instance, nullptr);
+    planet.GetComponent<Planets>()->SetEnabled(true);
+    EXPECT_EQ(Planets::Instance, planet.GetComponent<Planets>());
+    engine::ActiveScene().DestroyImmediate(planet);
+    EXPECT_EQ(Planets::Instance, nullptr);
+}
+
+}  // namespace
