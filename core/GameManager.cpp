@@ -64,17 +64,8 @@ int TruncateSeconds(float seconds) {
 GameManager::GameManager() : GameManager(Platform{}) {}
 
 GameManager::GameManager(Platform platform) : platform_(platform) {
-    // The manager lives in the game scene when the application ships one.
-    if (!platform_.node)
-        platform_.node = gamescene::LoadShipped(engine::ActiveScene());
-    if (!platform_.node) {
-        engine::Scene& scene = engine::ActiveScene();
-        engine::Node& node = scene.CreateNode("GameManager");
-        for (const char* child : {"Unused", "Cam_UI", "Pool", "Audio"}) scene.CreateNode(child, &node);
-        ownNode_ = node.Ref();
-        platform_.node = &node;
-    }
-    Cam_UI = platform_.node->Child(1);
+    if (platform_.node)
+        Cam_UI = platform_.node->Child(1);
     if (!platform_.notifications) {
         ownNotifications_ = std::make_unique<LoggingNotificationConsole>();
         platform_.notifications = ownNotifications_.get();
@@ -95,6 +86,18 @@ GameManager* GameManager::Instance() {
 }
 
 void GameManager::Start() {
+    // Without a scene object of its own, the manager lives in the game scene the application
+    // ships; the scene's objects (camera and scene managers, the siege) exist before step 1.
+    if (!platform_.node)
+        platform_.node = gamescene::LoadShipped(engine::ActiveScene());
+    if (!platform_.node) {
+        engine::Scene& scene = engine::ActiveScene();
+        engine::Node& node = scene.CreateNode("GameManager");
+        for (const char* child : {"Unused", "Cam_UI", "Pool", "Audio"}) scene.CreateNode(child, &node);
+        ownNode_ = node.Ref();
+        platform_.node = &node;
+    }
+    Cam_UI = platform_.node->Child(1);
     g_instance = this;
     engine::Application::SetScreenNeverSleep(true);
     ResManager::Instance().Init();
