@@ -53,6 +53,7 @@ TEST_F(RingsTest, AtLoadSavedCountsShowTheirModelsAndFullGroupsGlowAtOnce) {
     EXPECT_EQ(ShownChildren(kCityPath), 4);
     EXPECT_EQ(ShownChildren(kInnerPath), 6);
     EXPECT_EQ(ShownChildren("Home/RobotsRoot"), 3);
+    EXPECT_EQ(Find(std::string(kOuterPath) + "/OuterRing_6")->LocalScale(), engine::Vector3::One());
     // Star 2 lights the second material of each full group; the others stay black.
     EXPECT_EQ(Emission(Mat(MM().Mat_OutSideRing, 1)), MM().AllRingMat[Mat(MM().Mat_OutSideRing, 1)]);
     EXPECT_NE(Emission(Mat(MM().Mat_OutSideRing, 1)), engine::Color::Black());
