@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/Singleton.h"
@@ -38,16 +39,28 @@ struct AbstractEntity {
     int ID = 0;
 };
 
-// Reads the packed file at `path` and calls `perRow` for each data row, in
-// file order. The parser's memory goes with it also when a row throws; the
-// error then goes on to the caller.
-template <class PerRow>
-void ReadTableRows(const std::string& path, PerRow&& perRow) {
+// The number of data rows of the parser's table (rows 3 and up).
+inline std::size_t DataRowCount(const GameDataTableParser& p) {
+    return p.RowCount() > 3 ? static_cast<std::size_t>(p.RowCount() - 3) : 0;
+}
+
+// Reads the packed file at `path`, calls `begin(dataRows)` once and then
+// `perRow` for each data row, in file order. The parser's memory goes with it
+// also when a row throws; the error then goes on to the caller.
+template <class Begin, class PerRow>
+void ReadTableRows(const std::string& path, Begin&& begin, PerRow&& perRow) {
     GameDataTableParser parser(path);
+    begin(DataRowCount(parser));
     while (!parser.Eof()) {
         perRow(parser);
         parser.Next();
     }
+}
+
+template <class PerRow>
+void ReadTableRows(const std::string& path, PerRow&& perRow) {
+    ReadTableRows(
+        path, [](std::size_t) {}, std::forward<PerRow>(perRow));
 }
 
 // A table of rows with an integer ID under "/AutoCreate/", loaded once by the
@@ -61,6 +74,10 @@ public:
     const std::vector<P>& GetList() const { return m_lst; }
     // The row with that ID (the last one when the ID repeats), or null.
     const P* Get(int id) const {
+        if (id >= 0 && static_cast<std::size_t>(id) < m_denseLimit) {
+            const auto at = static_cast<std::size_t>(id);
+            return at < m_dense.size() && m_dense[at] != kNoRow ? &m_lst[m_dense[at]] : nullptr;
+        }
         const auto it = m_dic.find(id);
         return it == m_dic.end() ? nullptr : &m_lst[it->second];
     }
@@ -69,16 +86,38 @@ protected:
     AbstractDBModel() { LoadData(); }
 
 private:
+    static constexpr std::size_t kNoRow = static_cast<std::size_t>(-1);
+
     void LoadData() {
-        ReadTableRows(TablePaths::PathOf(TablePaths::kRowTables, T::FileName),
-                      [this](GameDataTableParser& p) {
-                          m_lst.push_back(T::MakeEntity(p));
-                          m_dic.insert_or_assign(m_lst.back().ID, m_lst.size() - 1);
-                      });
+        ReadTableRows(
+            TablePaths::PathOf(TablePaths::kRowTables, T::FileName),
+            [this](std::size_t rows) {
+                m_lst.reserve(rows);
+                m_denseLimit = 2 * rows + 16;
+            },
+            [this](GameDataTableParser& p) {
+                m_lst.push_back(T::MakeEntity(p));
+                Index(m_lst.back().ID, m_lst.size() - 1);
+            });
+    }
+
+    void Index(int id, std::size_t row) {
+        if (id >= 0 && static_cast<std::size_t>(id) < m_denseLimit) {
+            const auto at = static_cast<std::size_t>(id);
+            if (at >= m_dense.size())
+                m_dense.resize(at + 1, kNoRow);
+            m_dense[at] = row;
+        } else {
+            m_dic.insert_or_assign(id, row);
+        }
     }
 
     std::vector<P> m_lst;
-    std::unordered_map<int, std::size_t> m_dic;  // ID -> index in m_lst
+    // ID -> index in m_lst: the IDs from 0 below m_denseLimit (a table's IDs
+    // usually run 0, 1, 2, ...) by position in m_dense, any other in m_dic.
+    std::size_t m_denseLimit = 0;
+    std::vector<std::size_t> m_dense;
+    std::unordered_map<int, std::size_t> m_dic;
 };
 
 // Declares the model of one row table: its file under "/AutoCreate/" and the
@@ -93,21 +132,27 @@ private:
 // A language table under "/AutoLanguage/" (AbstractDic) or a settings table
 // under "/AutoConfig/" (AbstractConfig): no rows of its own; T fills its maps
 // in `void MakeDic(GameDataTableParser&)`, called once per data row from the
-// constructor of T.
+// constructor of T. A T with `void Reserve(std::size_t dataRows)` has it
+// called first, so that its maps can be sized once.
+template <class T>
+void ReadDicRows(T& model, std::string_view subFolder) {
+    ReadTableRows(
+        TablePaths::PathOf(subFolder, T::FileName),
+        [&model](std::size_t rows) {
+            if constexpr (requires { model.Reserve(rows); })
+                model.Reserve(rows);
+        },
+        [&model](GameDataTableParser& p) { model.MakeDic(p); });
+}
+
 template <class T>
 class AbstractDic : public T_SingleTonBase<T> {
 protected:
-    void LoadData() {
-        ReadTableRows(TablePaths::PathOf(TablePaths::kLanguages, T::FileName),
-                      [this](GameDataTableParser& p) { static_cast<T*>(this)->MakeDic(p); });
-    }
+    void LoadData() { ReadDicRows(static_cast<T&>(*this), TablePaths::kLanguages); }
 };
 
 template <class T>
 class AbstractConfig : public T_SingleTonBase<T> {
 protected:
-    void LoadData() {
-        ReadTableRows(TablePaths::PathOf(TablePaths::kConfigs, T::FileName),
-                      [this](GameDataTableParser& p) { static_cast<T*>(this)->MakeDic(p); });
-    }
+    void LoadData() { ReadDicRows(static_cast<T&>(*this), TablePaths::kConfigs); }
 };

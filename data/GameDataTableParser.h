@@ -34,6 +34,8 @@ public:
     }
     // The named column of the current row; none off the data rows or for a
     // name that is not a column (a name used twice means its last column).
+    // Reading the columns in file order costs one name comparison each; any
+    // other order costs a hash lookup per call.
     CellView GetFieldValue(std::string_view fieldName) const;
     void Dispose();
 
@@ -44,6 +46,8 @@ private:
     };
 
     void Load(std::span<const uint8_t> fileBytes, const std::string& name);
+    // The column that `fieldName` addresses, or -1.
+    int ColumnOf(std::string_view fieldName) const;
 
     TableKey::Key xorScale;
     int m_Row = 0;
@@ -52,4 +56,10 @@ private:
     CellIndex m_GameData;  // m_Row x m_Column cells, row-major, in the payload
     int m_CurRowNo = 3;
     std::unordered_map<std::string, int, NameHash, std::equal_to<>> m_FieldNameDic;
+    // Per column: its name is not empty and addresses this column (not a
+    // later one of the same name).
+    std::vector<uint8_t> m_Addressed;
+    // The column after the last one found, tried before the name map. The
+    // parser is not shared between threads, so a const read may move it.
+    mutable std::size_t m_NextColumn = 0;
 };

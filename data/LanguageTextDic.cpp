@@ -4,6 +4,11 @@
 
 #include "data/TableError.h"
 
+void LanguageTextDic::Reserve(std::size_t dataRows) {
+    for (TextMap* map : {&CN_content, &TW_content, &EN_content, &JA_content, &KO_content})
+        map->reserve(dataRows);
+}
+
 void LanguageTextDic::MakeDic(const GameDataTableParser& p) {
     const CellView key = p.GetFieldValue("keyName");
     if (!key || key->empty() || key->find("//") != std::string_view::npos)

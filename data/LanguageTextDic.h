@@ -16,6 +16,8 @@ public:
 
     LanguageTextDic() { LoadData(); }
     void MakeDic(const GameDataTableParser& parse);
+    // Sizes the five maps for a table of `dataRows` rows.
+    void Reserve(std::size_t dataRows);
 
     TextMap CN_content;
     TextMap TW_content;

@@ -20,8 +20,52 @@ std::string CellPlace(int row, int column) {
     return "row " + std::to_string(row) + ", column " + std::to_string(column);
 }
 
+// Inflates into storage that is not zeroed first: most of the first guess
+// at the size is never touched.
+PayloadBytes InflatePayload(std::span<const uint8_t> zlibBytes, const std::string& file) {
+    z_stream zs{};
+    if (inflateInit(&zs) != Z_OK)
+        throw TableError(file, "zlib could not start inflating");
+    PayloadBytes out(std::min(zlibBytes.size() * 8 + 4096, kMaxPayloadBytes));
+    zs.next_in = const_cast<Bytef*>(zlibBytes.data());
+    zs.avail_in = static_cast<uInt>(zlibBytes.size());
+    int status = Z_OK;
+    std::size_t produced = 0;
+    while (status == Z_OK) {
+        if (produced == out.size()) {
+            if (out.size() >= kMaxPayloadBytes) {
+                inflateEnd(&zs);
+                throw TableError(file, "the inflated payload is larger than 256 MiB");
+            }
+            out.resize(std::min(out.size() * 2, kMaxPayloadBytes));
+        }
+        zs.next_out = out.data() + produced;
+        zs.avail_out = static_cast<uInt>(out.size() - produced);
+        status = inflate(&zs, Z_NO_FLUSH);
+        produced = out.size() - zs.avail_out;
+        if (status == Z_BUF_ERROR && zs.avail_in == 0)
+            break;
+        if (status == Z_BUF_ERROR)
+            status = Z_OK;
+    }
+    const char* message = zs.msg;
+    const std::size_t unused = zs.avail_in;
+    inflateEnd(&zs);
+    if (status == Z_STREAM_END && unused != 0) {
+        throw TableError(file, std::to_string(unused) + " bytes follow the end of the zlib stream");
+    }
+    if (status != Z_STREAM_END) {
+        std::string why = status == Z_BUF_ERROR ? "the zlib stream is cut short"
+                                                : std::string("not a valid zlib stream") +
+                                                      (message ? std::string(" (") + message + ")" : "");
+        throw TableError(file, why);
+    }
+    out.resize(produced);
+    return out;
+}
+
 // Reads the header with the stream, then indexes the cells in place.
-CellIndex IndexPayload(std::vector<uint8_t> payload, const std::string& file, bool strict) {
+CellIndex IndexPayload(PayloadBytes payload, const std::string& file, bool strict) {
     CellIndex index;
     Game_MemoryStream header(
         std::span<const uint8_t>(payload.data(), payload.size() < 8 ? payload.size() : 8));
@@ -99,45 +143,8 @@ void Scramble(std::span<uint8_t> bytes, const TableKey::Key& key) {
 }
 
 std::vector<uint8_t> Inflate(std::span<const uint8_t> zlibBytes, const std::string& file) {
-    z_stream zs{};
-    if (inflateInit(&zs) != Z_OK)
-        throw TableError(file, "zlib could not start inflating");
-    std::vector<uint8_t> out(std::min(zlibBytes.size() * 8 + 4096, kMaxPayloadBytes));
-    zs.next_in = const_cast<Bytef*>(zlibBytes.data());
-    zs.avail_in = static_cast<uInt>(zlibBytes.size());
-    int status = Z_OK;
-    std::size_t produced = 0;
-    while (status == Z_OK) {
-        if (produced == out.size()) {
-            if (out.size() >= kMaxPayloadBytes) {
-                inflateEnd(&zs);
-                throw TableError(file, "the inflated payload is larger than 256 MiB");
-            }
-            out.resize(std::min(out.size() * 2, kMaxPayloadBytes));
-        }
-        zs.next_out = out.data() + produced;
-        zs.avail_out = static_cast<uInt>(out.size() - produced);
-        status = inflate(&zs, Z_NO_FLUSH);
-        produced = out.size() - zs.avail_out;
-        if (status == Z_BUF_ERROR && zs.avail_in == 0)
-            break;
-        if (status == Z_BUF_ERROR)
-            status = Z_OK;
-    }
-    const char* message = zs.msg;
-    const std::size_t unused = zs.avail_in;
-    inflateEnd(&zs);
-    if (status == Z_STREAM_END && unused != 0) {
-        throw TableError(file, std::to_string(unused) + " bytes follow the end of the zlib stream");
-    }
-    if (status != Z_STREAM_END) {
-        std::string why = status == Z_BUF_ERROR ? "the zlib stream is cut short"
-                                                : std::string("not a valid zlib stream") +
-                                                      (message ? std::string(" (") + message + ")" : "");
-        throw TableError(file, why);
-    }
-    out.resize(produced);
-    return out;
+    const PayloadBytes payload = InflatePayload(zlibBytes, file);
+    return std::vector<uint8_t>(payload.begin(), payload.end());
 }
 
 std::vector<uint8_t> Deflate(std::span<const uint8_t> bytes, int level) {
@@ -172,7 +179,7 @@ std::vector<uint8_t> EncodePayload(const TableGrid& grid, const std::string& fil
 }
 
 TableGrid DecodePayload(std::span<const uint8_t> payload, const std::string& file, bool strict) {
-    return ToGrid(IndexPayload(std::vector<uint8_t>(payload.begin(), payload.end()), file, strict));
+    return ToGrid(IndexPayload(PayloadBytes(payload.begin(), payload.end()), file, strict));
 }
 
 std::vector<uint8_t> EncodeFile(const TableGrid& grid, const TableKey::Key& key, const std::string& file) {
@@ -188,7 +195,7 @@ TableGrid DecodeFile(std::span<const uint8_t> fileBytes, const TableKey::Key& ke
 
 CellIndex IndexFile(std::span<const uint8_t> fileBytes, const TableKey::Key& key, const std::string& file,
                     bool strict) {
-    std::vector<uint8_t> payload = Inflate(fileBytes, file);
+    PayloadBytes payload = InflatePayload(fileBytes, file);
     Scramble(payload, key);
     return IndexPayload(std::move(payload), file, strict);
 }

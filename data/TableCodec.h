@@ -1,8 +1,10 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "data/TableKey.h"
@@ -27,6 +29,28 @@ struct TableGrid {
     std::string& Cell(int row, int column) { return cells[static_cast<std::size_t>(row) * columns + column]; }
 };
 
+// Bytes whose storage is not zeroed when it grows: the inflater overwrites
+// them anyway, and a table's payload is read once.
+template <class T>
+struct UninitializedAllocator : std::allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = UninitializedAllocator<U>;
+    };
+    UninitializedAllocator() = default;
+    template <class U>
+    UninitializedAllocator(const UninitializedAllocator<U>&) noexcept {}
+    template <class U>
+    void construct(U* at) noexcept {
+        ::new (static_cast<void*>(at)) U;
+    }
+    template <class U, class... Args>
+    void construct(U* at, Args&&... args) {
+        ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
+    }
+};
+using PayloadBytes = std::vector<uint8_t, UninitializedAllocator<uint8_t>>;
+
 // A decoded payload that keeps the cells where they lie: cell k of the
 // row-major grid is `payload[offset, offset + length)`.
 struct CellIndex {
@@ -36,8 +60,8 @@ struct CellIndex {
     };
     int rows = 0;
     int columns = 0;
-    std::vector<uint8_t> payload;
-    std::vector<Span> cells;
+    PayloadBytes payload;
+    std::vector<Span, UninitializedAllocator<Span>> cells;
 
     std::string_view Cell(std::size_t k) const {
         return {reinterpret_cast<const char*>(payload.data()) + cells[k].offset, cells[k].length};
