@@ -161,6 +161,8 @@ void ModelManager::Reaping(bool IsInit) {
     if (!d)
         return;
     DataManager::Instance().TryShowAchieve(kAchieveReaping);
+    if (!IsInit)
+        IsComplete = false;  // a process that starts has not ended
     const engine::NodeRef overlay = scenenodes::ChildRef(Planet, 2);
     const int star = d->CurStarIndex;
     if (star >= 4 && star <= 6) {
@@ -205,6 +207,8 @@ void ModelManager::Symbiosis(bool IsInit) {
     if (!d)
         return;
     DataManager::Instance().TryShowAchieve(kAchieveSymbiosis);
+    if (!IsInit)
+        IsComplete = false;
     const engine::NodeRef overlay = scenenodes::ChildRef(Planet, 1);
     const int star = d->CurStarIndex;
     if (star > 3) {

@@ -71,6 +71,7 @@ TEST_F(TransformTest, ReapingShrinksThePlanetsAndCompletesAfterItsTime) {
     Start();
     D().FinishTime = 100;
     MM().Reaping(false);
+    EXPECT_FALSE(MM().IsComplete);
     EXPECT_EQ(achieved, 1);
     EXPECT_EQ(D().CurFrameIndex, 1);
     EXPECT_EQ(D().CompletionTimes, clock.LocalNow().ToText());
