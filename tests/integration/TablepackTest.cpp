@@ -147,7 +147,7 @@ TEST_F(TablepackTool, PackThenUnpackGivesBackTheSourceByteForByte) {
         "1\t\t✦\n";
     const std::string sources[] = {
         Write("Tricky.tsv", tricky),
-        std::string(STARFOLD_SOURCE_DIR) + "/content/AutoCreate/ChatItemData.tsv",
+        std::string(STARFOLD_SOURCE_DIR) + "/content/AutoCreate/PlanItemData.tsv",
         std::string(STARFOLD_SOURCE_DIR) + "/content/AutoLanguage/LanguageTextDic.tsv"};
     for (const std::string& source : sources) {
         const std::string packed = (dir_ / "out.data").string();
