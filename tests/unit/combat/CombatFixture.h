@@ -240,7 +240,7 @@ protected:
         return *system.GetComponent<T>();
     }
 
-    // Shown pooled objects made from the template `key`.
+    // Shown pooled objects whose names start with `stem` (the template's file name).
     int LiveFromPool(const std::string& stem) const {
         int n = 0;
         for (int i = 0; i < pool->ChildCount(); ++i) {

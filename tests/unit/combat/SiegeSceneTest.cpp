@@ -53,6 +53,7 @@ TEST_F(SiegeSceneTest, GroupsMatchTheSavedListsAndPlatformsAreUsable) {
                 EXPECT_GT(w->Value_DefaultBlood, 0.0f);
                 EXPECT_GT(w->Value_Damage, 0.0f);
                 EXPECT_GT(w->Value_CoolingTime, 0.0f);
+                EXPECT_EQ(w->IsDefender, s->IsDefence) << "its preference order follows its side";
                 EXPECT_EQ(system->Child(k)->Layer(), kTargetLayer);
                 EXPECT_NE(system->Child(k)->GetComponent<engine::Collider>(), nullptr);
                 if (s->IsDefence) {
