@@ -17,6 +17,10 @@ constexpr int kRealTimeAdSeconds = 300;
 constexpr double kRealTimeAdPause = 300.0;
 constexpr double kAdPlanPause = 60.0;
 constexpr double kRevertThinking = 2.0;
+// The buildings whose purchase launches a nuclear missile at the story's target.
+constexpr int kLaunchBuildings[] = {1, 2};
+// A missile takes seconds to fly; the player waits to see it land before firing again.
+constexpr double kLaunchPause = 5.0;
 
 bool AdIdle() {
     return ADManager::Instance().m_ADRewardType == ADType::none;
@@ -127,6 +131,7 @@ void Autoplayer::Shop() {
     if (options_.takeAds)
         TakeMultiplierAd();
     Strike();
+    Launch();
     if (BuyPlan())
         return;
     if (BuyUpgrade())
@@ -241,6 +246,27 @@ bool Autoplayer::BuyBuilding() {
         return false;
     ++counters_.buildings;
     return true;
+}
+
+void Autoplayer::Launch() {
+    DataManager& dm = DataManager::Instance();
+    if (!dm.CurData->IsShowTar || now_ < nextLaunch_)
+        return;
+    nextLaunch_ = now_ + kLaunchPause;
+    // While the story shows a target, the nuclear buildings' buttons fire at it; at their
+    // cap the press costs nothing and still fires.
+    for (int id : kLaunchBuildings) {
+        const Item_Project* build = dm.BuildProject(id);
+        if (!build)
+            continue;
+        const bool atCap = build->CurCount >= build->CurMaxNum;
+        if (!atCap && dm.CurPower < static_cast<double>(build->Cost))
+            continue;
+        const auto outcome = Purchase::BuyBuild(id);
+        if (outcome.result == PurchaseOutcome::Result::Bought)
+            ++counters_.buildings;
+        ++counters_.launches;
+    }
 }
 
 void Autoplayer::Strike() {

@@ -16,6 +16,7 @@ struct AutoplayCounters {
     int64_t adsRefused = 0;
     int64_t adsFailed = 0;
     int64_t strikes = 0;
+    int64_t launches = 0;  // presses that fire a missile at the story's target
     int64_t reverts = 0;
 };
 
@@ -63,6 +64,7 @@ private:
     bool BuyBuilding();
     void Answer(double now);
     void Strike();
+    void Launch();
     void TakeMultiplierAd();
     void OfferAd(int type);
     double IncomePerSecond() const;
@@ -75,6 +77,7 @@ private:
     double answerGroupSeen_ = 0.0;
     double nextRtAd_ = 0.0;
     double nextAdPlan_ = 0.0;
+    double nextLaunch_ = 0.0;
     std::optional<double> pendingPlanCost_;
     std::optional<double> revertAt_;
     std::optional<int> ending_;

@@ -36,7 +36,8 @@ void Counters(const AutoplayCounters& c, std::ostream& out) {
     out << "{\"taps\":" << c.taps << ",\"plans\":" << c.plans << ",\"upgrades\":" << c.upgrades
         << ",\"buildings\":" << c.buildings << ",\"answers\":" << c.answers << ",\"ads_taken\":" << c.adsTaken
         << ",\"ads_refused\":" << c.adsRefused << ",\"ads_failed\":" << c.adsFailed
-        << ",\"strikes\":" << c.strikes << ",\"reverts\":" << c.reverts << "}";
+        << ",\"strikes\":" << c.strikes << ",\"launches\":" << c.launches << ",\"reverts\":" << c.reverts
+        << "}";
 }
 
 void Ints(const std::vector<int>& values, std::ostream& out) {
@@ -73,6 +74,9 @@ void PrintSimTable(const SimResult& result, std::ostream& out) {
     } else {
         for (int ending : result.endings) out << "ending: " << ending << " " << EndingName(ending) << '\n';
     }
+    for (const AwayRecord& a : result.awaySpells)
+        out << "away: " << Duration(a.seconds) << " at " << Duration(a.when) << " paid "
+            << Format("%.6g", a.powerPaid) << " power\n";
     const AutoplayCounters& t = result.totals;
     out << "totals: " << Duration(result.playSeconds) << " of play, " << Duration(result.awaySeconds)
         << " away, " << t.taps << " taps, " << t.plans << " plans, " << t.upgrades << " upgrades, "
@@ -107,6 +111,12 @@ void WriteSimJson(const SimResult& result, std::ostream& out) {
     for (std::size_t i = 0; i < result.endings.size(); ++i)
         out << (i ? "," : "") << "{\"index\":" << result.endings[i] << ",\"name\":\""
             << EndingName(result.endings[i]) << "\"}";
+    out << "],\"away\":[";
+    for (std::size_t i = 0; i < result.awaySpells.size(); ++i) {
+        const AwayRecord& a = result.awaySpells[i];
+        out << (i ? "," : "") << "{\"when\":" << Number(a.when) << ",\"seconds\":" << Number(a.seconds)
+            << ",\"power_paid\":" << Number(a.powerPaid) << "}";
+    }
     out << "],\"totals\":";
     Counters(result.totals, out);
     out << ",\"final\":{\"round\":" << result.final.round << ",\"star\":" << result.final.star

@@ -34,6 +34,7 @@ AutoplayCounters Minus(const AutoplayCounters& a, const AutoplayCounters& b) {
     d.adsRefused = a.adsRefused - b.adsRefused;
     d.adsFailed = a.adsFailed - b.adsFailed;
     d.strikes = a.strikes - b.strikes;
+    d.launches = a.launches - b.launches;
     d.reverts = a.reverts - b.reverts;
     return d;
 }
@@ -92,12 +93,15 @@ public:
         game_->EndOfFrame(dt);
     }
 
-    void Away(engine::ManualClock& clock, double seconds) {
+    // The balance gained on resuming.
+    double Away(engine::ManualClock& clock, double seconds) {
         game_->OnApplicationPause(true);
+        const double before = DataManager::Instance().CurPower;
         clock.Jump(seconds);
         if (auto* ticks = TimerManager::Instance().ManualTicks())
             ticks->Pump(clock.UtcSeconds());
         game_->OnApplicationPause(false);
+        return DataManager::Instance().CurPower - before;
     }
 
     // Saves, tears the whole game down and starts it again from the save.
@@ -210,7 +214,8 @@ SimResult RunSimulation(const SimOptions& options) {
                 break;
             }
             while (nextAway < away.size() && away[nextAway].when <= play) {
-                game.Away(clock, away[nextAway].seconds);
+                const double paid = game.Away(clock, away[nextAway].seconds);
+                result.awaySpells.push_back({play, away[nextAway].seconds, paid});
                 result.awaySeconds += away[nextAway].seconds;
                 ++nextAway;
             }

@@ -21,6 +21,13 @@ struct AwaySpell {
     double seconds = 0.0;
 };
 
+// What one away spell paid when the game came back.
+struct AwayRecord {
+    double when = 0.0;
+    double seconds = 0.0;
+    double powerPaid = 0.0;  // the balance gained by the resume (the offline payout)
+};
+
 struct SimOptions {
     AutoplayOptions play;
     uint64_t seed = 1;
@@ -64,6 +71,7 @@ struct SimResult {
     std::string stopReason;
     std::vector<StarRecord> stars;
     std::vector<int> endings;  // credits index of each ending reached, in order
+    std::vector<AwayRecord> awaySpells;
     AutoplayCounters totals;
     SimFinalState final;
     double playSeconds = 0.0;
