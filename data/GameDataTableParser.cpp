@@ -25,37 +25,23 @@ void GameDataTableParser::Load(std::span<const uint8_t> fileBytes, const std::st
         if (!m_FieldName[j].empty())
             m_FieldNameDic.insert_or_assign(m_FieldName[j], static_cast<int>(j));
     }
-    m_Addressed.assign(names, 0);
-    for (const auto& [fieldName, column] : m_FieldNameDic) m_Addressed[column] = 1;
+    m_NameSize.assign(names, std::string::npos);
+    for (const auto& [fieldName, column] : m_FieldNameDic) m_NameSize[column] = fieldName.size();
 }
 
-int GameDataTableParser::ColumnOf(std::string_view fieldName) const {
-    const std::size_t next = m_NextColumn;
-    if (next < m_FieldName.size() && m_Addressed[next] && m_FieldName[next] == fieldName) {
-        m_NextColumn = next + 1 == m_FieldName.size() ? 0 : next + 1;
-        return static_cast<int>(next);
-    }
+int GameDataTableParser::LookUpColumn(std::string_view fieldName) const {
     const auto it = m_FieldNameDic.find(fieldName);
     if (it == m_FieldNameDic.end())
         return -1;
     const auto column = static_cast<std::size_t>(it->second);
-    m_NextColumn = column + 1 == m_FieldName.size() ? 0 : column + 1;
+    m_NextColumn = column + 1 == m_NameSize.size() ? 0 : column + 1;
     return it->second;
-}
-
-CellView GameDataTableParser::GetFieldValue(std::string_view fieldName) const {
-    if (m_CurRowNo < 3 || m_CurRowNo >= m_Row)
-        return std::nullopt;
-    const int column = ColumnOf(fieldName);
-    if (column < 0)
-        return std::nullopt;
-    return m_GameData.Cell(static_cast<std::size_t>(m_CurRowNo) * m_Column + column);
 }
 
 void GameDataTableParser::Dispose() {
     m_FieldNameDic.clear();
     m_FieldName.clear();
-    m_Addressed.clear();
+    m_NameSize.clear();
     m_NextColumn = 0;
     m_GameData = CellIndex();
     m_Row = 0;

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -36,7 +37,20 @@ public:
     // name that is not a column (a name used twice means its last column).
     // Reading the columns in file order costs one name comparison each; any
     // other order costs a hash lookup per call.
-    CellView GetFieldValue(std::string_view fieldName) const;
+    CellView GetFieldValue(std::string_view fieldName) const {
+        if (m_CurRowNo < 3 || m_CurRowNo >= m_Row)
+            return std::nullopt;
+        const std::size_t next = m_NextColumn;
+        if (next < m_NameSize.size() && m_NameSize[next] == fieldName.size() &&
+            std::memcmp(m_FieldName[next].data(), fieldName.data(), fieldName.size()) == 0) {
+            m_NextColumn = next + 1 == m_NameSize.size() ? 0 : next + 1;
+            return CellAt(next);
+        }
+        const int column = LookUpColumn(fieldName);
+        if (column < 0)
+            return std::nullopt;
+        return CellAt(static_cast<std::size_t>(column));
+    }
     void Dispose();
 
 private:
@@ -46,8 +60,11 @@ private:
     };
 
     void Load(std::span<const uint8_t> fileBytes, const std::string& name);
-    // The column that `fieldName` addresses, or -1.
-    int ColumnOf(std::string_view fieldName) const;
+    // The column that `fieldName` addresses by the name map, or -1.
+    int LookUpColumn(std::string_view fieldName) const;
+    std::string_view CellAt(std::size_t column) const {
+        return m_GameData.Cell(static_cast<std::size_t>(m_CurRowNo) * m_Column + column);
+    }
 
     TableKey::Key xorScale;
     int m_Row = 0;
@@ -56,9 +73,9 @@ private:
     CellIndex m_GameData;  // m_Row x m_Column cells, row-major, in the payload
     int m_CurRowNo = 3;
     std::unordered_map<std::string, int, NameHash, std::equal_to<>> m_FieldNameDic;
-    // Per column: its name is not empty and addresses this column (not a
-    // later one of the same name).
-    std::vector<uint8_t> m_Addressed;
+    // Per column: the length of its name when the name addresses this column
+    // (it is not empty, and no later column has it), otherwise npos.
+    std::vector<std::size_t> m_NameSize;
     // The column after the last one found, tried before the name map. The
     // parser is not shared between threads, so a const read may move it.
     mutable std::size_t m_NextColumn = 0;

@@ -19,15 +19,19 @@ void LanguageTextDic::MakeDic(const GameDataTableParser& p) {
                                                                {"JA_content", &JA_content},
                                                                {"KO_content", &KO_content}};
     // Every row has the same columns, so a key seen before is already in the
-    // map of each language column the table has.
-    const std::string name(*key);
+    // map of each language column the table has. The first map that takes
+    // the key lends its copy to the others.
+    const std::string* name = nullptr;
     for (const auto& [column, map] : languages) {
         std::optional<std::string> text = Util::ToUnescape(p.GetFieldValue(column));
         if (!text)
             continue;
-        if (!map->try_emplace(name, std::move(*text)).second) {
+        const auto [at, added] = name ? map->try_emplace(*name, std::move(*text))
+                                      : map->try_emplace(std::string(*key), std::move(*text));
+        if (!added) {
             throw TableError(TablePaths::PathOf(TablePaths::kLanguages, FileName),
-                             "the text key \"" + name + "\" occurs twice");
+                             "the text key \"" + std::string(*key) + "\" occurs twice");
         }
+        name = &at->first;
     }
 }

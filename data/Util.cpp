@@ -159,9 +159,12 @@ std::optional<std::string> ToUnescape(CellView text) {
     if (!text)
         return std::nullopt;
     const std::string_view s = *text;
+    std::size_t i = s.find('\\');
+    if (i == std::string_view::npos)
+        return std::string(s);
     std::string out;
     out.reserve(s.size());
-    std::size_t i = 0;
+    out.append(s.substr(0, i));
     while (i < s.size()) {
         const std::size_t slash = s.find('\\', i);
         if (slash == std::string_view::npos || slash + 1 == s.size()) {
