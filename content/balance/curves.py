@@ -33,8 +33,8 @@ NEEDS = ["RayPoint", "Reactor", "Frame", "Rampart", "AnnihilateCore", "StarCtrlF
 CAPS = {
     1: {"SolarArray": 25, "ColdFusionGenerator": 20, "Robotcluster": 15, "StarRingRelayPoint": 10,
         "StarRingReactor": 8, "StarRingFrame": 5},
-    2: {"SolarArray": 30, "ColdFusionGenerator": 25, "Robotcluster": 20, "StarRingRelayPoint": 14,
-        "StarRingReactor": 10, "StarRingFrame": 7},
+    2: {"SolarArray": 30, "ColdFusionGenerator": 25, "Robotcluster": 20, "StarRingRelayPoint": 12,
+        "StarRingReactor": 9, "StarRingFrame": 6},
     3: {"SolarArray": 35, "ColdFusionGenerator": 30, "Robotcluster": 25, "StarRingRelayPoint": 16,
         "StarRingReactor": 12, "StarRingFrame": 9, "CtrledNuclearBerg": 6, "CombinedNeclearBerg": 3},
     4: {"MagneticSkin": 25, "ArkReactor": 20, "OrbitNode": 20, "Rampart": 12, "AnnihilateCore": 8, "MiniBlock": 15,
