@@ -1,0 +1,193 @@
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/unit/engine/TempDir.h"
+
+// The content currently ends with the warp out of star 3 (Completion.txt), and the
+// story of star 3 waits at row 645 for a nuclear missile to hit the shown target,
+// which no missile does yet in the headless scene; so the furthest arrival a run can
+// make is star 3. These tests play up to there.
+namespace {
+
+constexpr int kFurthestStar = 3;
+
+struct SimRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+    nlohmann::json report;
+};
+
+std::string Quote(const std::string& word) {
+    std::string quoted = "'";
+    for (char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+std::string Slurp(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+SimRun RunSim(std::vector<std::string> args) {
+    TempDir dir;
+    const std::string report = dir / "report.json";
+    args.insert(args.begin(), {"sim", "--quiet", "--report", report});
+    std::string command = Quote(STARFOLD_BIN);
+    for (const auto& a : args) command += " " + Quote(a);
+    command += " </dev/null >" + Quote(dir / "out") + " 2>" + Quote(dir / "err");
+    const int raw = std::system(command.c_str());
+    SimRun run;
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    run.out = Slurp(dir / "out");
+    run.err = Slurp(dir / "err");
+    const std::string text = Slurp(report);
+    if (!text.empty())
+        run.report = nlohmann::json::parse(text);
+    return run;
+}
+
+bool Contains(const nlohmann::json& list, int value) {
+    for (const auto& v : list)
+        if (v.get<int>() == value)
+            return true;
+    return false;
+}
+
+// The per-star figures add up to the run's and every arrival starts the star at zero power.
+void ExpectConsistent(const nlohmann::json& r) {
+    const char* counters[] = {"taps", "plans", "upgrades", "buildings", "answers", "strikes", "launches"};
+    double play = 0.0;
+    for (const char* name : counters) {
+        int64_t sum = 0;
+        for (const auto& star : r["stars"]) sum += star["counters"][name].get<int64_t>();
+        EXPECT_EQ(sum, r["totals"][name].get<int64_t>()) << name;
+    }
+    int expectedStar = 1;
+    for (const auto& star : r["stars"]) {
+        EXPECT_EQ(star["star"].get<int>(), expectedStar);
+        EXPECT_NEAR(star["start_seconds"].get<double>(), play, 1e-6);
+        play += star["play_seconds"].get<double>();
+        if (star["arrived"].get<bool>()) {
+            EXPECT_EQ(star["power_at_arrival"].get<double>(), 0.0) << "star " << expectedStar;
+            EXPECT_GE(star["power_before_warp"].get<double>(), 0.0);
+            EXPECT_GT(star["counters"]["plans"].get<int>(), 0) << "a star is left only through its plans";
+        }
+        EXPECT_LE(star["wait_power_seconds"].get<double>() + star["wait_story_seconds"].get<double>(),
+                  star["play_seconds"].get<double>() + 1e-6);
+        ++expectedStar;
+    }
+    EXPECT_NEAR(play, r["play_seconds"].get<double>(), 1e-6);
+    EXPECT_NEAR(r["frames"].get<double>() / 45.0, r["play_seconds"].get<double>(), 1e-6);
+    EXPECT_GT(r["frames_per_second"].get<double>(), 0.0);
+}
+
+struct PolicyCase {
+    const char* policy;
+    int answerOfSecondGroup;  // the answer row the policy taps in the group 46-48
+    int bigChoicePlan;        // the plan it buys at the first big choice (7 reaping, 8 symbiosis)
+    int otherPlan;
+};
+
+class SimPolicy : public ::testing::TestWithParam<PolicyCase> {};
+
+TEST_P(SimPolicy, ReachesTheFurthestStarWithConsistentFigures) {
+    const PolicyCase& c = GetParam();
+    const SimRun run = RunSim({"--policy", c.policy, "--seed", "3", "--until", "star:3"});
+    ASSERT_EQ(run.status, 0) << run.err << run.out;
+    const auto& r = run.report;
+    EXPECT_TRUE(r["reached"].get<bool>());
+    EXPECT_EQ(r["final"]["star"].get<int>(), kFurthestStar);
+    ASSERT_EQ(r["stars"].size(), 3u);
+    EXPECT_TRUE(r["stars"][0]["arrived"].get<bool>());
+    EXPECT_TRUE(r["stars"][1]["arrived"].get<bool>());
+    ExpectConsistent(r);
+    const auto& final = r["final"];
+    EXPECT_TRUE(Contains(final["answered_rows"], c.answerOfSecondGroup)) << final.dump();
+    EXPECT_TRUE(Contains(final["owned_plans"], c.bigChoicePlan)) << final.dump();
+    EXPECT_FALSE(Contains(final["owned_plans"], c.otherPlan)) << final.dump();
+    // The terminal table has a line per star and the speed line.
+    EXPECT_NE(run.out.find("simulated frames per second"), std::string::npos) << run.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Policies, SimPolicy,
+                         ::testing::Values(PolicyCase{"first", 46, 7, 8}, PolicyCase{"second", 47, 8, 7},
+                                           PolicyCase{"symbiosis", 46, 8, 7}),
+                         [](const auto& param) { return std::string(param.param.policy); });
+
+TEST(Sim, SaveAndReloadMidRunEndsInTheSameState) {
+    const SimRun plain = RunSim({"--seed", "7", "--until", "star:3"});
+    const SimRun reloaded = RunSim({"--seed", "7", "--until", "star:3", "--reload-at", "1500"});
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    ASSERT_EQ(reloaded.status, 0) << reloaded.err;
+    EXPECT_EQ(reloaded.report["reloads"].get<int>(), 1);
+    EXPECT_EQ(plain.report["reloads"].get<int>(), 0);
+    EXPECT_EQ(plain.report["final"], reloaded.report["final"]);
+    ExpectConsistent(reloaded.report);
+}
+
+TEST(Sim, AwaySpellsPayOfflineEarningsUpToTheCap) {
+    // Identical runs up to the pause at 600 s; the payout grows with the time away
+    // until the offline cap, and not beyond it.
+    auto paid = [](const std::string& seconds) {
+        const SimRun run = RunSim({"--seed", "5", "--until", "seconds:620", "--away", seconds + "@600"});
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.report["away"].size(), 1u);
+        EXPECT_EQ(run.report["away_seconds"].get<double>(), std::stod(seconds));
+        return run.report["away"][0]["power_paid"].get<double>();
+    };
+    const double minute = paid("60");
+    const double tenMinutes = paid("600");
+    const double hour = paid("3600");
+    const double twoHours = paid("7200");
+    EXPECT_GT(minute, 0.0);
+    EXPECT_NEAR(tenMinutes / minute, 10.0, 0.01);
+    EXPECT_GT(hour, tenMinutes - 1.0);
+    EXPECT_DOUBLE_EQ(hour, twoHours);
+}
+
+TEST(Sim, RunThatCannotReachItsTargetStopsAtTheBound) {
+    const SimRun run = RunSim({"--until", "star:4", "--limit", "300"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("did not reach star 4 within 00:05:00"), std::string::npos) << run.err;
+    EXPECT_FALSE(run.report["reached"].get<bool>());
+    EXPECT_NEAR(run.report["play_seconds"].get<double>(), 300.0, 0.05);
+}
+
+TEST(Sim, BadFlagsNameTheFlagAndExitWithUsageStatus) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--policy", "greedy"},
+        {"--until", "star:x"},
+        {"--until", "star:1"},
+        {"--until", "later"},
+        {"--away", "600"},
+        {"--away", "x@10"},
+        {"--reload-at", "-5"},
+        {"--seed", "12a"},
+        {"--ads", "sometimes"},
+        {"--limit", "0"},
+        {"--taps", "100"},
+        {"--frobnicate"},
+        {"--seed"},
+    };
+    for (const auto& args : cases) {
+        const SimRun run = RunSim(args);
+        EXPECT_EQ(run.status, 2) << args[0];
+        EXPECT_NE(run.err.find(args[0]), std::string::npos) << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        EXPECT_TRUE(run.report.is_null()) << args[0];
+    }
+}
+
+}  // namespace

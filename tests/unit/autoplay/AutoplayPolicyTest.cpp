@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include "game/autoplay/AutoplayPolicy.h"
+
+namespace {
+
+TEST(AutoplayPolicy, NamesRoundTripAndUnknownNamesAreRefused) {
+    for (auto policy : {AnswerPolicy::First, AnswerPolicy::Second, AnswerPolicy::Third, AnswerPolicy::Reaping,
+                        AnswerPolicy::Symbiosis}) {
+        const auto name = AnswerPolicyName(policy);
+        EXPECT_EQ(ParseAnswerPolicy(name), policy) << name;
+        EXPECT_NE(AnswerPolicyChoices().find(name), std::string::npos) << name;
+    }
+    EXPECT_FALSE(ParseAnswerPolicy("First"));
+    EXPECT_FALSE(ParseAnswerPolicy(""));
+}
+
+TEST(AutoplayPolicy, BigChoicePlansFollowThePolicy) {
+    struct Case {
+        AnswerPolicy policy;
+        int plan;
+        std::optional<int> preferred;
+    };
+    const Case cases[] = {
+        {AnswerPolicy::First, 8, 7},
+        {AnswerPolicy::Reaping, 8, 7},
+        {AnswerPolicy::Second, 7, 8},
+        {AnswerPolicy::Symbiosis, 62, 63},
+        {AnswerPolicy::Third, 37, 38},
+        {AnswerPolicy::Symbiosis, 38, 37},
+        // Choices of two: the third answer falls back to the second plan.
+        {AnswerPolicy::Third, 13, 14},
+        {AnswerPolicy::Third, 63, 63},
+        // Plans outside the big choices, and the 0 that ends a short choice.
+        {AnswerPolicy::First, 9, std::nullopt},
+        {AnswerPolicy::First, 0, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(PreferredChoicePlan(c.policy, c.plan), c.preferred)
+            << AnswerPolicyName(c.policy) << " plan " << c.plan;
+    }
+}
+
+TEST(AutoplayPolicy, AnswerSlots) {
+    EXPECT_EQ(AnswerSlot(AnswerPolicy::First), 0);
+    EXPECT_EQ(AnswerSlot(AnswerPolicy::Second), 1);
+    EXPECT_EQ(AnswerSlot(AnswerPolicy::Third), 2);
+    EXPECT_EQ(AnswerSlot(AnswerPolicy::Reaping), 0);
+    EXPECT_EQ(AnswerSlot(AnswerPolicy::Symbiosis), 0);
+}
+
+}  // namespace
