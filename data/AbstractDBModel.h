@@ -88,15 +88,22 @@ protected:
 private:
     static constexpr std::size_t kNoRow = static_cast<std::size_t>(-1);
 
+    // Builds the row where the list stores it, not in a temporary.
+    struct RowOf {
+        const GameDataTableParser& parser;
+        operator P() const { return T::MakeEntity(parser); }
+    };
+
     void LoadData() {
         ReadTableRows(
             TablePaths::PathOf(TablePaths::kRowTables, T::FileName),
             [this](std::size_t rows) {
                 m_lst.reserve(rows);
                 m_denseLimit = 2 * rows + 16;
+                m_dense.assign(rows, kNoRow);
             },
             [this](GameDataTableParser& p) {
-                m_lst.push_back(T::MakeEntity(p));
+                m_lst.emplace_back(RowOf{p});
                 Index(m_lst.back().ID, m_lst.size() - 1);
             });
     }
