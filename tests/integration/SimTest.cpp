@@ -126,6 +126,20 @@ INSTANTIATE_TEST_SUITE_P(Policies, SimPolicy,
                                            PolicyCase{"symbiosis", 46, 8, 7}),
                          [](const auto& param) { return std::string(param.param.policy); });
 
+TEST(Sim, TakenAdsGrantThroughTheAdNetworkAndShortenThePlay) {
+    const SimRun refused = RunSim({"--seed", "3", "--until", "star:3"});
+    const SimRun taken = RunSim({"--seed", "3", "--until", "star:3", "--ads", "take"});
+    ASSERT_EQ(refused.status, 0) << refused.err;
+    ASSERT_EQ(taken.status, 0) << taken.err;
+    EXPECT_EQ(refused.report["totals"]["ads_taken"].get<int>(), 0);
+    EXPECT_GT(refused.report["totals"]["ads_refused"].get<int>(), 0);
+    EXPECT_GT(taken.report["totals"]["ads_taken"].get<int>(), 0);
+    EXPECT_EQ(taken.report["totals"]["ads_refused"].get<int>(), 0);
+    EXPECT_EQ(taken.report["totals"]["ads_failed"].get<int>(), 0);
+    EXPECT_LT(taken.report["play_seconds"].get<double>(), refused.report["play_seconds"].get<double>());
+    ExpectConsistent(taken.report);
+}
+
 TEST(Sim, SaveAndReloadMidRunEndsInTheSameState) {
     const SimRun plain = RunSim({"--seed", "7", "--until", "star:3"});
     const SimRun reloaded = RunSim({"--seed", "7", "--until", "star:3", "--reload-at", "1500"});
