@@ -28,6 +28,38 @@ TEST_F(TableModels, RowTableKeepsFileOrderAndMapsARepeatedIdToItsLastRow) {
     EXPECT_EQ(model.Get(-1), nullptr);
 }
 
+// IDs far from 0, 1, 2, ... and negative ones are found like the usual ones.
+TEST_F(TableModels, RowTableFindsNegativeLargeAndRepeatedIds) {
+    WriteTable("AutoCreate", "StarInfo.data",
+               Table({"ID", "StarInfoString"}, {{"5", "five"},
+                                                {"-3", "minus three"},
+                                                {"2000000000", "huge"},
+                                                {"2", "two"},
+                                                {"5", "five again"},
+                                                {"-3", "minus three again"},
+                                                {"40", "forty"}}));
+    const auto& model = StarInfoDBModel::Instance();
+    ASSERT_EQ(model.GetList().size(), 7u);
+    const struct {
+        int id;
+        const char* text;  // null: no row
+    } cases[] = {{5, "five again"},    {-3, "minus three again"},
+                 {2000000000, "huge"}, {2, "two"},
+                 {40, "forty"},        {0, nullptr},
+                 {3, nullptr},         {39, nullptr},
+                 {41, nullptr},        {-1, nullptr},
+                 {1999999999, nullptr}};
+    for (const auto& c : cases) {
+        const StarInfo* row = model.Get(c.id);
+        if (!c.text) {
+            EXPECT_EQ(row, nullptr) << c.id;
+            continue;
+        }
+        ASSERT_NE(row, nullptr) << c.id;
+        EXPECT_EQ(row->StarInfoString, c.text) << c.id;
+    }
+}
+
 TEST_F(TableModels, ColumnsAreReadByNameWithTheirTypeAndMissingOnesGiveZeroValues) {
     // Columns in another order than the record, one column missing (IsActive).
     WriteTable("AutoCreate", "BuildItemData.data",

@@ -76,6 +76,42 @@ TEST(GameDataTableParser, ReadsATableWrittenWithTheStreamXorAndDeflate) {
     EXPECT_EQ(parser.GetFieldValue("ID"), std::nullopt);
 }
 
+// Whatever order the names are asked in (in column order, backwards, twice,
+// jumping), a name gives its last column, and empty or unknown names none.
+TEST(GameDataTableParser, ColumnLookupsInAnyOrderGiveTheSameCells) {
+    const std::vector<uint8_t> file = TableCodec::EncodeFile(
+        Table({"A", "Dup", "", "B", "Dup", "C"}, {{"a0", "left0", "hidden0", "b0", "right0", "c0"},
+                                                  {"a1", "left1", "hidden1", "b1", "right1", "c1"}}),
+        TableKey::Default(), "t");
+    const std::vector<std::vector<std::string>> orders = {{"A", "Dup", "", "B", "Dup", "C"},
+                                                          {"C", "B", "A", "Dup"},
+                                                          {"A", "A", "Dup", "Dup", "C", "C"},
+                                                          {"Dup", "", "Missing", "B"},
+                                                          {"B", "", "Dup", "A", "Missing"}};
+    const auto expected = [](const std::string& name, int row) -> std::optional<std::string> {
+        const std::string suffix = std::to_string(row);
+        if (name == "A")
+            return "a" + suffix;
+        if (name == "B")
+            return "b" + suffix;
+        if (name == "C")
+            return "c" + suffix;
+        if (name == "Dup")
+            return "right" + suffix;
+        return std::nullopt;
+    };
+    for (const auto& order : orders) {
+        GameDataTableParser parser(file, "Order.data", TableKey::Default());
+        for (int row = 0; !parser.Eof(); ++row, parser.Next()) {
+            for (const auto& name : order) {
+                const CellView cell = parser.GetFieldValue(name);
+                EXPECT_EQ(cell ? std::optional<std::string>(*cell) : std::nullopt, expected(name, row))
+                    << "name \"" << name << "\", row " << row;
+            }
+        }
+    }
+}
+
 TEST(GameDataTableParser, TablesWithoutDataRowsAreEofAtOnce) {
     const struct {
         const char* what;
