@@ -151,3 +151,27 @@ TEST_F(TransformTest, ANewRoundUndoesTheTransformation) {
     EXPECT_TRUE(Shown("Home/Planet/PlanetCore/CloudsRoot"));
     EXPECT_FALSE(Find("Home/Ring_Inside/RingInsideRotII")->GetComponent<Rota>()->Enabled());
 }
+
+TEST_F(TransformTest, BeyondTheRingStarsOnlyThePlanetChanges) {
+    D().CurStarIndex = 5;
+    Start(true);
+    D().FinishTime = 50;
+    MM().Reaping(false);
+    EXPECT_EQ(D().CurFrameIndex, 1);
+    EXPECT_TRUE(Shown("Home/Planet/Overlay_Reaping"));
+    Run(3.1);
+    EXPECT_NEAR(Find("Home/Planet/PlanetCore/CloudsRoot")->LocalScale().x, 0.0f, 1e-5f);
+    EXPECT_FALSE(Shown("Home/Space_Elevator"));
+
+    TearDown();
+    SetUp();
+    D().CurStarIndex = 8;
+    Start();
+    D().FinishTime = 50;
+    MM().Symbiosis(false);
+    EXPECT_EQ(D().CurFrameIndex, 2);
+    EXPECT_TRUE(Shown("Home/Planet/Overlay_Symbiosis"));
+    EXPECT_FALSE(Shown("Home/Space_Elevator"));
+    Run(51);
+    EXPECT_TRUE(MM().IsComplete);
+}
