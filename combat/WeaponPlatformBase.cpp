@@ -22,10 +22,11 @@ constexpr int kTripleFollowUps = 2;
 constexpr float kMaxStartCooling = 3.0f;
 
 // Live platforms by serial, so that a follow-up shot queued by the timer finds its platform
-// only while it exists. Serials are never reused.
+// only while it exists. Serials are never reused. The map is never destroyed: platforms of the
+// scene may still go after the other static objects at exit.
 std::unordered_map<uint32_t, WeaponPlatformBase*>& LivePlatforms() {
-    static std::unordered_map<uint32_t, WeaponPlatformBase*> live;
-    return live;
+    static auto* live = new std::unordered_map<uint32_t, WeaponPlatformBase*>();
+    return *live;
 }
 uint32_t g_nextSerial = 0;
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ResTestSupport.h"
+#include "combat/CombatComponents.h"
 #include "engine/scene/SceneLoader.h"
 
 // The bundles the build packed from assets/ (the asset_bundles step runs before the tests).
@@ -11,6 +12,9 @@ protected:
         shipped = std::make_unique<engine::FixedFolders>(
             dir.string(), std::string(STARFOLD_BUILD_DIR) + "/StreamingAssets");
         engine::SetAppFolders(shipped.get());
+        // The combat templates (reinforcement squadrons) name combat components, which the game
+        // registers before it loads the siege.
+        RegisterCombatComponents();
     }
     std::unique_ptr<engine::FixedFolders> shipped;
 };
