@@ -21,6 +21,7 @@ constexpr double kRevertThinking = 2.0;
 constexpr int kLaunchBuildings[] = {1, 2};
 // A missile takes seconds to fly; the player waits to see it land before firing again.
 constexpr double kLaunchPause = 5.0;
+constexpr double kMaxLaunchPause = 600.0;
 
 bool AdIdle() {
     return ADManager::Instance().m_ADRewardType == ADType::none;
@@ -250,23 +251,38 @@ bool Autoplayer::BuyBuilding() {
 
 void Autoplayer::Launch() {
     DataManager& dm = DataManager::Instance();
-    if (!dm.CurData->IsShowTar || now_ < nextLaunch_)
+    if (!dm.CurData->IsShowTar) {
+        launchPause_ = kLaunchPause;
         return;
-    nextLaunch_ = now_ + kLaunchPause;
+    }
+    if (dm.CurData->CurHitNum != lastHitNum_) {
+        lastHitNum_ = dm.CurData->CurHitNum;
+        launchPause_ = kLaunchPause;
+    }
+    if (now_ < nextLaunch_)
+        return;
     // While the story shows a target, the nuclear buildings' buttons fire at it; at their
     // cap the press costs nothing and still fires.
+    bool fired = false;
     for (int id : kLaunchBuildings) {
         const Item_Project* build = dm.BuildProject(id);
-        if (!build)
+        const bool listed = std::any_of(dm.CurBuildItemInfo.begin(), dm.CurBuildItemInfo.end(),
+                                        [id](const auto& entry) { return entry && entry->ID == id; });
+        if (!build || !listed)
             continue;
         const bool atCap = build->CurCount >= build->CurMaxNum;
         if (!atCap && dm.CurPower < static_cast<double>(build->Cost))
             continue;
-        const auto outcome = Purchase::BuyBuild(id);
-        if (outcome.result == PurchaseOutcome::Result::Bought)
+        if (Purchase::BuyBuild(id).result == PurchaseOutcome::Result::Bought)
             ++counters_.buildings;
         ++counters_.launches;
+        fired = true;
     }
+    if (!fired)
+        return;
+    // A player whose missiles do not land fires less and less often.
+    nextLaunch_ = now_ + launchPause_;
+    launchPause_ = std::min(launchPause_ * 2.0, kMaxLaunchPause);
 }
 
 void Autoplayer::Strike() {

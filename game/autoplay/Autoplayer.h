@@ -78,6 +78,8 @@ private:
     double nextRtAd_ = 0.0;
     double nextAdPlan_ = 0.0;
     double nextLaunch_ = 0.0;
+    double launchPause_ = 5.0;
+    int lastHitNum_ = 0;
     std::optional<double> pendingPlanCost_;
     std::optional<double> revertAt_;
     std::optional<int> ending_;
