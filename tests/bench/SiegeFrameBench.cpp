@@ -73,8 +73,6 @@ void operator delete[](void* p, std::size_t) noexcept {
 namespace {
 
 constexpr float kFrame = 1.0f / 45.0f;
-constexpr int kStar = 6;
-constexpr int kArmingPlan = 41;
 
 // Counts the defence buildings lost (each loss redraws the building list).
 class LossPanel : public ListPanel {
@@ -93,7 +91,9 @@ struct SiegeWorld {
     std::vector<CombatSystem*> buildings;
     std::vector<CombatSystem*> ships;
 
-    SiegeWorld() {
+    // The siege at `star` (6: the super-large ship is the one that launches swarm craft, 5: the
+    // other one); the plan that arms the super-large barrier there is owned.
+    explicit SiegeWorld(int star = 6) {
         engine::Log::SetStderrLevel(engine::LogLevel::Error);
         engine::SetTime(&clock);
         engine::Random::Seed(7);
@@ -112,7 +112,8 @@ struct SiegeWorld {
         DataManager& dm = DataManager::Instance();
         dm.CurData = std::make_shared<PlayerData>();
         dm.CurData->CurBuildCounts = NewList<int32_t>(22, 0);
-        dm.CurStarIndex = dm.CurData->CurStarIndex = kStar;
+        dm.CurStarIndex = dm.CurData->CurStarIndex = star;
+        const int armingPlan = star == 5 ? 33 : 41;
         for (int i = 0; i < 22; ++i) {
             auto p = std::make_shared<Item_Project>();
             p->ID = i;
@@ -122,7 +123,7 @@ struct SiegeWorld {
         for (int i = 0; i < 45; ++i) {
             auto p = std::make_shared<Item_Project>();
             p->ID = i;
-            p->IsOwn = i == kArmingPlan;
+            p->IsOwn = i == armingPlan;
             dm.AllPlanItemInfo.push_back(p);
         }
         dm.SetListPanel(&panel);
@@ -227,12 +228,13 @@ void BM_SiegeFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_SiegeFrame)->Unit(benchmark::kMicrosecond);
 
-// The same siege once every ship has arrived, with no reinforcements and every platform too
-// strong to die: nothing appears or is rebuilt any more, every platform keeps firing (swarm
-// craft still ram the planet and are launched again). Whatever is allocated here is allocated
-// by the shooting itself.
+// The same fleet and defence once every ship has arrived, with no reinforcements and every
+// platform too strong to die: nothing appears, dies or is rebuilt any more and every platform
+// keeps firing. At star 5, so that the super-large ship launches no swarm craft (a new swarm is
+// copied from its template while the last one still flies). Whatever is allocated here is
+// allocated by the shooting itself.
 void BM_SiegeShotsOnly(benchmark::State& state) {
-    SiegeWorld world;
+    SiegeWorld world(5);
     CombatCtrl::Instance->SetNum(1, 4, 7, 6, 10.0f, false);
     for (int i = 0; i < 30 * 45; ++i) world.Frame();
     world.Rebuild();
