@@ -57,8 +57,8 @@ Ammo* Ammo::Take(std::string_view key, const engine::Vector3& pos, const engine:
     obj->SetRotation(rot);
     auto* ammo = obj->GetComponent<Ammo>();
     if (!ammo) {
-        const AmmoSpec* spec = FindAmmoSpec(key);
-        if (!spec) {
+        const AmmoSettings* settings = FindAmmoSettings(key);
+        if (!settings) {
             engine::Log::Error("Ammo: the template " + std::string(key) +
                                " is no projectile; it is returned");
             ResManager::Instance().RecycleOBJToPool(*obj, 0.0f);
@@ -67,9 +67,9 @@ Ammo* Ammo::Take(std::string_view key, const engine::Vector3& pos, const engine:
         // Set up while hidden, so that its first show starts it with these settings.
         obj->SetActive(false);
         ammo = &obj->AddComponent<Ammo>();
-        ammo->ammoType = spec->type;
-        ammo->Velocity = spec->velocity;
-        ammo->LifeTime = spec->lifeTime;
+        ammo->ammoType = settings->type;
+        ammo->Velocity = settings->velocity;
+        ammo->LifeTime = settings->lifeTime;
     }
     obj->SetActive(true);
     return ammo;
@@ -202,17 +202,17 @@ void Ammo::OnTriggerEnter(engine::Collider& other) {
 // Projectile templates of the combat effects bundle. Velocity is in units per frame; at 45
 // frames per second a bolt covers 54 units a second, so every shot of the siege (at most about
 // 70 units) lands well within its life time.
-const AmmoSpec* FindAmmoSpec(std::string_view key) {
-    static constexpr std::array<AmmoSpec, 5> kSpecs = {{
+const AmmoSettings* FindAmmoSettings(std::string_view key) {
+    static constexpr std::array<AmmoSettings, 5> kSettings = {{
         {CombatKeys::kPulseGreen, AmmoType::Bullet, 1.2f, 2.5f},
         {CombatKeys::kPulseBlue, AmmoType::Bullet, 1.2f, 2.5f},
         {CombatKeys::kPlasma, AmmoType::Bullet, 1.0f, 3.0f},
         {CombatKeys::kPlasmaRed, AmmoType::Bullet, 1.0f, 3.0f},
         {CombatKeys::kMissle, AmmoType::Missle, 0.4f, 6.0f},
     }};
-    for (const AmmoSpec& spec : kSpecs) {
-        if (spec.key == key)
-            return &spec;
+    for (const AmmoSettings& settings : kSettings) {
+        if (settings.key == key)
+            return &settings;
     }
     return nullptr;
 }

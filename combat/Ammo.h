@@ -44,7 +44,7 @@ public:
     void Expire();
 
     // A projectile from the pool `key` at `pos` with rotation `rot`. Pooled templates that carry
-    // no Ammo get one with the settings of their key (see AmmoSpecs.cpp). Null when the pool has
+    // no Ammo get one with the settings of their key (see AmmoSettingss.cpp). Null when the pool has
     // no template for the key.
     static Ammo* Take(std::string_view key, const engine::Vector3& pos, const engine::Quaternion& rot);
 
@@ -61,14 +61,14 @@ private:
 };
 
 // Settings for a pooled projectile template that carries no Ammo of its own.
-struct AmmoSpec {
+struct AmmoSettings {
     std::string_view key;
     AmmoType type;
     float velocity;
     float lifeTime;
 };
 // The settings for `key`; null when the key is not a projectile.
-const AmmoSpec* FindAmmoSpec(std::string_view key);
+const AmmoSettings* FindAmmoSettings(std::string_view key);
 
 // Hits a node of the target layer: a platform takes the damage, else the planet does.
 // Returns false when the node is neither.

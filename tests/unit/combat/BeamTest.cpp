@@ -5,7 +5,7 @@
 
 namespace {
 
-using Spec = PlatformSpec;
+using Weapon = PlatformSetup;
 
 class BeamTest : public CombatTest {
 protected:
@@ -39,7 +39,7 @@ protected:
 };
 
 TEST_F(BeamTest, APlatformInTheBeamLosesDamageTimesFrameTime) {
-    Spec s;
+    Weapon s;
     s.health = 1000.0f;
     engine::Node& ship = MakeSystem("A2_0", FcilityType::中型空舰_A2, false, {s}, {0, 0, 20});
     WeaponPlatformBase& target = PlatformOf(ship);
@@ -70,7 +70,7 @@ TEST_F(BeamTest, ABeamThatHitsNothingDrawsToItsFullRange) {
 TEST_F(BeamTest, TheNearestTargetLayerColliderTakesTheDamageAndThePlanetCounts) {
     engine::Node& planet = MakePlanet(100.0f);
     planet.SetLocalPosition({0, 0, 30});
-    Spec s;
+    Weapon s;
     engine::Node& ship = MakeSystem("A2_0", FcilityType::中型空舰_A2, false, {s}, {0, 0, 50});
     MakeBeam(20.0f);
     Frame(0.5f);
@@ -79,7 +79,7 @@ TEST_F(BeamTest, TheNearestTargetLayerColliderTakesTheDamageAndThePlanetCounts) 
 }
 
 TEST_F(BeamTest, ABeamEndsWithItsLifeTimeAndStopsHurting) {
-    Spec s;
+    Weapon s;
     s.health = 1000.0f;
     engine::Node& ship = MakeSystem("A2_0", FcilityType::中型空舰_A2, false, {s}, {0, 0, 20});
     Ammo& beam = MakeBeam(100.0f, 0.22f);
@@ -92,12 +92,12 @@ TEST_F(BeamTest, ABeamEndsWithItsLifeTimeAndStopsHurting) {
 // The heavy beam switches on its hidden beams with its damage and the beam time left, and
 // hides them again when its target dies.
 TEST_F(BeamTest, AHeavyBeamLightsItsBeamsForItsShotTime) {
-    Spec target;
+    Weapon target;
     target.health = 1e6f;
     target.threat = 4;
     engine::Node& ship = MakeSystem("A0_0", FcilityType::超大型空舰_A0, false, {target}, {0, 0, 30});
-    Spec gun;
-    gun.kind = Spec::Heavy;
+    Weapon gun;
+    gun.kind = Weapon::Heavy;
     gun.threat = 4;
     gun.damage = 40.0f;
     gun.shotTime = 1.0f;

@@ -45,7 +45,7 @@ public:
 };
 
 // One weapon platform of a system built in code.
-struct PlatformSpec {
+struct PlatformSetup {
     enum Kind { Light, Heavy, Emp, Missile, Kamikaze } kind = Light;
     int threat = 1;
     float health = 100.0f;
@@ -150,7 +150,7 @@ protected:
     // under `parent` (so that it is set up with all its platforms); by default under a group
     // node of its kind.
     engine::Node& MakeSystem(const std::string& name, FcilityType type, bool defence,
-                             const std::vector<PlatformSpec>& platforms, engine::Vector3 position = {},
+                             const std::vector<PlatformSetup>& platforms, engine::Vector3 position = {},
                              engine::Node* parent = nullptr, bool shown = true) {
         auto root = std::make_unique<engine::Node>(name);
         root->SetActive(shown);
@@ -168,16 +168,16 @@ protected:
         system->CurType = type;
         system->IsDefence = defence;
         for (std::size_t i = 0; i < platforms.size(); ++i) {
-            const PlatformSpec& s = platforms[i];
+            const PlatformSetup& s = platforms[i];
             auto child = std::make_unique<engine::Node>(name + "_W" + std::to_string(i));
             child->SetLayer(kTargetLayer);
             child->SetLocalPosition(s.position);
             WeaponPlatformBase* w = nullptr;
             switch (s.kind) {
-                case PlatformSpec::Light:
+                case PlatformSetup::Light:
                     w = &child->AddComponent<Weapon_LightBeam>();
                     break;
-                case PlatformSpec::Heavy: {
+                case PlatformSetup::Heavy: {
                     w = &child->AddComponent<Weapon_HeavyBeam>();
                     auto beam = std::make_unique<engine::Node>("Beam");
                     beam->SetActive(false);
@@ -188,13 +188,13 @@ protected:
                     child->AddChild(std::move(beam));
                     break;
                 }
-                case PlatformSpec::Emp:
+                case PlatformSetup::Emp:
                     w = &child->AddComponent<Weapon_EMPCannon>();
                     break;
-                case PlatformSpec::Missile:
+                case PlatformSetup::Missile:
                     w = &child->AddComponent<Weapon_MissleLauncher>();
                     break;
-                case PlatformSpec::Kamikaze:
+                case PlatformSetup::Kamikaze:
                     w = &child->AddComponent<Weapon_Kamikaze>();
                     child->AddComponent<engine::Rigidbody>();
                     break;
@@ -207,7 +207,7 @@ protected:
             w->IsDefender = defence;
             auto& collider = child->AddComponent<engine::SphereCollider>();
             collider.radius = 1.0f;
-            collider.isTrigger = s.kind == PlatformSpec::Kamikaze;
+            collider.isTrigger = s.kind == PlatformSetup::Kamikaze;
             root->AddChild(std::move(child));
         }
         if (!parent) {

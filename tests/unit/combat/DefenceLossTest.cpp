@@ -5,7 +5,7 @@
 
 namespace {
 
-using Spec = PlatformSpec;
+using Weapon = PlatformSetup;
 
 struct LossCase {
     const char* name;
@@ -26,7 +26,7 @@ TEST_P(DefenceLossTest, ADestroyedBuildingLowersItsCount) {
     SetStar(c.star);
     Building(c.building).CurCount = c.built;
     (*Data().CurBuildCounts)[static_cast<std::size_t>(c.building)] = c.built;
-    Spec s;
+    Weapon s;
     engine::Node& system = MakeSystem(c.systemName, c.type, true, {s, s});
     PlatformOf(system, 0).UnderAttack(1000.0f);
     Frame();
@@ -57,7 +57,7 @@ TEST_F(DefenceLossTest, AResetZeroesTheEntryKeepsTheSaveAndRedrawsNothing) {
     SetStar(5);
     Building(16).CurCount = 3;
     (*Data().CurBuildCounts)[16] = 3;
-    Spec s;
+    Weapon s;
     engine::Node& system = MakeSystem("D2_1", FcilityType::中型防守壁垒_D2, true, {s});
     SystemOf(system).Rst();
     EXPECT_FALSE(system.ActiveSelf());
@@ -68,7 +68,7 @@ TEST_F(DefenceLossTest, AResetZeroesTheEntryKeepsTheSaveAndRedrawsNothing) {
 }
 
 TEST_F(DefenceLossTest, ADestroyedLargeBarrierShrinksToNothing) {
-    Spec s;
+    Weapon s;
     engine::Node& system = MakeSystem("D1_1", FcilityType::大型防守壁垒_D1, true, {s});
     Run(3.1f);
     EXPECT_TRUE(SystemOf(system).OpenFire) << "armed after growing in";
@@ -81,7 +81,7 @@ TEST_F(DefenceLossTest, ADestroyedLargeBarrierShrinksToNothing) {
 
 // How each kind arms when shown.
 TEST_F(DefenceLossTest, BuildingsArmByKind) {
-    Spec s;
+    Weapon s;
     SetStar(5);
     engine::Node& gun = MakeSystem("D4_1", FcilityType::小型防御炮_D4, true, {s});
     engine::Node& core = MakeSystem("D0_1", FcilityType::超大型防守壁垒_D0, true, {s});

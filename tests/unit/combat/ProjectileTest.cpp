@@ -6,7 +6,7 @@
 
 namespace {
 
-using Spec = PlatformSpec;
+using Weapon = PlatformSetup;
 
 class ProjectileTest : public CombatTest {
 protected:
@@ -46,7 +46,7 @@ TEST_F(ProjectileTest, TheWarRingShotHitsThePlanetLeavesItsImpactAndGoesBack) {
 }
 
 TEST_F(ProjectileTest, ABoltPassesOtherPlatformsAndHitsOnlyItsTarget) {
-    Spec s;
+    Weapon s;
     engine::Node& near = MakeSystem("A2_1", FcilityType::中型空舰_A2, false, {s}, {0, 0, 10});
     engine::Node& far = MakeSystem("A2_2", FcilityType::中型空舰_A2, false, {s}, {0, 0, 20});
     Ammo& bolt = Fire(CombatKeys::kPulseGreen, {0, 0, 0}, far.Child(0), 30.0f);
@@ -57,7 +57,7 @@ TEST_F(ProjectileTest, ABoltPassesOtherPlatformsAndHitsOnlyItsTarget) {
 }
 
 TEST_F(ProjectileTest, ABoltWhoseTargetDiedFliesOnUntilItsLifeEnds) {
-    Spec s;
+    Weapon s;
     engine::Node& ship = MakeSystem("A2_1", FcilityType::中型空舰_A2, false, {s}, {0, 0, 40});
     Ammo& bolt = Fire(CombatKeys::kPulseBlue, {0, 0, 0}, ship.Child(0), 30.0f);
     PlatformOf(ship).UnderAttack(1000.0f);
@@ -69,7 +69,7 @@ TEST_F(ProjectileTest, ABoltWhoseTargetDiedFliesOnUntilItsLifeEnds) {
 }
 
 TEST_F(ProjectileTest, AMissileHomesInAndExpiresWhenItsTargetIsGone) {
-    Spec s;
+    Weapon s;
     s.health = 1000.0f;
     engine::Node& ship = MakeSystem("A2_1", FcilityType::中型空舰_A2, false, {s}, {0, 0, 25});
     Ammo& missile = Fire(CombatKeys::kMissle, {0, 0, 0}, ship.Child(0), 40.0f, CombatKeys::kMissleImpact);

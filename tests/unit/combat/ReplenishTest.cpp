@@ -6,7 +6,7 @@
 
 namespace {
 
-using Spec = PlatformSpec;
+using Weapon = PlatformSetup;
 
 class ReplenishTest : public CombatTest {
 protected:
@@ -21,7 +21,7 @@ protected:
         for (int c = 0; c < 4; ++c) {
             engine::Node& group = engine::ActiveScene().CreateNode("A" + std::to_string(c), fleet);
             for (int i = 0; i < sizes[c]; ++i) {
-                Spec s;
+                Weapon s;
                 s.threat = c + 1;
                 MakeSystem("A" + std::to_string(c) + "_" + std::to_string(i), types[c], false, {s},
                            {float(i) * 10, 0, -40}, &group, false);

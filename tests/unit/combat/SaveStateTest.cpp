@@ -5,12 +5,12 @@
 
 namespace {
 
-using Spec = PlatformSpec;
+using Weapon = PlatformSetup;
 
 class SaveStateTest : public CombatTest {};
 
 TEST_F(SaveStateTest, TheFirstShowFillsTheRecordAndEveryFrameUpdatesIt) {
-    Spec s;
+    Weapon s;
     s.health = 80.0f;
     engine::Node& system = MakeSystem("D3_1", FcilityType::小型防御炮台_D3, true, {s, s}, {3, 4, 5});
     const CombatData& info = *Data().D3->at(0);
@@ -37,7 +37,7 @@ TEST_F(SaveStateTest, AShowAfterARestartAppliesTheRecord) {
     info.CurScale = {0, 0, 0};
     info.WeaponState = {false, true, true};
     info.WeaponBlood = {100.0f, 25.0f, 60.0f};
-    Spec s;
+    Weapon s;
     engine::Node& ship = MakeSystem("A2_1", FcilityType::中型空舰_A2, false, {s, s, s}, {0, 0, -40});
     EXPECT_EQ(ship.LocalPosition(), (engine::Vector3{7, 8, 9}));
     EXPECT_EQ(ship.LocalScale(), engine::Vector3::One()) << "only the large barrier takes its saved scale";
@@ -54,7 +54,7 @@ TEST_F(SaveStateTest, ALargeBarrierTakesItsSavedScale) {
     info.CurScale = {0.5f, 0.5f, 0.5f};
     info.WeaponState = {true};
     info.WeaponBlood = {10.0f};
-    Spec s;
+    Weapon s;
     engine::Node& barrier = MakeSystem("D1_1", FcilityType::大型防守壁垒_D1, true, {s});
     EXPECT_FLOAT_EQ(barrier.LocalScale().x, 0.5f);
 }
@@ -64,7 +64,7 @@ TEST_F(SaveStateTest, ASystemWithNoSurvivorIsRecycledWhenShown) {
     info.IsDefault = false;
     info.WeaponState = {false, false};
     info.WeaponBlood = {100.0f, 100.0f};
-    Spec s;
+    Weapon s;
     engine::Node& ship = MakeSystem("A1_1", FcilityType::大型空舰_A1, false, {s, s});
     EXPECT_FALSE(ship.ActiveSelf());
     EXPECT_FALSE(info.CurActive);
@@ -72,7 +72,7 @@ TEST_F(SaveStateTest, ASystemWithNoSurvivorIsRecycledWhenShown) {
 }
 
 TEST_F(SaveStateTest, AMissingRecordIsReportedAndTheSystemStillFights) {
-    Spec s;
+    Weapon s;
     engine::Node* group = &engine::ActiveScene().CreateNode("D0");
     MakeSystem("D0_1", FcilityType::超大型防守壁垒_D0, true, {s}, {}, group);
     engine::Node& extra = MakeSystem("D0_2", FcilityType::超大型防守壁垒_D0, true, {s}, {}, group);
@@ -83,7 +83,7 @@ TEST_F(SaveStateTest, AMissingRecordIsReportedAndTheSystemStillFights) {
 }
 
 TEST_F(SaveStateTest, ReinforcementsKeepNoRecord) {
-    Spec s;
+    Weapon s;
     engine::Node& squadron = MakeSystem("A3-1Ex", FcilityType::小型空战机增援编队_A3_Ex, false, {s, s});
     EXPECT_EQ(SystemOf(squadron).Info, nullptr);
     EXPECT_EQ(SystemOf(squadron).TeamSize, 2);

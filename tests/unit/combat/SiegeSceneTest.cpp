@@ -77,7 +77,7 @@ TEST_F(SiegeSceneTest, EveryPooledAssetExists) {
     for (std::string_view key : keys) {
         engine::Node* obj = PoolTimeout::TakeShown(key, {}, true);
         ASSERT_NE(obj, nullptr) << key;
-        if (FindAmmoSpec(key)) {
+        if (FindAmmoSettings(key)) {
             EXPECT_NE(Ammo::Take(key, {}, {}), nullptr) << key;
         }
     }

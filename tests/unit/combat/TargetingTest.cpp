@@ -7,7 +7,7 @@
 
 namespace {
 
-using Spec = PlatformSpec;
+using Weapon = PlatformSetup;
 
 struct PreferenceCase {
     const char* name;
@@ -26,7 +26,7 @@ TEST_P(TargetingTest, ChoosesTheFirstPreferredThreatWithATarget) {
     MakePlanet();
     int index = 0;
     for (int threat : c.otherSide) {
-        Spec s;
+        Weapon s;
         s.threat = threat;
         if (c.defender)
             MakeSystem("A2_" + std::to_string(index), FcilityType::中型空舰_A2, false, {s}, {0, 0, -40});
@@ -42,7 +42,7 @@ TEST_P(TargetingTest, ChoosesTheFirstPreferredThreatWithATarget) {
         for (CombatSystem* ship : ships) ship->OpenFire = true;
         Run(0.1f);
     }
-    Spec self;
+    Weapon self;
     self.threat = c.threat;
     engine::Node& sys = c.defender
                             ? MakeSystem("D4_0", FcilityType::小型防御炮_D4, true, {self}, {0, 0, -8})
@@ -84,13 +84,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TargetingTest, ChoosesUniformlyInsideALevel) {
     MakePlanet();
-    Spec s;
+    Weapon s;
     s.threat = 2;
     std::vector<engine::Node*> defenders;
     for (int i = 0; i < 4; ++i)
         defenders.push_back(&MakeSystem("D3_" + std::to_string(i), FcilityType::小型防御炮台_D3, true, {s},
                                         {float(i) * 5, 0, -10}));
-    Spec a;
+    Weapon a;
     a.threat = 1;
     engine::Node& ship = MakeSystem("A3_0", FcilityType::小型空战机编队_A3, false, {a}, {0, 0, -30});
     WeaponPlatformBase& p = PlatformOf(ship);
@@ -111,11 +111,11 @@ TEST_F(TargetingTest, ChoosesUniformlyInsideALevel) {
 // A target that dies is dropped and leaves the registry; the platform then picks the next one.
 TEST_F(TargetingTest, DropsATargetThatIsDestroyedAndChoosesAgain) {
     MakePlanet();
-    Spec d;
+    Weapon d;
     d.threat = 1;
     engine::Node& first = MakeSystem("D4_0", FcilityType::小型防御炮_D4, true, {d}, {0, 0, -10});
     engine::Node& second = MakeSystem("D4_1", FcilityType::小型防御炮_D4, true, {d}, {5, 0, -10});
-    Spec a;
+    Weapon a;
     a.threat = 1;
     engine::Node& ship = MakeSystem("A3_0", FcilityType::小型空战机编队_A3, false, {a}, {0, 0, -30});
     Frame();

@@ -5,7 +5,7 @@
 
 namespace {
 
-using Spec = PlatformSpec;
+using Weapon = PlatformSetup;
 
 class TripleShotTest : public CombatTest {
 protected:
@@ -13,13 +13,13 @@ protected:
     // and then fires.
     void SetUp() override {
         CombatTest::SetUp();
-        Spec target;
+        Weapon target;
         target.threat = 3;
         target.health = 1e6f;
         ship = &MakeSystem("A1_0", FcilityType::大型空舰_A1, false, {target}, {0, 0, -80});
         SystemOf(*ship).OpenFire = true;
-        Spec gun;
-        gun.kind = Spec::Emp;
+        Weapon gun;
+        gun.kind = Weapon::Emp;
         gun.threat = 3;
         gun.damage = 7.0f;
         gun.cooling = 2.0f;
