@@ -24,13 +24,3 @@ add_custom_command(
     VERBATIM)
 add_custom_target(asset_bundles ALL DEPENDS ${STARFOLD_BUNDLE_DIR}/.bundles.stamp)
 add_dependencies(starfold asset_bundles)
-
-# The test executables are defined later (tests/); they get the dependency once all are known.
-function(starfold_bundle_test_deps)
-    foreach(t unit_enginescene unit_res PoolProjectileBench)
-        if(TARGET ${t})
-            add_dependencies(${t} asset_bundles)
-        endif()
-    endforeach()
-endfunction()
-cmake_language(DEFER CALL starfold_bundle_test_deps)

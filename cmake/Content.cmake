@@ -60,17 +60,3 @@ add_custom_command(
     COMMENT "Checking the content"
     VERBATIM)
 add_custom_target(content_check ALL DEPENDS ${CONTENT_CHECK_STAMP})
-
-# The test executables are defined after this file is read; their dependency
-# on the packed tables is added once the whole tree is configured.
-function(starfold_content_test_dependencies)
-    foreach(target unit_data unit_content integration_tests TableLoadBench)
-        if(TARGET ${target})
-            add_dependencies(${target} content_tables)
-        endif()
-    endforeach()
-    if(TARGET integration_tests)
-        add_dependencies(integration_tests tablepack)
-    endif()
-endfunction()
-cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL starfold_content_test_dependencies)
