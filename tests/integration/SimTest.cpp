@@ -126,6 +126,17 @@ INSTANTIATE_TEST_SUITE_P(Policies, SimPolicy,
                                            PolicyCase{"symbiosis", 46, 8, 7}),
                          [](const auto& param) { return std::string(param.param.policy); });
 
+TEST(Sim, TheSeedReproducesARun) {
+    const SimRun a = RunSim({"--seed", "11", "--until", "star:2"});
+    const SimRun b = RunSim({"--seed", "11", "--until", "star:2"});
+    ASSERT_EQ(a.status, 0) << a.err;
+    ASSERT_EQ(b.status, 0) << b.err;
+    EXPECT_EQ(a.report["stars"], b.report["stars"]);
+    EXPECT_EQ(a.report["totals"], b.report["totals"]);
+    EXPECT_EQ(a.report["final"], b.report["final"]);
+    EXPECT_EQ(a.report["frames"], b.report["frames"]);
+}
+
 TEST(Sim, TakenAdsGrantThroughTheAdNetworkAndShortenThePlay) {
     const SimRun refused = RunSim({"--seed", "3", "--until", "star:3"});
     const SimRun taken = RunSim({"--seed", "3", "--until", "star:3", "--ads", "take"});
