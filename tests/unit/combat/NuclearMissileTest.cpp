@@ -29,17 +29,10 @@ protected:
             engine::ActiveScene().Adopt(std::move(t), targets);
         }
     }
-    // The pooled missile, given the missile behaviour on its first hand-out.
+    // The pooled missile; the shipped template carries the missile behaviour.
     Missle* Launch() {
         engine::Node* bomb = ResManager::Instance().GetOBJFromPool(kBomb, {}, false);
-        if (!bomb)
-            return nullptr;
-        if (!bomb->GetComponent<Missle>()) {
-            bomb->SetActive(false);
-            bomb->AddComponent<Missle>().PrePos = {0, 0, 0};
-        }
-        bomb->SetActive(true);
-        return bomb->GetComponent<Missle>();
+        return bomb ? bomb->GetComponent<Missle>() : nullptr;
     }
     const PoolEntry& BombPool() const { return *ResManager::Instance().FindPool(kBomb); }
 
