@@ -98,3 +98,11 @@ std::optional<int> PreferredChoicePlan(AnswerPolicy policy, int planId) {
     }
     return std::nullopt;
 }
+
+bool BuildingBringsPlanNearer(double missing, double income, double cost, double rate) {
+    if (missing <= 0.0)
+        return false;
+    if (income <= 0.0)
+        return rate > 0.0;
+    return (missing + cost) / (income + rate) < missing / income;
+}

@@ -23,3 +23,8 @@ int AnswerSlot(AnswerPolicy policy);
 // The plan the policy buys at the big choice that `planId` belongs to; none
 // when the plan is not part of a big choice.
 std::optional<int> PreferredChoicePlan(AnswerPolicy policy, int planId);
+
+// Saving `missing` more power for a plan at `income` per second: whether a building
+// of price `cost` adding `rate` per second brings the plan nearer. Without income
+// any building helps.
+bool BuildingBringsPlanNearer(double missing, double income, double cost, double rate);

@@ -231,15 +231,9 @@ bool Autoplayer::BuyBuilding() {
     if (!choice && best) {
         // Saving for a plan: a building is bought only when it brings the plan nearer.
         bool worth = true;
-        if (pendingPlanCost_) {
-            const double income = IncomePerSecond();
-            const double missing = *pendingPlanCost_ - dm.CurPower;
-            if (income > 0.0) {
-                const double without = missing / income;
-                const double with = (missing + static_cast<double>(best->Cost)) / (income + bestRate);
-                worth = with < without;
-            }
-        }
+        if (pendingPlanCost_)
+            worth = BuildingBringsPlanNearer(*pendingPlanCost_ - dm.CurPower, IncomePerSecond(),
+                                             static_cast<double>(best->Cost), bestRate);
         if (worth)
             choice = best;
     }

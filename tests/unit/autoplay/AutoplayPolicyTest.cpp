@@ -49,4 +49,29 @@ TEST(AutoplayPolicy, AnswerSlots) {
     EXPECT_EQ(AnswerSlot(AnswerPolicy::Symbiosis), 0);
 }
 
+TEST(AutoplayPolicy, ABuildingIsBoughtWhileSavingOnlyWhenItBringsThePlanNearer) {
+    struct Case {
+        double missing, income, cost, rate;
+        bool buy;
+    };
+    const Case cases[] = {
+        // 1000 missing at 10/s: 100 s. A building of 100 adding 10/s: 1100 / 20 = 55 s.
+        {1000, 10, 100, 10, true},
+        // The same building when only 50 are missing: 150 / 20 = 7.5 s against 5 s.
+        {50, 10, 100, 10, false},
+        // Break-even is not worth it: 1100 / 11 = 100 s.
+        {1000, 10, 100, 1, false},
+        // No income yet: anything that produces helps, a building that produces nothing does not.
+        {1000, 0, 100, 1, true},
+        {1000, 0, 100, 0, false},
+        // Nothing missing: the plan is affordable and comes first.
+        {0, 10, 1, 100, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(BuildingBringsPlanNearer(c.missing, c.income, c.cost, c.rate), c.buy)
+            << c.missing << " missing, " << c.income << "/s, building " << c.cost << " for " << c.rate
+            << "/s";
+    }
+}
+
 }  // namespace
