@@ -19,8 +19,8 @@ class Node;
 class GameManager {
 public:
     // The platform pieces the manager talks to; null members get the headless defaults
-    // (a logging notification console, scenes that are ready at once, a scene object of
-    // its own in the active scene).
+    // (a logging notification console, scenes that are ready at once, and as scene object
+    // the GameManager node of the shipped game scene, or one of its own when none loads).
     struct Platform {
         // The manager's scene object; its children 1, 2 and 3 are the UI camera, the
         // pool root and the audio root.
