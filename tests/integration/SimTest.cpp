@@ -12,13 +12,11 @@
 
 #include "tests/unit/engine/TempDir.h"
 
-// The content currently ends with the warp out of star 3 (Completion.txt), and the
-// story of star 3 waits at row 645 for a nuclear missile to hit the shown target,
-// which no missile does yet in the headless scene; so the furthest arrival a run can
-// make is star 3. These tests play up to there.
+// The content currently ends with the warp out of star 3 (Completion.txt), so the
+// furthest a run can go is the arrival at star 4. The policy tests play up to there.
 namespace {
 
-constexpr int kFurthestStar = 3;
+constexpr int kFurthestStar = 4;
 
 struct SimRun {
     int status = -1;
@@ -104,14 +102,15 @@ class SimPolicy : public ::testing::TestWithParam<PolicyCase> {};
 
 TEST_P(SimPolicy, ReachesTheFurthestStarWithConsistentFigures) {
     const PolicyCase& c = GetParam();
-    const SimRun run = RunSim({"--policy", c.policy, "--seed", "3", "--until", "star:3"});
+    const SimRun run =
+        RunSim({"--policy", c.policy, "--seed", "3", "--until", "star:" + std::to_string(kFurthestStar)});
     ASSERT_EQ(run.status, 0) << run.err << run.out;
     const auto& r = run.report;
     EXPECT_TRUE(r["reached"].get<bool>());
     EXPECT_EQ(r["final"]["star"].get<int>(), kFurthestStar);
-    ASSERT_EQ(r["stars"].size(), 3u);
-    EXPECT_TRUE(r["stars"][0]["arrived"].get<bool>());
-    EXPECT_TRUE(r["stars"][1]["arrived"].get<bool>());
+    ASSERT_EQ(r["stars"].size(), static_cast<size_t>(kFurthestStar));
+    for (int star = 0; star + 1 < kFurthestStar; ++star)
+        EXPECT_TRUE(r["stars"][star]["arrived"].get<bool>()) << "star " << star + 1;
     ExpectConsistent(r);
     const auto& final = r["final"];
     EXPECT_TRUE(Contains(final["answered_rows"], c.answerOfSecondGroup)) << final.dump();
