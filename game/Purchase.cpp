@@ -82,7 +82,7 @@ PurchaseOutcome BuyUpgrade(int id) {
         !Listed(dm.CurUpgradeItemInfo, id))
         return {};
     Item_Project& upgrade = *dm.AllUpgradeItemInfo[static_cast<std::size_t>(id)];
-    if (upgrade.IsCannotBuy)
+    if (upgrade.IsCannotBuy || dm.CurPower < static_cast<double>(upgrade.Cost))
         return Refused(upgrade);
     upgrade.IsOwn = true;
     ItemLists::Flags(dm.CurData->ItemUpgradeInfos, static_cast<std::size_t>(id), 4)[2] = true;

@@ -115,12 +115,20 @@ TEST_F(ProjectsTest, AdPlanWithoutAnAdChangesNothing) {
     EXPECT_TRUE(actions.empty());
 }
 
-TEST_F(ProjectsTest, UpgradeTrustsItsCannotBuyFlag) {
+TEST_F(ProjectsTest, UpgradeNeedsItsPriceAtTheMomentOfPurchase) {
     StartAtStar(1);
     DM().ShowUpgradeItem(3, true);
     SetPower(399.0);
     Frame(0.0f);
     EXPECT_EQ(Purchase::BuyUpgrade(3).result, Result::Refused);
+    // The per-frame flag still says "can buy" after power dropped within the frame
+    // (another purchase paid first): the purchase must not come free.
+    SetPower(400.0);
+    Frame(0.0f);
+    SetPower(399.0);
+    EXPECT_EQ(Purchase::BuyUpgrade(3).result, Result::Refused);
+    EXPECT_EQ(Data().CurPower, 399.0);
+    EXPECT_FALSE((*Data().ItemUpgradeInfos)[3].BoolenValue[2]);
     SetPower(400.0);
     Frame(0.0f);
     EXPECT_EQ(Purchase::BuyUpgrade(3).result, Result::Bought);
