@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "data/ProjectTables.h"
+
 namespace content {
 
 TableView::TableView(const TableGrid* grid, std::string name) : grid_(grid), name_(std::move(name)) {
@@ -98,29 +100,6 @@ void Checker::Report(const TableView& table, int id, const std::string& rule, co
 
 namespace {
 
-constexpr std::string_view kKinds[] = {
-    "SolarArray",
-    "ColdFusionGenerator",
-    "Robotcluster",
-    "StarRingRelayPoint",
-    "StarRingReactor",
-    "StarRingFrame",
-    "CtrledNuclearBerg",
-    "CombinedNeclearBerg",
-    "MagneticSkin",
-    "ArkReactor",
-    "XRayer",
-    "OrbitNode",
-    "Fortress",
-    "Rampart",
-    "AnnihilateCore",
-    "MiniBlock",
-    "LatentSwarm",
-    "StarCtrlFrame",
-    "CoveringRing",
-    "FTLEjector",
-    "StarCtrlStruct",
-};
 constexpr int kMaxCount = 50;
 
 void CheckIdsInOrder(Checker& c, const TableView& t) {
@@ -141,7 +120,7 @@ void CheckIdsInOrder(Checker& c, const TableView& t) {
 
 void CheckCostAndCaps(Checker& c) {
     const TableView cost = c.Table("BuildItemCostData");
-    for (std::string_view kind : kKinds) {
+    for (std::string_view kind : kBuildingKinds) {
         if (!cost.HasColumn("Cost_" + std::string(kind)))
             c.Report(cost, -1, "columns", "column Cost_" + std::string(kind) + " is missing", true);
     }
@@ -155,7 +134,7 @@ void CheckCostAndCaps(Checker& c) {
         }
     }
     const TableView max = c.Table("BuildItemMaxNumData");
-    for (std::string_view kind : kKinds) {
+    for (std::string_view kind : kBuildingKinds) {
         if (!max.HasColumn("Max_" + std::string(kind)))
             c.Report(max, -1, "columns", "column Max_" + std::string(kind) + " is missing", true);
     }
@@ -165,7 +144,7 @@ void CheckCostAndCaps(Checker& c) {
             c.Report(max, star, "cap rows", "no cap row for star " + std::to_string(star), true);
             continue;
         }
-        for (std::string_view kind : kKinds) {
+        for (std::string_view kind : kBuildingKinds) {
             const int cap = max.Int(*r, "Max_" + std::string(kind));
             if (cap > kMaxCount || cap < 0)
                 c.Report(max, star, "cap range",

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "data/ProjectTables.h"
 #include "data/TableError.h"
 #include "data/content/ContentCheck.h"
 
@@ -29,31 +30,9 @@ TableGrid Grid(const std::vector<std::string>& names, const Rows& rows) {
     return g;
 }
 
-const char* const kKinds[] = {"SolarArray",
-                              "ColdFusionGenerator",
-                              "Robotcluster",
-                              "StarRingRelayPoint",
-                              "StarRingReactor",
-                              "StarRingFrame",
-                              "CtrledNuclearBerg",
-                              "CombinedNeclearBerg",
-                              "MagneticSkin",
-                              "ArkReactor",
-                              "XRayer",
-                              "OrbitNode",
-                              "Fortress",
-                              "Rampart",
-                              "AnnihilateCore",
-                              "MiniBlock",
-                              "LatentSwarm",
-                              "StarCtrlFrame",
-                              "CoveringRing",
-                              "FTLEjector",
-                              "StarCtrlStruct"};
-
 TableGrid CurveTable(const std::string& prefix, int rows, const std::string& value) {
     std::vector<std::string> names = {"ID"};
-    for (const char* k : kKinds) names.push_back(prefix + k);
+    for (std::string_view k : kBuildingKinds) names.push_back(prefix + std::string(k));
     Rows data;
     for (int i = 0; i < rows; ++i) {
         std::vector<std::string> r(names.size(), value);

@@ -14,6 +14,7 @@
 #include "core/GameManager.h"
 #include "core/Singleton.h"
 #include "core/TimerManager.h"
+#include "data/ProjectTables.h"
 #include "data/TableKey.h"
 #include "data/TablePack.h"
 #include "data/TablePaths.h"
@@ -201,29 +202,9 @@ private:
         Pack("AutoCreate", "BuildItemData", builds);
 
         std::string costHeader = "ID", maxHeader = "ID";
-        for (const char* kind : {"SolarArray",
-                                 "ColdFusionGenerator",
-                                 "Robotcluster",
-                                 "StarRingRelayPoint",
-                                 "StarRingReactor",
-                                 "StarRingFrame",
-                                 "CtrledNuclearBerg",
-                                 "CombinedNeclearBerg",
-                                 "MagneticSkin",
-                                 "ArkReactor",
-                                 "XRayer",
-                                 "OrbitNode",
-                                 "Fortress",
-                                 "Rampart",
-                                 "AnnihilateCore",
-                                 "MiniBlock",
-                                 "LatentSwarm",
-                                 "StarCtrlFrame",
-                                 "CoveringRing",
-                                 "FTLEjector",
-                                 "StarCtrlStruct"}) {
-            costHeader += std::string("\tCost_") + kind;
-            maxHeader += std::string("\tMax_") + kind;
+        for (std::string_view kind : kBuildingKinds) {
+            costHeader += "\tCost_" + std::string(kind);
+            maxHeader += "\tMax_" + std::string(kind);
         }
         maxHeader += "\tNeedValue_RayPoint";
         std::vector<std::string> costs = {costHeader};
