@@ -1,15 +1,13 @@
 // 2,000 pooled projectiles in flight: every frame 40 bolts are taken from the pool, every bolt
 // moves, bolts reaching the target wall hit it through a trigger contact and return to the pool.
-// Reports the time per frame and the heap allocations per frame after warm-up (global operator
-// new is counted in this file).
+// Reports the time per frame and the heap allocations per frame after warm-up (tests/bench/CountingNew.h
+// counts global operator new).
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -19,39 +17,7 @@
 #include "engine/base/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scene.h"
-
-namespace {
-
-std::atomic<long long> allocations{0};
-
-// Out of line, so that the compiler does not pair the free with operator new.
-[[gnu::noinline]] void Release(void* p) noexcept {
-    std::free(p);
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void operator delete(void* p) noexcept {
-    Release(p);
-}
-void operator delete[](void* p) noexcept {
-    Release(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    Release(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    Release(p);
-}
+#include "tests/bench/CountingNew.h"
 
 namespace {
 
@@ -132,14 +98,14 @@ void BM_PoolProjectiles(benchmark::State& state) {
     World world;
     for (int i = 0; i < 200; ++i) world.Frame();  // warm-up: pools and buffers reach their size
     const PoolEntry* pool = ResManager::Instance().FindPool(kBolt);
-    long long before = allocations.load();
+    long long before = bench::allocations.load();
     int hitsBefore = hits;
     long long frames = 0;
     for (auto _ : state) {
         world.Frame();
         ++frames;
     }
-    long long allocs = allocations.load() - before;
+    long long allocs = bench::allocations.load() - before;
     int live = engine::ActiveScene().Physics().ColliderCount() - 25;
     state.counters["colliders_live"] = live;
     state.counters["allocs_per_frame"] = static_cast<double>(allocs) / static_cast<double>(frames);
@@ -169,7 +135,7 @@ void BM_PhysicsStep2000(benchmark::State& state) {
                                    0.0f};
     }
     for (int i = 0; i < 20; ++i) scene.Physics().Step(1.0f / 45.0f);
-    long long before = allocations.load();
+    long long before = bench::allocations.load();
     long long steps = 0, contacts = 0;
     for (auto _ : state) {
         scene.Physics().Step(1.0f / 45.0f);
@@ -179,7 +145,7 @@ void BM_PhysicsStep2000(benchmark::State& state) {
         }
     }
     state.counters["allocs_per_step"] =
-        static_cast<double>(allocations.load() - before) / static_cast<double>(steps);
+        static_cast<double>(bench::allocations.load() - before) / static_cast<double>(steps);
     state.counters["contacts_per_step"] = static_cast<double>(contacts) / static_cast<double>(steps);
 }
 BENCHMARK(BM_PhysicsStep2000)->Unit(benchmark::kMicrosecond);

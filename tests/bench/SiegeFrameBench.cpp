@@ -2,19 +2,17 @@
 // armed, the whole star-6 fleet ordered (the super-large ship that launches swarm craft, four
 // large, seven medium ships, six fighter squadrons) and reinforcements every 10 s. Destroyed
 // buildings are rebuilt every 5 s so the fight stays at full size. Reports the time per frame and
-// the heap allocations per frame and per shot after warm-up (global operator new is counted in
-// this file). A second run reports how the siege goes without rebuilding, for the balance.
+// the heap allocations per frame and per shot after warm-up (tests/bench/CountingNew.h counts
+// global operator new). A second run reports how the siege goes without rebuilding, for the balance.
 
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -36,39 +34,8 @@
 #include "engine/scene/Scene.h"
 #include "game/DataManager.h"
 #include "game/ListPanel.h"
+#include "tests/bench/CountingNew.h"
 #include "tests/unit/combat/CombatTables.h"
-
-namespace {
-
-std::atomic<long long> allocations{0};
-
-[[gnu::noinline]] void Release(void* p) noexcept {
-    std::free(p);
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void operator delete(void* p) noexcept {
-    Release(p);
-}
-void operator delete[](void* p) noexcept {
-    Release(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    Release(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    Release(p);
-}
 
 namespace {
 
@@ -205,13 +172,13 @@ void BM_SiegeFrame(benchmark::State& state) {
     };
     for (int i = 0; i < 60 * 45; ++i) step();  // warm-up: one minute of siege, pools at their size
     const long long shotsBefore = SiegeWorld::Shots();
-    const long long before = allocations.load();
+    const long long before = bench::allocations.load();
     long long frames = 0;
     for (auto _ : state) {
         step();
         ++frames;
     }
-    const long long allocs = allocations.load() - before;
+    const long long allocs = bench::allocations.load() - before;
     const long long shots = SiegeWorld::Shots() - shotsBefore;
     state.counters["allocs_per_frame"] = static_cast<double>(allocs) / static_cast<double>(frames);
     state.counters["shots_per_frame"] = static_cast<double>(shots) / static_cast<double>(frames);
@@ -243,13 +210,13 @@ void BM_SiegeShotsOnly(benchmark::State& state) {
     for (WeaponPlatformBase* p : platforms) p->Value_DefaultBlood = p->Value_Blood = 1e12f;
     for (int i = 0; i < 30 * 45; ++i) world.Frame();
     const long long shotsBefore = SiegeWorld::Shots();
-    const long long before = allocations.load();
+    const long long before = bench::allocations.load();
     long long frames = 0;
     for (auto _ : state) {
         world.Frame();
         ++frames;
     }
-    const long long allocs = allocations.load() - before;
+    const long long allocs = bench::allocations.load() - before;
     const long long shots = SiegeWorld::Shots() - shotsBefore;
     state.counters["allocs_per_frame"] = static_cast<double>(allocs) / static_cast<double>(frames);
     state.counters["shots_per_frame"] = static_cast<double>(shots) / static_cast<double>(frames);
