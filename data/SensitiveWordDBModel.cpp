@@ -1,6 +1,6 @@
 #include "data/SensitiveWordDBModel.h"
 
-#include "data/Utf8.h"
+#include "engine/base/Utf8.h"
 
 namespace {
 
@@ -15,14 +15,14 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
 std::unordered_set<std::string> WordSet(std::string text) {
     ReplaceAll(text, "、", kFullWidthComma);
     ReplaceAll(text, ",", kFullWidthComma);
-    const std::string_view all = Utf8::TrimWhiteSpace(text);
+    const std::string_view all = engine::Utf8::TrimWhiteSpace(text);
     std::unordered_set<std::string> words;
     std::size_t start = 0;
     while (true) {
         const std::size_t comma = all.find(kFullWidthComma, start);
         std::string piece(all.substr(start, comma == std::string_view::npos ? all.npos : comma - start));
         std::erase_if(piece, [](char c) { return c == '&' || c == ' '; });
-        words.emplace(Utf8::TrimWhiteSpace(piece));
+        words.emplace(engine::Utf8::TrimWhiteSpace(piece));
         if (comma == std::string_view::npos)
             break;
         start = comma + kFullWidthComma.size();

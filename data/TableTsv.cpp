@@ -2,7 +2,7 @@
 
 #include "data/Game_MemoryStream.h"
 #include "data/TableError.h"
-#include "data/Utf8.h"
+#include "engine/base/Utf8.h"
 
 namespace TableTsv {
 namespace {
@@ -52,7 +52,7 @@ void CheckText(std::string_view text, const std::string& file) {
     if (text.starts_with("\xEF\xBB\xBF")) {
         throw TableError(file, "line 1: the file starts with a UTF-8 byte-order mark; save it without one");
     }
-    std::size_t bad = Utf8::FindInvalid(text);
+    std::size_t bad = engine::Utf8::FindInvalid(text);
     const std::size_t cr = text.find('\r');
     const bool crFirst = cr != std::string_view::npos && (bad == std::string_view::npos || cr < bad);
     if (crFirst)
@@ -151,7 +151,7 @@ std::string Write(const TableGrid& grid) {
 void RequireUtf8Cells(const TableGrid& grid, const std::string& file) {
     for (int i = 0; i < grid.rows; ++i) {
         for (int j = 0; j < grid.columns; ++j) {
-            const std::size_t bad = Utf8::FindInvalid(grid.Cell(i, j));
+            const std::size_t bad = engine::Utf8::FindInvalid(grid.Cell(i, j));
             if (bad != std::string_view::npos) {
                 throw TableError(file, "row " + std::to_string(i) + ", column " + std::to_string(j) +
                                            ": invalid UTF-8 at byte " + std::to_string(bad) + " of the cell");

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <system_error>
 
-#include "data/Utf8.h"
+#include "engine/base/Utf8.h"
 
 namespace Util {
 namespace {
@@ -182,9 +182,9 @@ std::optional<std::string> ToUnescape(CellView text) {
             for (int k = 0; k < 2 && i < s.size() && s[i] >= '0' && s[i] <= '7'; ++k, ++i) {
                 value = value * 8 + static_cast<char32_t>(s[i] - '0');
             }
-            Utf8::Append(out, value);
+            engine::Utf8::Append(out, value);
         } else if (e == 'x' && HexRun(s, i, 2) >= 0) {
-            Utf8::Append(out, static_cast<char32_t>(HexRun(s, i, 2)));
+            engine::Utf8::Append(out, static_cast<char32_t>(HexRun(s, i, 2)));
             i += 2;
         } else if (e == 'u' && HexRun(s, i, 4) >= 0) {
             char32_t unit = static_cast<char32_t>(HexRun(s, i, 4));
@@ -196,7 +196,7 @@ std::optional<std::string> ToUnescape(CellView text) {
                     i += 6;
                 }
             }
-            Utf8::Append(out, unit);
+            engine::Utf8::Append(out, unit);
         } else if (e == 'c' && i < s.size() && IsAsciiLetter(s[i])) {
             out += static_cast<char>(s[i] & 0x1F);
             ++i;

@@ -1,14 +1,14 @@
-#include "data/Utf8.h"
+#include "engine/base/Utf8.h"
 
-namespace Utf8 {
+namespace engine::Utf8 {
 namespace {
 
 bool IsContinuation(unsigned char c) {
     return (c & 0xC0) == 0x80;
 }
 
-// Decodes the well-formed sequence at `i`; returns its length, or 0 when it is
-// ill-formed.
+}  // namespace
+
 std::size_t Decode(std::string_view text, std::size_t i, char32_t& codePoint) {
     const auto c = static_cast<unsigned char>(text[i]);
     std::size_t length;
@@ -37,6 +37,8 @@ std::size_t Decode(std::string_view text, std::size_t i, char32_t& codePoint) {
         return 0;
     return length;
 }
+
+namespace {
 
 bool IsWhiteSpace(char32_t c) {
     return (c >= 9 && c <= 13) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
@@ -105,4 +107,4 @@ std::string_view TrimWhiteSpace(std::string_view text) {
     return text;
 }
 
-}  // namespace Utf8
+}  // namespace engine::Utf8
