@@ -25,6 +25,7 @@
 #include "game/DataManager.h"
 #include "game/ListPanel.h"
 #include "state/PlayerDataJson.h"
+#include "tests/unit/GameFixture.h"
 
 // A panel that records which lists it was asked to redraw.
 class RecordingPanel : public ListPanel {
@@ -57,115 +58,16 @@ public:
 //  - chat rows 0-12 (row 11 an expandable text, row 12 an answer), three
 //    collections, two logs, three star map entries;
 //  - texts in Chinese and English for plan 0's name and chat row 11.
-class EconFixture : public ::testing::Test {
+class EconFixture : public GameFixture {
 protected:
     static constexpr int kPlans = 68, kUpgrades = 53, kBuilds = 22;
 
-    void SetUp() override {
-        SingletonRegistry::ResetAll();
-        char pattern[] = "/tmp/starfold-econ-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        root_ = pattern;
-        dataDir_ = root_ + "/data";
-        assets_ = root_ + "/StreamingAssets";
-        std::filesystem::create_directories(dataDir_);
-        WriteTables();
-        folders_ = std::make_unique<engine::FixedFolders>(dataDir_, assets_);
-        engine::SetAppFolders(folders_.get());
-        engine::SetTime(&clock_);
-        sink_ = engine::Log::AddSink([this](engine::LogLevel level, std::string_view line) {
-            if (level >= engine::LogLevel::Warning)
-                log_.emplace_back(line);
-        });
-    }
+    EconFixture() : GameFixture("econ") {}
 
-    void TearDown() override {
-        game_.reset();
-        engine::MainThread().Clear();
-        engine::Log::RemoveSink(sink_);
-        engine::SetTime(nullptr);
-        engine::SetAppFolders(nullptr);
-        TablePaths::ResetStreamingAssets();
-        SingletonRegistry::ResetAll();
-        std::error_code ec;
-        std::filesystem::remove_all(root_, ec);
-    }
-
-    // Starts the game the way the headless binary does; `before` runs on the
-    // record on disk first (a save to load), if given.
-    void Start(const std::function<void(PlayerData&)>& saved = nullptr) {
-        if (saved) {
-            PlayerData d;
-            d.ListNews = NewList<bool>(7, false);
-            d.DelayInfo = NewList<int32_t>(3, 0);
-            saved(d);
-            DataManager::WriteDataToLocal(d, dataDir_ + std::string(DataManager::kMainSave));
-        }
-        game_ = std::make_unique<GameManager>(GameManager::Platform{.timerTicks = TimerTickMode::Manual});
-        game_->Start();
-    }
-
-    // One frame of `seconds`, timers ticked from the clock first.
-    void Frame(float seconds = 1.0f / 45.0f) {
-        clock_.Advance(seconds);
-        if (auto* ticks = TimerManager::Instance().ManualTicks())
-            ticks->Pump(clock_.UtcSeconds());
-        engine::MainThread().Drain();
-        game_->Update();
-    }
-    void Frames(int n, float seconds = 1.0f / 45.0f) {
-        for (int i = 0; i < n; ++i) Frame(seconds);
-    }
-
-    static DataManager& DM() { return DataManager::Instance(); }
-    static PlayerData& Data() { return *DataManager::Instance().CurData; }
-    // Sets both copies of the balance.
-    static void SetPower(double power) {
-        DM().CurPower = power;
-        Data().CurPower = power;
-    }
     static Item_Project& Build(int id) { return *DM().BuildProject(id); }
 
-    template <class List>
-    static std::vector<int> Ids(const List& list) {
-        std::vector<int> ids;
-        for (const auto& entry : list) ids.push_back(entry->ID);
-        return ids;
-    }
-
-    bool Logged(std::string_view text) const {
-        for (const auto& line : log_) {
-            if (line.find(text) != std::string::npos)
-                return true;
-        }
-        return false;
-    }
-
-    engine::ManualClock clock_{1767225600.0, 8 * 3600.0};
-    std::unique_ptr<GameManager> game_;
-    std::string root_, dataDir_, assets_;
-    std::vector<std::string> log_;
-
 private:
-    void Pack(const std::string& folder, const std::string& name, const std::vector<std::string>& lines) {
-        const std::string dir = assets_ + "/" + folder;
-        std::filesystem::create_directories(dir);
-        std::string tsv;
-        const std::size_t columns = std::count(lines[0].begin(), lines[0].end(), '\t') + 1;
-        tsv += lines[0] + "\n";
-        for (int h = 0; h < 2; ++h) {
-            for (std::size_t c = 0; c < columns; ++c) tsv += c ? "\tx" : "x";
-            tsv += "\n";
-        }
-        for (std::size_t i = 1; i < lines.size(); ++i) tsv += lines[i] + "\n";
-        const std::string source = dir + "/" + name + ".tsv";
-        std::ofstream(source, std::ios::binary) << tsv;
-        TablePack::Pack(source, dir + "/" + name + ".data", TableKey::Current());
-    }
-
-    static std::string Yes(bool b) { return b ? "yes" : "no"; }
-
-    void WriteTables() {
+    void WriteTables() override {
         std::vector<std::string> plans = {
             "ID\tCurType\tResURL\tIconURL\tProjectName\tProjectContent\tProjectText\tCost\t"
             "ClipName_PurchaseSucceeded\tClipName_PurchaseFailed\tIsShow\tIsActive"};
@@ -255,12 +157,4 @@ private:
               "Up_A\t甲\t甲\tA\tA\tA", "Up_B\t乙\t乙\tB\tB\tB",
               "tx_DataMana_OfflineEaring\t离线\t離線\tAway\tA\tA"});
     }
-
-    std::unique_ptr<engine::FixedFolders> folders_;
-    int sink_ = 0;
-};
-
-// Reaches the private revert checkpoint step, which the story triggers.
-struct DataManagerTestAccess {
-    static void SaveRevertData(DataManager& m) { m.SaveRevertData(); }
 };

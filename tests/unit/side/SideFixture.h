@@ -24,6 +24,7 @@
 #include "engine/base/Random.h"
 #include "game/DataManager.h"
 #include "game/ListPanel.h"
+#include "tests/unit/GameFixture.h"
 
 // The side content's test game, started the way the headless binary does:
 //  - 68 plans, 53 upgrades, 24 buildings (as in the economy's tests), chat rows 0-12;
@@ -35,50 +36,18 @@
 //    costing 100, 200, ..., hidden), tags 0-82 (threat 1, aggression from
 //    `tagAttack`, default 0);
 //  - texts for the system messages tx_SystemInput_2 to tx_SystemInput_8.
-class SideFixture : public ::testing::Test {
+class SideFixture : public GameFixture {
 protected:
-    void SetUp() override {
-        SingletonRegistry::ResetAll();
-        char pattern[] = "/tmp/starfold-side-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        root_ = pattern;
-        dataDir_ = root_ + "/data";
-        assets_ = root_ + "/StreamingAssets";
-        std::filesystem::create_directories(dataDir_);
-        WriteTables();
-        folders_ = std::make_unique<engine::FixedFolders>(dataDir_, assets_);
-        engine::SetAppFolders(folders_.get());
-        engine::SetTime(&clock_);
-        engine::Random::Seed(7);
-        sink_ = engine::Log::AddSink([this](engine::LogLevel level, std::string_view line) {
-            if (level >= engine::LogLevel::Warning)
-                log_.emplace_back(line);
-        });
-    }
+    SideFixture() : GameFixture("side") {}
 
-    void TearDown() override {
-        game_.reset();
-        engine::MainThread().Clear();
-        engine::Log::RemoveSink(sink_);
-        engine::SetTime(nullptr);
-        engine::SetAppFolders(nullptr);
-        TablePaths::ResetStreamingAssets();
-        SingletonRegistry::ResetAll();
-        std::error_code ec;
-        std::filesystem::remove_all(root_, ec);
+    void SetUp() override {
+        GameFixture::SetUp();
+        engine::Random::Seed(7);
     }
 
     // Starts the game; `saved` prepares a record written as the main save first.
     void Start(const std::function<void(PlayerData&)>& saved = nullptr) {
-        if (saved) {
-            PlayerData d;
-            d.ListNews = NewList<bool>(7, false);
-            d.DelayInfo = NewList<int32_t>(3, 0);
-            saved(d);
-            DataManager::WriteDataToLocal(d, dataDir_ + std::string(DataManager::kMainSave));
-        }
-        game_ = std::make_unique<GameManager>(GameManager::Platform{.timerTicks = TimerTickMode::Manual});
-        game_->Start();
+        GameFixture::Start(saved);
         DM().Links.TrackEvent = [this](const std::string& name, const StoryLinks::Props& props) {
             events_.push_back({name, props});
         };
@@ -92,31 +61,6 @@ protected:
         clock_.Jump(away);
         game_ = std::make_unique<GameManager>(GameManager::Platform{.timerTicks = TimerTickMode::Manual});
         game_->Start();
-    }
-
-    void Frame(float seconds = 1.0f / 45.0f) {
-        clock_.Advance(seconds);
-        if (auto* ticks = TimerManager::Instance().ManualTicks())
-            ticks->Pump(clock_.UtcSeconds());
-        engine::MainThread().Drain();
-        game_->Update();
-    }
-    void Frames(int n, float seconds = 1.0f / 45.0f) {
-        for (int i = 0; i < n; ++i) Frame(seconds);
-    }
-
-    static DataManager& DM() { return DataManager::Instance(); }
-    static PlayerData& Data() { return *DataManager::Instance().CurData; }
-    static void SetPower(double power) {
-        DM().CurPower = power;
-        Data().CurPower = power;
-    }
-
-    template <class List>
-    static std::vector<int> Ids(const List& list) {
-        std::vector<int> ids;
-        for (const auto& entry : list) ids.push_back(entry->ID);
-        return ids;
     }
 
     // The system messages posted so far, as "key culture tag taginfo obit" texts (empty parts left out).
@@ -145,42 +89,18 @@ protected:
         return static_cast<int>(
             std::count_if(events_.begin(), events_.end(), [&](const auto& e) { return e.first == name; }));
     }
-    bool Logged(std::string_view text) const {
-        return std::any_of(log_.begin(), log_.end(),
-                           [&](const std::string& line) { return line.find(text) != std::string::npos; });
-    }
 
     std::map<int, float> popOdds;
     std::vector<int> chainEvents;
     std::map<int, int> tagAttack;
     int hitCount = 3;
 
-    engine::ManualClock clock_{1767225600.0, 8 * 3600.0};
-    std::unique_ptr<GameManager> game_;
-    std::string root_, dataDir_, assets_;
-    std::vector<std::string> log_;
     std::vector<std::pair<std::string, StoryLinks::Props>> events_;
 
 private:
-    void Pack(const std::string& folder, const std::string& name, const std::vector<std::string>& lines) {
-        const std::string dir = assets_ + "/" + folder;
-        std::filesystem::create_directories(dir);
-        std::string tsv = lines[0] + "\n";
-        const std::size_t columns = std::count(lines[0].begin(), lines[0].end(), '\t') + 1;
-        for (int h = 0; h < 2; ++h) {
-            for (std::size_t c = 0; c < columns; ++c) tsv += c ? "\tx" : "x";
-            tsv += "\n";
-        }
-        for (std::size_t i = 1; i < lines.size(); ++i) tsv += lines[i] + "\n";
-        const std::string source = dir + "/" + name + ".tsv";
-        std::ofstream(source, std::ios::binary) << tsv;
-        TablePack::Pack(source, dir + "/" + name + ".data", TableKey::Current());
-    }
-
-    static std::string Yes(bool b) { return b ? "yes" : "no"; }
     static std::string N(int i) { return std::to_string(i); }
 
-    void WriteTables() {
+    void WriteTables() override {
         std::vector<std::string> plans = {
             "ID\tCurType\tResURL\tIconURL\tProjectName\tProjectContent\tProjectText\tCost\t"
             "ClipName_PurchaseSucceeded\tClipName_PurchaseFailed\tIsShow\tIsActive"};
@@ -292,9 +212,6 @@ private:
         for (int i = 0; i < 10; ++i) text("Col_T_" + N(i), "收集" + N(i), "Found " + N(i));
         Pack("AutoLanguage", "LanguageTextDic", texts);
     }
-
-    std::unique_ptr<engine::FixedFolders> folders_;
-    int sink_ = 0;
 };
 
 // Records which lists the logic asked to redraw.
@@ -305,9 +222,4 @@ public:
     void RefreshCulture() override { ++culture; }
     void RefreshBuildList() override { ++build; }
     int collect = 0, starMap = 0, culture = 0, build = 0;
-};
-
-// Reaches the private revert checkpoint step, which the story triggers.
-struct DataManagerTestAccess {
-    static void SaveRevertData(DataManager& m) { m.SaveRevertData(); }
 };
