@@ -8,6 +8,7 @@
 
 #include "data/AbstractDBModel.h"
 #include "data/MultiLanguageCtrl.h"
+#include "engine/base/Log.h"
 #include "state/ItemInfoBase.h"
 #include "state/SaveRecords.h"
 #include "state/SharedList.h"
@@ -80,6 +81,23 @@ inline std::vector<bool>& Flags(SharedList<Boolen>& list, std::size_t row, std::
     if (flags.size() < width)
         flags.resize(width, false);
     return flags;
+}
+
+// The number of rows of table `Model`.
+template <class Model>
+std::size_t RowCount() {
+    return Model::Instance().GetList().size();
+}
+
+// Record `index` of a full list; null (and a debug line naming `kind`) when
+// there is no such record.
+template <class Record>
+Record* At(std::vector<std::shared_ptr<Record>>& all, int index, const char* kind) {
+    if (index < 0 || static_cast<std::size_t>(index) >= all.size()) {
+        engine::Log::Debug(std::string(kind) + ": no row " + std::to_string(index));
+        return nullptr;
+    }
+    return all[static_cast<std::size_t>(index)].get();
 }
 
 inline std::string Text(const std::optional<std::string>& text) {

@@ -6,9 +6,11 @@
 #include "game/DataManager.h"
 #include "game/ItemListSync.h"
 
+using ItemLists::At;
 using ItemLists::Flags;
 using ItemLists::Localise;
 using ItemLists::Order;
+using ItemLists::RowCount;
 using ItemLists::Text;
 
 namespace {
@@ -26,11 +28,6 @@ bool IsMilestone(int id) {
             return true;
     }
     return false;
-}
-
-template <class Model>
-std::size_t RowCount() {
-    return Model::Instance().GetList().size();
 }
 
 // Row `id` of a table walked by position; a gap in the IDs is a content error.
@@ -81,15 +78,6 @@ void DeriveOneOff(std::vector<std::shared_ptr<Item_Project>>& all, SharedList<Bo
         f[0] = p.IsShow;
         f[3] = p.IsCannotBuy;
     }
-}
-
-template <class Record>
-Record* At(std::vector<std::shared_ptr<Record>>& all, int index, const char* kind) {
-    if (index < 0 || static_cast<std::size_t>(index) >= all.size()) {
-        engine::Log::Debug(std::string(kind) + ": no row " + std::to_string(index));
-        return nullptr;
-    }
-    return all[static_cast<std::size_t>(index)].get();
 }
 
 }  // namespace

@@ -5,20 +5,17 @@
 #include "game/DataManager.h"
 #include "game/ItemListSync.h"
 
+using ItemLists::At;
 using ItemLists::Flags;
 using ItemLists::Localise;
 using ItemLists::Order;
+using ItemLists::RowCount;
 using ItemLists::Text;
 
 namespace {
 
 constexpr std::size_t kBadgeChat = 0, kBadgeCollect = 3, kBadgeLog = 4, kBadgeStarMap = 6;
 constexpr const char* kNewChoiceKey = "tx_DataMana_NewChoice";
-
-template <class Model>
-std::size_t RowCount() {
-    return Model::Instance().GetList().size();
-}
 
 std::shared_ptr<ItemInfoBase> NewChatRecord(ItemType type) {
     switch (type) {
@@ -81,15 +78,6 @@ std::string NewsOf(const ItemInfoBase& record) {
         default:
             return std::string();
     }
-}
-
-template <class Record>
-Record* At(std::vector<std::shared_ptr<Record>>& all, int index, const char* kind) {
-    if (index < 0 || static_cast<std::size_t>(index) >= all.size()) {
-        engine::Log::Debug(std::string(kind) + ": no row " + std::to_string(index));
-        return nullptr;
-    }
-    return all[static_cast<std::size_t>(index)].get();
 }
 
 // Run-time messages not yet in the visible list go in by ID; true when any did.
