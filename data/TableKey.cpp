@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/base/Hex.h"
+
 namespace TableKey {
 namespace {
 
@@ -11,16 +13,6 @@ constexpr Key kDefault = {0x5d, 0x1f, 0xa3, 0x72, 0xc8, 0x0b, 0x94, 0xe6, 0x37, 
 Key& Slot() {
     static Key key = kDefault;
     return key;
-}
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 }  // namespace
@@ -43,8 +35,8 @@ std::optional<Key> FromHex(std::string_view hex) {
         return std::nullopt;
     Key key{};
     for (std::size_t i = 0; i < kSize; ++i) {
-        const int hi = HexValue(hex[2 * i]);
-        const int lo = HexValue(hex[2 * i + 1]);
+        const int hi = engine::HexDigitValue(hex[2 * i]);
+        const int lo = engine::HexDigitValue(hex[2 * i + 1]);
         if (hi < 0 || lo < 0)
             return std::nullopt;
         key[i] = static_cast<uint8_t>(hi * 16 + lo);

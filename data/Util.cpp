@@ -3,6 +3,7 @@
 #include <charconv>
 #include <system_error>
 
+#include "engine/base/Hex.h"
 #include "engine/base/Utf8.h"
 
 namespace Util {
@@ -83,23 +84,13 @@ T ParseReal(CellView text) {
     return error == std::errc() && end == s.data() + s.size() ? value : T{};
 }
 
-int HexDigit(char c) {
-    if (IsDigit(c))
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 // The value of `count` hex digits at `at`, or -1 when they are not all there.
 long HexRun(std::string_view s, std::size_t at, std::size_t count) {
     if (at + count > s.size())
         return -1;
     long value = 0;
     for (std::size_t k = 0; k < count; ++k) {
-        const int d = HexDigit(s[at + k]);
+        const int d = engine::HexDigitValue(s[at + k]);
         if (d < 0)
             return -1;
         value = value * 16 + d;

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <limits>
 
+#include "engine/base/Hex.h"
 #include "engine/base/Utf8.h"
 
 namespace savejson {
@@ -14,16 +15,6 @@ constexpr std::size_t kMaxDepth = 64;
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
-}
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 }  // namespace
@@ -369,7 +360,7 @@ void Reader::ReadStringInto(std::string& out) {
                         FailAt(at, "expected four hex digits after \\u");
                     uint32_t v = 0;
                     for (std::size_t k = 0; k < 4; ++k) {
-                        const int h = HexValue(text_[at + k]);
+                        const int h = engine::HexDigitValue(text_[at + k]);
                         if (h < 0)
                             FailAt(at, "expected four hex digits after \\u");
                         v = (v << 4) | static_cast<uint32_t>(h);
