@@ -1,7 +1,7 @@
 #include <iostream>
 
 #include "app/Subcommand.h"
-#include "state/SaveInspect.h"
+#include "state/SaveReport.h"
 
 namespace {
 

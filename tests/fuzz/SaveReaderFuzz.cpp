@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "state/PlayerDataJson.h"
-#include "state/SaveInspect.h"
+#include "state/SaveReport.h"
 
 // Any bytes: the reader either decodes a record or throws FormatError. A
 // decoded record must encode to a text that decodes again to the same text.

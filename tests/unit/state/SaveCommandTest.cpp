@@ -1,6 +1,6 @@
 #include <sstream>
 
-#include "state/SaveInspect.h"
+#include "state/SaveReport.h"
 #include "tests/unit/state/SaveFixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "state/SaveInspect.h"
+#include "state/SaveReport.h"
 
 #include <algorithm>
 #include <numeric>
