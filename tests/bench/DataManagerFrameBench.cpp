@@ -22,42 +22,27 @@
 #include "engine/base/Folders.h"
 #include "engine/base/Log.h"
 #include "game/DataManager.h"
+#include "tests/unit/PackTable.h"
 
 namespace {
 
 constexpr int kChatRows = 4600, kShownChat = 4000, kPlans = 68, kUpgrades = 53, kBuilds = 26;
 
-void Pack(const std::string& assets, const std::string& folder, const std::string& name,
-          const std::vector<std::string>& lines) {
-    const std::string dir = assets + "/" + folder;
-    std::filesystem::create_directories(dir);
-    const std::size_t columns = std::count(lines[0].begin(), lines[0].end(), '\t') + 1;
-    std::string tsv = lines[0] + "\n";
-    for (int h = 0; h < 2; ++h) {
-        for (std::size_t c = 0; c < columns; ++c) tsv += c ? "\tx" : "x";
-        tsv += "\n";
-    }
-    for (std::size_t i = 1; i < lines.size(); ++i) tsv += lines[i] + "\n";
-    const std::string source = dir + "/" + name + ".tsv";
-    std::ofstream(source, std::ios::binary) << tsv;
-    TablePack::Pack(source, dir + "/" + name + ".data", TableKey::Current());
-}
-
 void WriteTables(const std::string& assets) {
     std::vector<std::string> plans = {"ID\tCurType\tProjectName\tCost\tIsShow\tIsActive"};
     for (int i = 0; i < kPlans; ++i)
         plans.push_back(std::to_string(i) + "\tItem_Project\tP\t" + std::to_string(100 * i) + "\tyes\tyes");
-    Pack(assets, "AutoCreate", "PlanItemData", plans);
+    PackTable(assets, "AutoCreate", "PlanItemData", plans);
     std::vector<std::string> upgrades = {"ID\tCurType\tProjectName\tCost\tIsShow\tIsActive"};
     for (int i = 0; i < kUpgrades; ++i)
         upgrades.push_back(std::to_string(i) + "\tItem_Project\tU\t" + std::to_string(50 * i) + "\tyes\tyes");
-    Pack(assets, "AutoCreate", "UpgradeItemData", upgrades);
+    PackTable(assets, "AutoCreate", "UpgradeItemData", upgrades);
     std::vector<std::string> builds = {"ID\tCurType\tProjectName\tCostType\tOutPut\tIsShow\tIsActive"};
     for (int i = 0; i < kBuilds; ++i) {
         builds.push_back(std::to_string(i) + "\t" + (i % 9 == 0 ? "Item_Title" : "Item_Project") + "\tB\t" +
                          std::to_string(i % 21) + "\t" + std::to_string(i + 1) + "\tyes\tyes");
     }
-    Pack(assets, "AutoCreate", "BuildItemData", builds);
+    PackTable(assets, "AutoCreate", "BuildItemData", builds);
     std::string costHeader = "ID", maxHeader = "ID";
     for (int k = 0; k < 21; ++k) {
         costHeader += "\tCost_" + std::string(kBuildingKinds[static_cast<std::size_t>(k)]);
@@ -74,8 +59,8 @@ void WriteTables(const std::string& assets) {
         for (int k = 0; k < 21; ++k) line += "\t50";
         maxima.push_back(line);
     }
-    Pack(assets, "AutoCreate", "BuildItemCostData", costs);
-    Pack(assets, "AutoCreate", "BuildItemMaxNumData", maxima);
+    PackTable(assets, "AutoCreate", "BuildItemCostData", costs);
+    PackTable(assets, "AutoCreate", "BuildItemMaxNumData", maxima);
     std::vector<std::string> chat = {"ID\tCurType\tCurChatInfo\tIsShow\tNextID"};
     for (int i = 0; i < kChatRows; ++i) {
         const char* type = i % 7 == 6     ? "Item_PlayerChoose"
@@ -83,22 +68,22 @@ void WriteTables(const std::string& assets) {
                                           : "Item_NpcImport";
         chat.push_back(std::to_string(i) + "\t" + type + "\tchat_" + std::to_string(i) + "\tno\t-3");
     }
-    Pack(assets, "AutoCreate", "ChatItemData", chat);
+    PackTable(assets, "AutoCreate", "ChatItemData", chat);
     std::vector<std::string> collects = {"ID\tCurType\tIsShow\tIsActive"},
                              logs = {"ID\tCurType\tIsShow\tIsActive"};
     for (int i = 0; i < 40; ++i) {
         collects.push_back(std::to_string(i) + "\tItem_Collect\tyes\tyes");
         logs.push_back(std::to_string(i) + "\tItem_Logger\tyes\tyes");
     }
-    Pack(assets, "AutoCreate", "CollectItemData", collects);
-    Pack(assets, "AutoCreate", "LogItemData", logs);
+    PackTable(assets, "AutoCreate", "CollectItemData", collects);
+    PackTable(assets, "AutoCreate", "LogItemData", logs);
     for (const char* empty : {"StarMap", "AchievementData", "ChapUnlock", "Culture", "CultureTag",
                               "EndCredits", "PopWin", "SensitiveWord", "StarInfo", "TipInfo"}) {
-        Pack(assets, "AutoCreate", empty, {"ID"});
+        PackTable(assets, "AutoCreate", empty, {"ID"});
     }
-    Pack(assets, "AutoConfig", "ChannelConfig", {"keyName\tconfig_content"});
-    Pack(assets, "AutoLanguage", "LanguageTextDic",
-         {"keyName\tCN_content\tTW_content\tEN_content\tJA_content\tKO_content"});
+    PackTable(assets, "AutoConfig", "ChannelConfig", {"keyName\tconfig_content"});
+    PackTable(assets, "AutoLanguage", "LanguageTextDic",
+              {"keyName\tCN_content\tTW_content\tEN_content\tJA_content\tKO_content"});
 }
 
 // A late-game state: most of the chat shown, a third of the projects owned,

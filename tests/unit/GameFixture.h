@@ -22,6 +22,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/MainThreadQueue.h"
 #include "game/DataManager.h"
+#include "tests/unit/PackTable.h"
 
 // A fresh game in a temporary folder, started the way the headless binary does:
 // SetUp packs the tables the derived fixture writes in WriteTables (with Pack) into
@@ -114,18 +115,7 @@ protected:
     // names first (tab-separated), then the rows; the two header rows between them
     // are filled in.
     void Pack(const std::string& folder, const std::string& name, const std::vector<std::string>& lines) {
-        const std::string dir = assets_ + "/" + folder;
-        std::filesystem::create_directories(dir);
-        std::string tsv = lines[0] + "\n";
-        const std::size_t columns = std::count(lines[0].begin(), lines[0].end(), '\t') + 1;
-        for (int h = 0; h < 2; ++h) {
-            for (std::size_t c = 0; c < columns; ++c) tsv += c ? "\tx" : "x";
-            tsv += "\n";
-        }
-        for (std::size_t i = 1; i < lines.size(); ++i) tsv += lines[i] + "\n";
-        const std::string source = dir + "/" + name + ".tsv";
-        std::ofstream(source, std::ios::binary) << tsv;
-        TablePack::Pack(source, dir + "/" + name + ".data", TableKey::Current());
+        PackTable(assets_, folder, name, lines);
     }
 
     static std::string Yes(bool b) { return b ? "yes" : "no"; }

@@ -8,24 +8,14 @@
 #include "data/ProjectTables.h"
 #include "data/TableKey.h"
 #include "data/TablePack.h"
+#include "tests/unit/PackTable.h"
 
 // The two building tables combat reads, packed into `folder`/AutoCreate: the price of the next
 // unit of kind k with n built is 1000 k + n (n = 0 to 80), the maximum of every kind at star s is
 // 10 s (s = 0 to 10).
 inline void WriteCombatTables(const std::filesystem::path& folder) {
-    const std::filesystem::path dir = folder / "AutoCreate";
-    std::filesystem::create_directories(dir);
     auto pack = [&](const std::string& name, const std::vector<std::string>& lines) {
-        std::string tsv = lines[0] + "\n";
-        const std::size_t columns = std::count(lines[0].begin(), lines[0].end(), '\t') + 1;
-        for (int h = 0; h < 2; ++h) {
-            for (std::size_t c = 0; c < columns; ++c) tsv += c ? "\tx" : "x";
-            tsv += "\n";
-        }
-        for (std::size_t i = 1; i < lines.size(); ++i) tsv += lines[i] + "\n";
-        const std::string source = (dir / (name + ".tsv")).string();
-        std::ofstream(source, std::ios::binary) << tsv;
-        TablePack::Pack(source, (dir / (name + ".data")).string(), TableKey::Current());
+        PackTable(folder.string(), "AutoCreate", name, lines);
     };
     std::string costHeader = "ID", maxHeader = "ID";
     for (std::string_view kind : kBuildingKinds) {
