@@ -46,10 +46,12 @@ for s in $stages; do
     fuzz)
         stage "fuzzers, ${fuzz_seconds}s each"
         CC=clang CXX=clang++ configure build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTARFOLD_FUZZ=ON -DSTARFOLD_WERROR=OFF
-        cmake --build build/fuzz -j "$jobs"
         shopt -s nullglob
-        for src in tests/fuzz/*.cpp; do
-            name=$(basename "$src" .cpp)
+        fuzzers=()
+        for src in tests/fuzz/*.cpp; do fuzzers+=("$(basename "$src" .cpp)"); done
+        [ ${#fuzzers[@]} -eq 0 ] && continue
+        cmake --build build/fuzz -j "$jobs" --target "${fuzzers[@]}"
+        for name in "${fuzzers[@]}"; do
             corpus=build/fuzz/corpus/$name
             mkdir -p "$corpus"
             seeds=()
