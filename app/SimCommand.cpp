@@ -9,6 +9,7 @@
 #include <system_error>
 #include <vector>
 
+#include "app/FlagValues.h"
 #include "app/Subcommand.h"
 #include "engine/base/Folders.h"
 #include "engine/base/Log.h"
@@ -26,38 +27,17 @@ struct SimArgs {
     bool quiet = false;
 };
 
-std::optional<double> Seconds(const std::string& text) {
-    if (text.empty())
-        return std::nullopt;
-    errno = 0;
-    char* end = nullptr;
-    const double value = std::strtod(text.c_str(), &end);
-    if (errno != 0 || *end != '\0' || !std::isfinite(value) || value < 0)
-        return std::nullopt;
-    return value;
-}
-
-std::optional<uint64_t> Seed(const std::string& text) {
-    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos)
-        return std::nullopt;
-    errno = 0;
-    const unsigned long long value = std::strtoull(text.c_str(), nullptr, 10);
-    if (errno != 0)
-        return std::nullopt;
-    return static_cast<uint64_t>(value);
-}
-
 std::optional<SimTarget> Target(const std::string& text) {
     if (text == "ending")
         return SimTarget{SimTarget::Kind::Ending, 0.0};
     if (text.rfind("star:", 0) == 0) {
-        const auto star = Seed(text.substr(5));
+        const auto star = ParseSeed(text.substr(5));
         if (!star || *star < 2 || *star > 100)
             return std::nullopt;
         return SimTarget{SimTarget::Kind::Star, static_cast<double>(*star)};
     }
     if (text.rfind("seconds:", 0) == 0) {
-        const auto seconds = Seconds(text.substr(8));
+        const auto seconds = ParseSeconds(text.substr(8));
         if (!seconds)
             return std::nullopt;
         return SimTarget{SimTarget::Kind::Seconds, *seconds};
@@ -69,8 +49,8 @@ std::optional<AwaySpell> Away(const std::string& text) {
     const auto at = text.find('@');
     if (at == std::string::npos)
         return std::nullopt;
-    const auto seconds = Seconds(text.substr(0, at));
-    const auto when = Seconds(text.substr(at + 1));
+    const auto seconds = ParseSeconds(text.substr(0, at));
+    const auto when = ParseSeconds(text.substr(at + 1));
     if (!seconds || !when)
         return std::nullopt;
     return AwaySpell{*when, *seconds};
@@ -117,7 +97,7 @@ bool Parse(const std::vector<std::string>& words, SimArgs& args, std::string& er
                 return bad(AnswerPolicyChoices());
             args.sim.play.policy = *policy;
         } else if (flag == "--seed") {
-            const auto seed = Seed(*value);
+            const auto seed = ParseSeed(*value);
             if (!seed)
                 return bad("a whole number");
             args.sim.seed = *seed;
@@ -136,7 +116,7 @@ bool Parse(const std::vector<std::string>& words, SimArgs& args, std::string& er
                 return bad("SECONDS@WHEN, both in seconds");
             args.sim.away.push_back(*away);
         } else if (flag == "--reload-at") {
-            const auto seconds = Seconds(*value);
+            const auto seconds = ParseSeconds(*value);
             if (!seconds)
                 return bad("seconds of play");
             args.sim.reloadAt = *seconds;
@@ -149,12 +129,12 @@ bool Parse(const std::vector<std::string>& words, SimArgs& args, std::string& er
                 return bad("take or refuse");
             args.sim.play.takeAds = *value == "take";
         } else if (flag == "--limit") {
-            const auto seconds = Seconds(*value);
+            const auto seconds = ParseSeconds(*value);
             if (!seconds || *seconds <= 0)
                 return bad("seconds of play above 0");
             args.sim.limitSeconds = *seconds;
         } else if (flag == "--taps") {
-            const auto taps = Seconds(*value);
+            const auto taps = ParseSeconds(*value);
             if (!taps || *taps > 45)
                 return bad("taps per second from 0 to 45");
             args.sim.play.tapsPerSecond = *taps;
