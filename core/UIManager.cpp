@@ -6,6 +6,7 @@
 
 #include "core/AudioManager.h"
 #include "core/ResManager.h"
+#include "core/TestScreen.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Folders.h"
 #include "engine/base/Log.h"
@@ -160,6 +161,7 @@ void UIManager::ShowPlaceholder() {
     if (!screen)
         return;
     placeholder_ = &root_.AddChild(std::move(screen));
+    BindTestScreen(*placeholder_);
     FitPanel(root_, *placeholder_);
     fittedWidth_ = root_.viewportWidth();
     fittedHeight_ = root_.viewportHeight();
