@@ -38,7 +38,9 @@ public:
 std::map<std::string, std::string> MainPackageFiles() {
     auto files = TestPackageFiles();
     files["package.json"] = R"({"name": "MainPackage", "id": "ths6oaoo"})";
-    files["components/Panel_Test.json"] = R"({"id": "pt1", "name": "Panel_Test", "size": [1080, 1920]})";
+    files["components/Panel_Test.json"] = R"({"id": "pt1", "name": "Panel_Test", "size": [1080, 1920], "children": [
+        {"type": "graph", "name": "bar", "xy": [0, 1820], "size": [1080, 100], "relations": "width,bottom"},
+        {"type": "graph", "name": "badge", "xy": [490, 910], "size": [100, 100], "relations": "center"}]})";
     files["components/Panel_Other.json"] = R"({"id": "pt2", "name": "Panel_Other", "size": [1080, 1920]})";
     // The screen's list names its item by this package's id.
     files["components/Screen.json"] = R"({"id": "scr1", "name": "Screen", "size": [1080, 1920]})";
@@ -103,6 +105,13 @@ TEST_P(FitRules, PanelFitsTheScreenByItsAspectRatio) {
     EXPECT_FLOAT_EQ(panel->CMP->y(), c.panel.y);
     EXPECT_FLOAT_EQ(panel->CMP->width(), c.panel.w);
     EXPECT_FLOAT_EQ(panel->CMP->height(), c.panel.h);
+    // Children with relations follow the panel's new size.
+    Component* bar = panel->CMP->GetChild("bar");
+    EXPECT_FLOAT_EQ(bar->width(), c.panel.w);
+    EXPECT_FLOAT_EQ(bar->y(), c.panel.h - 100);
+    Component* badge = panel->CMP->GetChild("badge");
+    EXPECT_FLOAT_EQ(badge->x() + 50, c.panel.w / 2);
+    EXPECT_FLOAT_EQ(badge->y() + 50, c.panel.h / 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(UIManager, FitRules,
