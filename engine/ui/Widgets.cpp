@@ -65,9 +65,7 @@ void Graph::DrawSelf(Painter& painter) const {
 
 // ---------------------------------------------------------------- Loader
 
-Loader::Loader() : Component(ComponentKind::Loader) {
-    SetTouchable(false);
-}
+Loader::Loader() : Component(ComponentKind::Loader) {}
 
 Loader::~Loader() = default;
 
@@ -91,6 +89,12 @@ void Loader::SetURL(const std::string& url) {
     }
     made->SetPosition((width() - made->width()) / 2, (height() - made->height()) / 2);
     content_ = &AddChild(std::move(made));
+}
+
+Component* Loader::HitTest(Vec2 local) {
+    if (!content_ || !visible() || alpha() <= 0 || !touchable())
+        return nullptr;
+    return content_->HitTest({local.x - content_->x(), local.y - content_->y()});
 }
 
 void Loader::DrawSelf(Painter& painter) const {
