@@ -25,9 +25,9 @@ namespace {
 void DrawImage(Painter& painter, const ImageItem& item, Rect box, Color color) {
     if (item.nineSlice) {
         const float borderScale = item.width > 0 ? item.designWidth / static_cast<float>(item.width) : 1.0f;
-        painter.NineSlice(box, item.texture, item.width, item.height, item.border, borderScale, color);
+        painter.NineSlice(box, item.Texture(), item.width, item.height, item.border, borderScale, color);
     } else {
-        painter.Quad(box, item.texture, {0, 0, 1, 1}, color);
+        painter.Quad(box, item.Texture(), {0, 0, 1, 1}, color);
     }
 }
 
