@@ -10,7 +10,8 @@
 //
 // One scroll step (ScrollDown(1)) is `scrollStep` units, Settings().scrollStep
 // by default. A pane is bottom-most when less than one unit of content is below
-// the view.
+// the view. ScrollBottom keeps to the bottom while the content grows or shrinks
+// (a virtual list measuring its last rows) until the next scroll of another kind.
 #include "engine/ui/Types.h"
 
 namespace engine::ui {
@@ -97,6 +98,7 @@ private:
     float tweenTime_ = 0, tweenLength_ = 0;
     Vec2 velocity_;
     bool inertia_ = false;
+    bool stickBottom_ = false;
 };
 
 }  // namespace engine::ui
