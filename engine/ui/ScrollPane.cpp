@@ -106,6 +106,7 @@ void ScrollPane::ScrollTop(bool animated) {
 void ScrollPane::ScrollBottom(bool animated) {
     SetPosY(MaxPos().y, animated);
     stickBottom_ = true;
+    stickFrames_ = 2;
 }
 
 void ScrollPane::ScrollLeft(float ratio, bool animated) {
@@ -243,6 +244,8 @@ void ScrollPane::OnWheel(float notches) {
 }
 
 void ScrollPane::Update(float dt) {
+    if (stickBottom_ && !moving_ && --stickFrames_ <= 0)
+        stickBottom_ = false;
     if (dragging_ || !moving_)
         return;
     if (inertia_) {

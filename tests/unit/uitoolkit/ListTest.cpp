@@ -218,3 +218,17 @@ TEST_F(MeasuredRows, ScrollToViewPutsTheRowAtTheTopAfterMeasuringThoseBefore) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MeasuredRows, RowsAddedLaterDoNotPullTheListDown) {
+    ScrollPane& pane = *rows->scrollPane();
+    pane.ScrollBottom();
+    Frames(3);
+    ASSERT_TRUE(pane.IsBottomMost());
+    rows->SetNumItems(2010);
+    Frames(2);
+    EXPECT_FALSE(pane.IsBottomMost()) << "the player sees that new rows arrived below";
+}
+
+}  // namespace
