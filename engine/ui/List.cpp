@@ -150,8 +150,6 @@ void List::RefreshVirtualList() {
         SetNumItems(NumChildren());
         return;
     }
-    std::fill(extents_.begin(), extents_.end(), -1.0f);
-    offsetsDirty_ = true;
     SyncVirtual(true);
 }
 
