@@ -115,6 +115,7 @@ std::string UsageText() {
         "                     else ~/.local/share/starfold)\n"
         "  --assets-dir D     folder of the packed tables and bundles (default\n"
         "                     $STARFOLD_ASSETS_DIR, else StreamingAssets beside the program,\n"
+        "                     else ../share/starfold from the program's folder (installed),\n"
         "                     else /usr/share/starfold)\n"
         "  --size WxH         the window's size in pixels (default 540x960)\n"
         "  --screenshot F     write the window as a PNG file F at the end of the run\n"
