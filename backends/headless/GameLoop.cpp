@@ -1,5 +1,6 @@
 #include "backends/headless/GameLoop.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <csignal>
@@ -153,8 +154,11 @@ void GameLoop::RunReal(GameManager& game) {
             game.OnApplicationPause(false);
         }
         clock.BeginFrame();
-        RunFrame(game);
-        ++frames_;
+        const int steps = options_.host ? std::max(1, options_.host->StepsPerFrame()) : 1;
+        for (int i = 0; i < steps; ++i) {
+            RunFrame(game);
+            ++frames_;
+        }
         if (options_.host)
             options_.host->Present();
         const int fps = engine::Application::TargetFrameRate();

@@ -25,6 +25,9 @@ public:
     virtual void Present() = 0;
     // After the last frame, before the game is torn down.
     virtual void EndRun() {}
+    // Game frames per drawn frame in real mode (a developer's time speed-up); each takes
+    // the real frame time, so the game runs this many times faster.
+    virtual int StepsPerFrame() const { return 1; }
 };
 
 // The game's frame loop, shared by the headless and the windowed game: the same

@@ -5,6 +5,7 @@
 
 #include <type_traits>
 
+#include "backends/sdl/DevOverlay.h"
 #include "backends/sdl/GlRenderer.h"
 #include "backends/sdl/PngFile.h"
 #include "engine/base/Clock.h"
@@ -110,7 +111,13 @@ void WindowHost::ReadEvents(bool throttle) {
     }
 }
 
+int WindowHost::StepsPerFrame() const {
+    return overlay_ ? overlay_->StepsPerFrame() : 1;
+}
+
 void WindowHost::Handle(const SDL_Event& event) {
+    if (overlayShown_ && overlay_->ProcessEvent(event))
+        return;
     items_.clear();
     translator_.Translate(event, view_, items_);
     for (const InputItem& item : items_) Dispatch(item);
@@ -126,6 +133,9 @@ void WindowHost::Dispatch(const InputItem& item) {
             window_->ToggleFullscreen();
             break;
         case WindowAction::ToggleOverlay:
+            if (!overlay_)
+                overlay_ = std::make_unique<DevOverlay>(window_->Handle(), window_->GlContext());
+            overlayShown_ = !overlayShown_;
             break;
         case WindowAction::Background:
             background_ = true;
@@ -184,7 +194,8 @@ void WindowHost::Present() {
         pendingShots_.erase(pendingShots_.begin());
     }
     DrawFrame(shot);
-    stats_.Add(std::chrono::duration<double>(Steady::now() - frameStart_).count());
+    lastFrameSeconds_ = std::chrono::duration<double>(Steady::now() - frameStart_).count();
+    stats_.Add(lastFrameSeconds_);
 }
 
 void WindowHost::DrawFrame(const std::string& capture) {
@@ -199,6 +210,8 @@ void WindowHost::DrawFrame(const std::string& capture) {
     // The 3D scene is drawn here, under the UI, once the scene has a renderer.
     if (list)
         renderer_->DrawUi(*list, surface->Textures());
+    if (overlayShown_)
+        overlay_->Draw(lastFrameSeconds_, options_.fast);
     if (!capture.empty()) {
         std::string error;
         if (WritePng(capture, ReadBackBuffer(view_), &error)) {

@@ -28,6 +28,7 @@ class Surface;
 namespace sdlbackend {
 
 class GlRenderer;
+class DevOverlay;
 
 struct WindowRunOptions {
     WindowConfig window;
@@ -49,6 +50,7 @@ public:
     void WaitInBackground() override;
     void Present() override;
     void EndRun() override;
+    int StepsPerFrame() const override;
 
     // Empty unless something the run was asked for failed (a screenshot, the statistics).
     const std::string& Failure() const { return failure_; }
@@ -69,6 +71,9 @@ private:
     WindowRunOptions options_;
     std::unique_ptr<Window> window_;
     std::unique_ptr<GlRenderer> renderer_;
+    std::unique_ptr<DevOverlay> overlay_;
+    bool overlayShown_ = false;
+    double lastFrameSeconds_ = 0;
     InputTranslator translator_;
     ViewMapping view_;
     engine::ui::Surface* sizedSurface_ = nullptr;
