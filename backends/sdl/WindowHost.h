@@ -29,6 +29,7 @@ namespace sdlbackend {
 
 class GlRenderer;
 class DevOverlay;
+class TestScreen;
 
 struct WindowRunOptions {
     WindowConfig window;
@@ -72,6 +73,7 @@ private:
     std::unique_ptr<Window> window_;
     std::unique_ptr<GlRenderer> renderer_;
     std::unique_ptr<DevOverlay> overlay_;
+    std::unique_ptr<TestScreen> testScreen_;
     bool overlayShown_ = false;
     double lastFrameSeconds_ = 0;
     InputTranslator translator_;
