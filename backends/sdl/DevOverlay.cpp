@@ -55,8 +55,21 @@ void DevOverlay::Draw(double frameSeconds, bool fastMode) {
     const float average = std::accumulate(frameMs_.begin(), frameMs_.begin() + std::ptrdiff_t(filled), 0.0f) /
                           static_cast<float>(std::max<size_t>(1, filled));
 
+    // A window that sizes itself is measured in its first frame and shown from the second:
+    // the first frame ever is laid out twice, so the overlay shows as soon as it is opened.
+    for (int pass = primed_ ? 1 : 0; pass < 2; ++pass) {
+        BuildFrame(average, filled, fastMode);
+        ImGui::Render();
+    }
+    primed_ = true;
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+}
+
+void DevOverlay::BuildFrame(float average, size_t filled, bool fastMode) {
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
+    ImGuiIO& io = ImGui::GetIO();
+    io.DeltaTime = std::max(io.DeltaTime, 1e-4f);  // two passes can fall in one clock tick
     ImGui::NewFrame();
     ImGui::SetNextWindowPos(ImVec2(8, 8), ImGuiCond_FirstUseEver);
     ImGui::SetNextWindowBgAlpha(0.85f);
@@ -90,8 +103,6 @@ void DevOverlay::Draw(double frameSeconds, bool fastMode) {
         }
     }
     ImGui::End();
-    ImGui::Render();
-    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }
 
 }  // namespace sdlbackend

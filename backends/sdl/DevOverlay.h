@@ -24,7 +24,10 @@ public:
     int StepsPerFrame() const { return steps_; }
 
 private:
+    void BuildFrame(float averageMs, size_t filled, bool fastMode);
+
     std::array<float, 120> frameMs_{};
+    bool primed_ = false;
     size_t next_ = 0;
     int steps_ = 1;
 };

@@ -27,6 +27,22 @@ void FitToDisplay(int* width, int* height) {
     *height = std::max(1, int(*height * scale));
 }
 
+// Waits a moment for the window manager to give the new window the focus, leaving the
+// events queued: the game's first frame then starts from the window's real state, and
+// input played by a script comes after it.
+void AwaitFocus() {
+    for (int i = 0; i < 25; ++i) {
+        SDL_PumpEvents();
+        SDL_Event events[32];
+        const int n = SDL_PeepEvents(events, 32, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
+        for (int k = 0; k < n; ++k) {
+            if (events[k].window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+                return;
+        }
+        SDL_Delay(10);
+    }
+}
+
 }  // namespace
 
 std::optional<std::string> MissingDisplay() {
@@ -78,6 +94,7 @@ std::unique_ptr<Window> Window::Open(const WindowConfig& config, std::string* er
     // The game loop paces the frames itself (45 per second), so swaps do not wait for vblank.
     SDL_GL_SetSwapInterval(0);
     SDL_StopTextInput();
+    AwaitFocus();
     engine::Log::Info(std::string("window: ") + std::to_string(width) + "x" + std::to_string(height) +
                       ", OpenGL " + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
                       reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
@@ -98,7 +115,16 @@ ViewMapping Window::Mapping() const {
 }
 
 void Window::ToggleFullscreen() {
-    SDL_SetWindowFullscreen(window_, Fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (!Fullscreen()) {
+        SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+        SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        return;
+    }
+    SDL_SetWindowFullscreen(window_, 0);
+    // Without a window manager X11 leaves the window at the screen's size; the size it had
+    // before is set again (a no-op where the window manager restored it).
+    if (windowedWidth_ > 0 && windowedHeight_ > 0)
+        SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
 }
 
 bool Window::Fullscreen() const {

@@ -42,6 +42,7 @@ private:
     Window(SDL_Window* window, void* context) : window_(window), context_(context) {}
     SDL_Window* window_;
     void* context_;
+    int windowedWidth_ = 0, windowedHeight_ = 0;
 };
 
 // Why no window can open here before SDL is asked: no DISPLAY nor WAYLAND_DISPLAY in

@@ -57,7 +57,8 @@ WindowHost::WindowHost(WindowRunOptions options, std::unique_ptr<Window> window)
       window_(std::move(window)),
       renderer_(std::make_unique<GlRenderer>()),
       view_(window_->Mapping()) {
-    lastDraw_ = lastPoll_ = frameStart_ = Steady::now();
+    lastDraw_ = frameStart_ = Steady::now();
+    lastPoll_ = Steady::time_point{};  // the first frame reads the window's events
 }
 
 WindowHost::~WindowHost() = default;
@@ -77,8 +78,13 @@ ui::Surface* WindowHost::CurrentSurface() {
     return &testScreen_->Root();
 }
 
-void WindowHost::PlayScript() {
-    const double now = engine::Time().RunTime();
+double WindowHost::ScriptTime() const {
+    if (!background_)
+        return engine::Time().RunTime();
+    return backgroundRunTime_ + std::chrono::duration<double>(Steady::now() - backgroundSince_).count();
+}
+
+void WindowHost::PlayScript(double now) {
     const Uint32 windowId = SDL_GetWindowID(window_->Handle());
     for (; nextScript_ < options_.script.size() && options_.script[nextScript_].at <= now; ++nextScript_) {
         const ScriptEvent& event = options_.script[nextScript_];
@@ -96,7 +102,7 @@ void WindowHost::PlayScript() {
 void WindowHost::PumpInput() {
     frameStart_ = Steady::now();
     const size_t before = nextScript_;
-    PlayScript();
+    PlayScript(ScriptTime());
     // Fast mode reads the window only now and then, unless the script just queued events.
     ReadEvents(options_.fast && nextScript_ == before);
 }
@@ -144,6 +150,10 @@ void WindowHost::Dispatch(const InputItem& item) {
             overlayShown_ = !overlayShown_;
             break;
         case WindowAction::Background:
+            if (!background_) {
+                backgroundRunTime_ = engine::Time().RunTime();
+                backgroundSince_ = Steady::now();
+            }
             background_ = true;
             break;
         case WindowAction::Foreground:
@@ -184,7 +194,7 @@ void WindowHost::WaitInBackground() {
         Handle(event);
         while (!quit_ && SDL_PollEvent(&event)) Handle(event);
     }
-    PlayScript();
+    PlayScript(ScriptTime());
 }
 
 void WindowHost::Present() {

@@ -61,7 +61,11 @@ private:
     WindowHost(WindowRunOptions options, std::unique_ptr<Window> window);
 
     engine::ui::Surface* CurrentSurface();
-    void PlayScript();
+    // Queues the script's events due at `now` (seconds of run time).
+    void PlayScript(double now);
+    // The script's clock: the game's run time, which stands still while the game is away,
+    // so there the wall time since leaving is added.
+    double ScriptTime() const;
     void ReadEvents(bool throttle);
     void Handle(const SDL_Event& event);
     void Dispatch(const InputItem& item);
@@ -88,6 +92,8 @@ private:
     Steady::time_point lastPoll_;
     bool quit_ = false;
     bool background_ = false;
+    Steady::time_point backgroundSince_;
+    double backgroundRunTime_ = 0;
     std::string failure_;
 };
 
