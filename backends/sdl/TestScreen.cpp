@@ -16,10 +16,8 @@ constexpr const char* kPackage = "MainPackage";
 constexpr const char* kBundle = "uipanel";
 constexpr const char* kComponent = "TestScreen";
 
-// The UI package, registered by the game or loaded here from its bundle.
-ui::Package* FindPackage() {
-    if (ui::Package* package = ui::GetPackage(kPackage))
-        return package;
+// The UI package from its bundle; null (with a warning) when it is missing or damaged.
+std::shared_ptr<ui::Package> LoadPackage() {
     auto bundle = ResManager::Instance().LoadAssetBundle(kBundle);
     if (!bundle) {
         engine::Log::Warning(std::string("test screen: no bundle \"") + kBundle + "\"");
@@ -31,14 +29,17 @@ ui::Package* FindPackage() {
         engine::Log::Warning("test screen: the UI package does not load: " + error);
         return nullptr;
     }
-    ui::AddPackage(package);
-    return package.get();
+    return package;
 }
 
 }  // namespace
 
 TestScreen::TestScreen() {
-    ui::Package* package = FindPackage();
+    ui::Package* package = ui::GetPackage(kPackage);
+    if (!package) {
+        ownPackage_ = LoadPackage();
+        package = ownPackage_.get();
+    }
     std::unique_ptr<ui::Component> screen = package ? package->CreateObject(kComponent) : nullptr;
     if (!screen) {
         if (package)

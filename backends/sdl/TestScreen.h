@@ -5,6 +5,7 @@
 // and a warning says why.
 #include <memory>
 
+#include "engine/ui/Package.h"
 #include "engine/ui/Root.h"
 
 namespace sdlbackend {
@@ -15,6 +16,9 @@ public:
     engine::ui::Root& Root() { return root_; }
 
 private:
+    // The package when the screen loaded it itself (not registered process-wide, so it
+    // goes with the window, before the process's own objects).
+    std::shared_ptr<engine::ui::Package> ownPackage_;
     engine::ui::Root root_;
 };
 

@@ -38,6 +38,36 @@ TEST_F(WindowTest, F3ShowsTheDeveloperOverlayInTheTopLeftAndHidesItAgain) {
     EXPECT_LT(DifferingFraction(before, after, 24), 0.001) << "F3 again hides it";
 }
 
+// The test package's button: 600x140 design units at (240, 900); the window shows the
+// 1080x1920 design at half size.
+constexpr int kButtonLeft = 120, kButtonTop = 450, kButtonRight = 420, kButtonBottom = 520;
+
+TEST_F(WindowTest, ClickingTheTestScreensButtonChangesItsStateAndTitle) {
+    MakeTestAssets(dir / "assets");
+    const std::string script = "0.3 screenshot " + Shot("up") + "\n" +
+                               "0.5 click 270 485\n"
+                               "0.8 screenshot " + Shot("selected") + "\n" +
+                               "1.0 touch-down 1 300 500\n"
+                               "1.1 touch-up 1 300 500\n"
+                               "1.4 screenshot " + Shot("touched") + "\n" +
+                               "1.5 click 270 700\n"
+                               "1.8 screenshot " + Shot("missed") + "\n";
+    const WindowRun run = RunWindow(dir.path(), script, {"--fast", "--seconds", "2", "--assets-dir", dir / "assets"});
+    ASSERT_EQ(run.status, 0) << run.err << run.log;
+    EXPECT_EQ(CompareWithGolden(Shot("up"), "testscreen-up", 16, 0.002), "");
+    EXPECT_EQ(CompareWithGolden(Shot("selected"), "testscreen-selected", 16, 0.002), "");
+
+    const auto up = LoadImage(Shot("up"));
+    const auto selected = LoadImage(Shot("selected"));
+    // Only the button's title changed: inside the button, nowhere else.
+    EXPECT_GT(DifferingFraction(up, selected, 16, kButtonLeft, kButtonTop, kButtonRight, kButtonBottom), 0.01);
+    EXPECT_EQ(DifferingFraction(up, selected, 16, 0, 0, -1, kButtonTop), 0.0);
+    EXPECT_EQ(DifferingFraction(up, selected, 16, 0, kButtonBottom), 0.0);
+    // A tap on the button (touch) unchecks it again; a click beside it changes nothing.
+    EXPECT_LT(DifferingFraction(up, LoadImage(Shot("touched")), 16), 0.0005);
+    EXPECT_LT(DifferingFraction(up, LoadImage(Shot("missed")), 16), 0.0005);
+}
+
 TEST_F(WindowTest, F11AndAltEnterToggleFullscreen) {
     const std::string script = "0.1 key F11\n"
                                "0.6 screenshot " + Shot("full") + "\n" +
