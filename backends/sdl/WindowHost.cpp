@@ -209,8 +209,11 @@ void WindowHost::Present() {
         shot = pendingShots_.front();
         pendingShots_.erase(pendingShots_.begin());
     }
+    // Fast mode draws one game frame in many, more often a long one: there only the
+    // drawing counts.
+    const auto start = options_.fast ? now : frameStart_;
     DrawFrame(shot);
-    lastFrameSeconds_ = std::chrono::duration<double>(Steady::now() - frameStart_).count();
+    lastFrameSeconds_ = std::chrono::duration<double>(Steady::now() - start).count();
     stats_.Add(lastFrameSeconds_);
 }
 
@@ -247,7 +250,7 @@ void WindowHost::EndRun() {
         DrawFrame(options_.screenshot);
     const FrameSummary summary = stats_.Summary();
     const std::string note = "drawn frames at " + std::to_string(view_.DrawableWidth()) + "x" +
-                             std::to_string(view_.DrawableHeight()) + (options_.fast ? ", fast mode" : "");
+                             std::to_string(view_.DrawableHeight()) + (options_.fast ? ", fast mode: drawing only" : "");
     engine::Log::Info("frame times: " + Describe(summary) + " (" + note + ")");
     if (!options_.frameStats.empty()) {
         std::string error;
