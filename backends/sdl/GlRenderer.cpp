@@ -75,6 +75,19 @@ unsigned Link(const char* vertexSource, const char* fragmentSource) {
     return program;
 }
 
+// True when a command draws only opaque colour: the white texture and every vertex at
+// full alpha. Such draws skip blending, which is most of a software renderer's fill cost.
+bool Opaque(const ui::DrawList& list, const ui::DrawCommand& command) {
+    if (command.texture != 0)
+        return false;
+    const uint32_t* index = list.indices.data() + command.indexOffset;
+    for (uint32_t i = 0; i < command.indexCount; ++i) {
+        if ((list.vertices[index[i]].rgba >> 24) != 0xFFu)
+            return false;
+    }
+    return true;
+}
+
 float Channel(uint32_t rgba, int shift) {
     return static_cast<float>((rgba >> shift) & 0xFFu) / 255.0f;
 }
@@ -125,7 +138,7 @@ void GlRenderer::BeginFrame(const ViewMapping& view, uint32_t clearRgba) {
     glViewport(0, 0, view.DrawableWidth(), view.DrawableHeight());
     glDisable(GL_SCISSOR_TEST);
     glClearColor(Channel(clearRgba, 0), Channel(clearRgba, 8), Channel(clearRgba, 16), Channel(clearRgba, 24));
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT);
 }
 
 void GlRenderer::Upload(const ui::Texture& texture, GpuTexture& gpu) {
@@ -224,6 +237,7 @@ void GlRenderer::DrawUi(const ui::DrawList& list, const ui::TextureStore& store)
 
     unsigned boundTexture = 0;
     ScissorBox boundBox{-1, -1, -1, -1};
+    bool blending = true;
     const size_t indexCount = list.indices.size();
     for (const ui::DrawCommand& command : list.commands) {
         if (command.indexCount == 0 || command.indexOffset >= indexCount ||
@@ -237,6 +251,10 @@ void GlRenderer::DrawUi(const ui::DrawList& list, const ui::TextureStore& store)
             glScissor(box.x, box.y, box.width, box.height);
             boundBox = box;
         }
+        if (const bool blend = !Opaque(list, command); blend != blending) {
+            blend ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+            blending = blend;
+        }
         const unsigned texture = TextureFor(command.texture);
         if (texture != boundTexture) {
             glBindTexture(GL_TEXTURE_2D, texture);
@@ -247,6 +265,7 @@ void GlRenderer::DrawUi(const ui::DrawList& list, const ui::TextureStore& store)
     }
     glBindVertexArray(0);
     glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
 }
 
 }  // namespace sdlbackend
