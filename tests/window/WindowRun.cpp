@@ -33,8 +33,9 @@ bool HaveXvfb() {
 
 WindowRun RunWindow(const std::string& folder, const std::string& script, const std::vector<std::string>& args) {
     std::ofstream(folder + "/script.txt") << script;
-    // Leaks inside the system's GL driver and X libraries are not ours to report.
-    std::string command = "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" xvfb-run -a -s " +
+    // Under the sanitizers, leaks kept by system libraries are not ours to report.
+    std::string command = "LSAN_OPTIONS=suppressions=" + Quote(std::string(STARFOLD_SOURCE_DIR) + "/tests/window/lsan.supp") +
+                          " xvfb-run -a -s " +
                           Quote("-screen 0 " + std::to_string(kScreenWidth) + "x" + std::to_string(kScreenHeight) +
                                 "x24") +
                           " " + Quote(STARFOLD_BIN) + " --seed 1 --data-dir " + Quote(folder + "/data") +
