@@ -71,7 +71,7 @@ int List::PooledCount() const {
 }
 
 Component* List::AddItemFromPool(const std::string& url) {
-    std::unique_ptr<Component> item = TakeFromPool(url.empty() ? defaultItem_ : url);
+    std::unique_ptr<Component> item = TakeFromPool(Canonical(url.empty() ? defaultItem_ : url));
     if (!item)
         return nullptr;
     Component& added = AddChild(std::move(item));
@@ -155,13 +155,23 @@ void List::RefreshVirtualList() {
     SyncVirtual(true);
 }
 
+const std::string& List::Canonical(const std::string& url) const {
+    auto it = canonical_.find(url);
+    if (it == canonical_.end()) {
+        const Package* package = PackageOfURL(url);
+        std::string full = package ? package->CanonicalURL(url) : url;
+        it = canonical_.emplace(url, full.empty() ? url : full).first;
+    }
+    return it->second;
+}
+
 std::string List::AddressOf(int index) const {
     if (provider_) {
         std::string url = provider_(index);
         if (!url.empty())
-            return url;
+            return Canonical(url);
     }
-    return defaultItem_;
+    return Canonical(defaultItem_);
 }
 
 float List::Extent(int index) const {

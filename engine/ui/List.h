@@ -88,6 +88,8 @@ private:
     std::unique_ptr<Component> TakeFromPool(const std::string& url);
     void ReturnToPool(std::unique_ptr<Component> item);
     std::string AddressOf(int index) const;
+    // The address in its "ui://<package id><item id>" form, as items carry it.
+    const std::string& Canonical(const std::string& url) const;
     float Extent(int index) const;  // height of a column row, width of a row item / page
     void PlaceFlat();
     void SyncVirtual(bool forceRender);
@@ -112,6 +114,7 @@ private:
     std::vector<Slot> live_;
     float defaultExtent_ = -1;
     bool syncing_ = false;
+    mutable std::unordered_map<std::string, std::string> canonical_;
 };
 
 }  // namespace engine::ui

@@ -300,6 +300,14 @@ std::string Package::ItemURL(std::string_view name) const {
     return "";
 }
 
+std::string Package::CanonicalURL(std::string_view ref) const {
+    if (const ComponentItem* c = FindComponent(ref))
+        return "ui://" + id_ + c->id;
+    if (const ImageItem* i = FindImage(ref))
+        return "ui://" + id_ + i->id;
+    return "";
+}
+
 std::string Package::FileOf(std::string_view ref) const {
     if (const ComponentItem* c = FindComponent(ref))
         return c->file;

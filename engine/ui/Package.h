@@ -52,6 +52,8 @@ public:
     bool HasURL(std::string_view url) const;
     // "ui://<id><itemId>" of the item `name`; empty when there is none.
     std::string ItemURL(std::string_view name) const;
+    // "ui://<id><itemId>" of the item an address or name refers to; empty when there is none.
+    std::string CanonicalURL(std::string_view urlOrName) const;
     const ImageItem* FindImage(std::string_view url) const;
     // The source file that describes the item at `url` or named `name`; empty when none.
     std::string FileOf(std::string_view urlOrName) const;

@@ -14,7 +14,11 @@ namespace engine::ui {
 
 namespace {
 
-Root* g_current = nullptr;
+// Every live root, newest last.
+std::vector<Root*>& Roots() {
+    static std::vector<Root*> roots;
+    return roots;
+}
 
 // The touch mask under modal pop-ups: takes touches, does nothing with them.
 Component& ModalMask() {
@@ -45,17 +49,21 @@ bool IsInside(const Component* inner, const Component* outer) {
 
 Root::Root() {
     SetName("Root");
-    g_current = this;
+    Roots().push_back(this);
     Layout();
 }
 
 Root::~Root() {
-    if (g_current == this)
-        g_current = nullptr;
+    auto& roots = Roots();
+    roots.erase(std::remove(roots.begin(), roots.end(), this), roots.end());
 }
 
 Root* Root::Current() {
-    return g_current;
+    return Roots().empty() ? nullptr : Roots().back();
+}
+
+void Root::ForgetEverywhere(const Component& component) {
+    for (Root* root : Roots()) root->Forget(component);
 }
 
 void Root::Forget(const Component& component) {
@@ -322,6 +330,11 @@ void Root::UpdateTree(Component& c, float dt) {
 }
 
 void Root::Update(float deltaSeconds) {
+    if (!advancedByOwner_)
+        Advance(deltaSeconds);
+}
+
+void Root::Advance(float deltaSeconds) {
     sinceMove_ += deltaSeconds;
     AdvanceTransitions(deltaSeconds);
     DropHiddenPopups();
@@ -391,7 +404,7 @@ void Root::Drag(Vec2 from, Vec2 to, int steps, float seconds) {
     const float dt = seconds / static_cast<float>(steps);
     OnPointer({PointerPhase::Down, from.x * scale_, from.y * scale_, 0});
     for (int i = 1; i <= steps; ++i) {
-        Update(dt);
+        Advance(dt);
         const float t = static_cast<float>(i) / static_cast<float>(steps);
         OnPointer({PointerPhase::Move, (from.x + (to.x - from.x) * t) * scale_,
                    (from.y + (to.y - from.y) * t) * scale_, 0});
