@@ -8,7 +8,6 @@
 #include "backends/sdl/DevOverlay.h"
 #include "backends/sdl/GlRenderer.h"
 #include "backends/sdl/PngFile.h"
-#include "backends/sdl/TestScreen.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Surface.h"
@@ -70,12 +69,7 @@ void WindowHost::Fail(const std::string& message) {
 }
 
 ui::Surface* WindowHost::CurrentSurface() {
-    if (ui::Surface* active = ui::ActiveSurface())
-        return active;
-    // Made on first need: after the game's start-up, which may register the UI package.
-    if (!testScreen_)
-        testScreen_ = std::make_unique<TestScreen>();
-    return &testScreen_->Root();
+    return ui::ActiveSurface();
 }
 
 double WindowHost::ScriptTime() const {

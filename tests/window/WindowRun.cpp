@@ -50,16 +50,6 @@ WindowRun RunWindow(const std::string& folder, const std::string& script, const 
     return run;
 }
 
-void MakeTestAssets(const std::string& folder) {
-    namespace fs = std::filesystem;
-    fs::create_directories(folder);
-    for (const auto& entry : fs::directory_iterator(std::string(STARFOLD_BUILD_DIR) + "/StreamingAssets")) {
-        if (entry.path().filename() != "uipanel")
-            fs::create_symlink(entry.path(), fs::path(folder) / entry.path().filename());
-    }
-    fs::copy_file(STARFOLD_WINDOW_UI, fs::path(folder) / "uipanel");
-}
-
 sdlbackend::RgbaImage LoadImage(const std::string& path) {
     sdlbackend::RgbaImage image;
     std::string error;

@@ -25,10 +25,6 @@ bool HaveXvfb();
 // (folder/data) and the script (folder/script.txt); `args` follow the game's own.
 WindowRun RunWindow(const std::string& folder, const std::string& script, const std::vector<std::string>& args);
 
-// Makes `folder` a streaming-assets folder: the build's packed tables and bundles
-// (linked), with the tests' own UI package as the bundle "uipanel".
-void MakeTestAssets(const std::string& folder);
-
 sdlbackend::RgbaImage LoadImage(const std::string& path);
 
 // How far two images of one size differ: pixels whose largest channel difference
