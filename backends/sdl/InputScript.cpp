@@ -27,6 +27,7 @@ constexpr KindName kKinds[] = {
     {"touch-move", Kind::TouchMove, 3}, {"touch-up", Kind::TouchUp, 3},
     {"key", Kind::Key, 0},              {"text", Kind::Text, 0},
     {"focus-lost", Kind::FocusLost, 0}, {"focus-gained", Kind::FocusGained, 0},
+    {"resize", Kind::Resize, 2},
     {"screenshot", Kind::Screenshot, 0}, {"quit", Kind::Quit, 0},
 };
 
@@ -141,7 +142,9 @@ std::optional<std::vector<ScriptEvent>> ParseInputScript(const std::string& sour
         }
         event.kind = kind->kind;
         bool ok = true;
-        if (kind->numbers == 2) {
+        if (kind->kind == Kind::Resize) {
+            ok = static_cast<bool>(words >> event.x >> event.y) && event.x >= 1 && event.y >= 1;
+        } else if (kind->numbers == 2) {
             ok = static_cast<bool>(words >> event.x >> event.y);
         } else if (kind->kind == Kind::Wheel) {
             ok = static_cast<bool>(words >> event.x >> event.y >> event.notches);
@@ -266,6 +269,7 @@ std::vector<SDL_Event> ToSdlEvents(const ScriptEvent& event, Uint32 windowId, co
         break;
     }
     case Kind::Screenshot:
+    case Kind::Resize:
         break;
     }
     return out;

@@ -86,6 +86,11 @@ void WindowHost::PlayScript(double now) {
             pendingShots_.push_back(event.text);
             continue;
         }
+        if (event.kind == ScriptEvent::Kind::Resize) {
+            // What a player's drag of the window's border does; SDL reports the new size back.
+            SDL_SetWindowSize(window_->Handle(), static_cast<int>(event.x), static_cast<int>(event.y));
+            continue;
+        }
         for (SDL_Event e : ToSdlEvents(event, windowId, view_)) {
             if (SDL_PushEvent(&e) < 0)
                 Fail(std::string("input script: an event was not queued: ") + SDL_GetError());
@@ -214,9 +219,13 @@ void WindowHost::Present() {
 void WindowHost::DrawFrame(const std::string& capture) {
     view_ = window_->Mapping();
     ui::Surface* surface = CurrentSurface();
-    if (surface && surface != sizedSurface_) {
+    // The surface follows the drawable's size (a new surface, a resize, fullscreen).
+    if (surface && (surface != sizedSurface_ || view_.DrawableWidth() != sizedWidth_ ||
+                    view_.DrawableHeight() != sizedHeight_)) {
         sizedSurface_ = surface;
-        surface->SetViewport(view_.DrawableWidth(), view_.DrawableHeight());
+        sizedWidth_ = view_.DrawableWidth();
+        sizedHeight_ = view_.DrawableHeight();
+        surface->SetViewport(sizedWidth_, sizedHeight_);
     }
     const ui::DrawList* list = surface ? &surface->BuildDrawList() : nullptr;
     renderer_->BeginFrame(view_, list ? list->clearRgba : ui::DrawList{}.clearRgba);

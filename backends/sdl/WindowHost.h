@@ -82,6 +82,7 @@ private:
     InputTranslator translator_;
     ViewMapping view_;
     engine::ui::Surface* sizedSurface_ = nullptr;
+    int sizedWidth_ = 0, sizedHeight_ = 0;
     std::vector<InputItem> items_;
     size_t nextScript_ = 0;
     std::vector<std::string> pendingShots_;

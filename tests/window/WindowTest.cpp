@@ -95,6 +95,25 @@ TEST_F(WindowTest, TheWheelScrollsTheListUnderThePointerOnly) {
         << "a wheel over the header scrolls nothing";
 }
 
+TEST_F(WindowTest, AfterAResizeTheScreenFillsTheWindowAndTheButtonIsWhereItIsDrawn) {
+    // 720 wide: the 540-wide design sits in the middle, 90 units in from each side.
+    const std::string script = "0.2 resize 720 960\n"
+                               "0.8 screenshot " + Shot("wide") + "\n" +
+                               "0.9 click 360 224\n"
+                               "1.6 screenshot " + Shot("wide-pressed") + "\n";
+    const WindowRun run = RunWindow(dir.path(), script, {"--seconds", "1.8"});
+    ASSERT_EQ(run.status, 0) << run.err << run.log;
+    const auto wide = LoadImage(Shot("wide"));
+    const auto pressed = LoadImage(Shot("wide-pressed"));
+    ASSERT_EQ(wide.width, 720);
+    ASSERT_EQ(wide.height, 960);
+    constexpr int shift = 90;
+    EXPECT_GT(DifferingFraction(wide, pressed, 16, kDotLeft + shift, kButtonTop, kDotRight + shift, kButtonBottom),
+              0.1)
+        << "the click at the button's new place reached it";
+    EXPECT_EQ(DifferingFraction(wide, pressed, 16, 0, kButtonBottom), 0.0);
+}
+
 TEST_F(WindowTest, F11AndAltEnterToggleFullscreen) {
     const std::string script = "0.1 key F11\n"
                                "0.6 screenshot " + Shot("full") + "\n" +
