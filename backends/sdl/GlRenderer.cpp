@@ -108,9 +108,11 @@ GlRenderer::GlRenderer() {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo_);
     const auto stride = static_cast<GLsizei>(sizeof(ui::DrawVertex));
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(ui::DrawVertex, x)));
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(ui::DrawVertex, x)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(ui::DrawVertex, u)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(ui::DrawVertex, u)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                           reinterpret_cast<void*>(offsetof(ui::DrawVertex, rgba)));
@@ -137,7 +139,8 @@ void GlRenderer::BeginFrame(const ViewMapping& view, uint32_t clearRgba) {
     view_ = view;
     glViewport(0, 0, view.DrawableWidth(), view.DrawableHeight());
     glDisable(GL_SCISSOR_TEST);
-    glClearColor(Channel(clearRgba, 0), Channel(clearRgba, 8), Channel(clearRgba, 16), Channel(clearRgba, 24));
+    glClearColor(Channel(clearRgba, 0), Channel(clearRgba, 8), Channel(clearRgba, 16),
+                 Channel(clearRgba, 24));
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
@@ -151,12 +154,14 @@ void GlRenderer::Upload(const ui::Texture& texture, GpuTexture& gpu) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     const bool alpha = texture.format == ui::Texture::Format::Alpha8;
-    const size_t expected = size_t(std::max(0, texture.width)) * size_t(std::max(0, texture.height)) * (alpha ? 1 : 4);
+    const size_t expected =
+        size_t(std::max(0, texture.width)) * size_t(std::max(0, texture.height)) * (alpha ? 1 : 4);
     gpu.version = texture.version;
     if (texture.width <= 0 || texture.height <= 0 || texture.pixels.size() < expected) {
         engine::Log::Warning("UI texture " + std::to_string(texture.id) + " has " +
-                             std::to_string(texture.pixels.size()) + " bytes for " + std::to_string(texture.width) +
-                             "x" + std::to_string(texture.height) + "; drawn as white");
+                             std::to_string(texture.pixels.size()) + " bytes for " +
+                             std::to_string(texture.width) + "x" + std::to_string(texture.height) +
+                             "; drawn as white");
         const uint32_t white = 0xFFFFFFFFu;
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &white);
         return;

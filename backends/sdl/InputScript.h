@@ -26,8 +26,23 @@
 namespace sdlbackend {
 
 struct ScriptEvent {
-    enum class Kind { Click, Down, Up, Move, Wheel, TouchDown, TouchMove, TouchUp, Key, Text,
-                      FocusLost, FocusGained, Resize, Screenshot, Quit };
+    enum class Kind {
+        Click,
+        Down,
+        Up,
+        Move,
+        Wheel,
+        TouchDown,
+        TouchMove,
+        TouchUp,
+        Key,
+        Text,
+        FocusLost,
+        FocusGained,
+        Resize,
+        Screenshot,
+        Quit
+    };
     double at = 0;
     Kind kind = Kind::Click;
     float x = 0, y = 0;

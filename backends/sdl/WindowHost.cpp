@@ -137,34 +137,34 @@ void WindowHost::Handle(const SDL_Event& event) {
 void WindowHost::Dispatch(const InputItem& item) {
     if (const auto* action = std::get_if<WindowAction>(&item)) {
         switch (*action) {
-        case WindowAction::Quit:
-            quit_ = true;
-            break;
-        case WindowAction::ToggleFullscreen:
-            window_->ToggleFullscreen();
-            break;
-        case WindowAction::ToggleOverlay:
-            if (!overlay_)
-                overlay_ = std::make_unique<DevOverlay>(window_->Handle(), window_->GlContext());
-            overlayShown_ = !overlayShown_;
-            break;
-        case WindowAction::Background:
-            if (!background_) {
-                backgroundRunTime_ = engine::Time().RunTime();
-                backgroundSince_ = Steady::now();
-            }
-            background_ = true;
-            break;
-        case WindowAction::Foreground:
-            background_ = false;
-            break;
-        case WindowAction::Resized:
-            view_ = window_->Mapping();
-            break;
-        case WindowAction::Exposed:
-            if (background_)
-                DrawFrame({});
-            break;
+            case WindowAction::Quit:
+                quit_ = true;
+                break;
+            case WindowAction::ToggleFullscreen:
+                window_->ToggleFullscreen();
+                break;
+            case WindowAction::ToggleOverlay:
+                if (!overlay_)
+                    overlay_ = std::make_unique<DevOverlay>(window_->Handle(), window_->GlContext());
+                overlayShown_ = !overlayShown_;
+                break;
+            case WindowAction::Background:
+                if (!background_) {
+                    backgroundRunTime_ = engine::Time().RunTime();
+                    backgroundSince_ = Steady::now();
+                }
+                background_ = true;
+                break;
+            case WindowAction::Foreground:
+                background_ = false;
+                break;
+            case WindowAction::Resized:
+                view_ = window_->Mapping();
+                break;
+            case WindowAction::Exposed:
+                if (background_)
+                    DrawFrame({});
+                break;
         }
         return;
     }
@@ -253,7 +253,8 @@ void WindowHost::EndRun() {
         DrawFrame(options_.screenshot);
     const FrameSummary summary = stats_.Summary();
     const std::string note = "drawn frames at " + std::to_string(view_.DrawableWidth()) + "x" +
-                             std::to_string(view_.DrawableHeight()) + (options_.fast ? ", fast mode: drawing only" : "");
+                             std::to_string(view_.DrawableHeight()) +
+                             (options_.fast ? ", fast mode: drawing only" : "");
     engine::Log::Info("frame times: " + Describe(summary) + " (" + note + ")");
     if (!options_.frameStats.empty()) {
         std::string error;

@@ -29,8 +29,8 @@ int Shell(const std::string& command) {
 TEST(Install, TheInstalledGameFindsItsAssetsAndHasADesktopEntry) {
     TempDir dir;
     const std::string prefix = dir / "prefix";
-    ASSERT_EQ(Shell(std::string(STARFOLD_CMAKE) + " --install '" + STARFOLD_BUILD_DIR + "' --prefix '" + prefix +
-                  "' >'" + (dir / "install.log") + "' 2>&1"),
+    ASSERT_EQ(Shell(std::string(STARFOLD_CMAKE) + " --install '" + STARFOLD_BUILD_DIR + "' --prefix '" +
+                    prefix + "' >'" + (dir / "install.log") + "' 2>&1"),
               0)
         << Slurp(dir / "install.log");
 
@@ -47,8 +47,9 @@ TEST(Install, TheInstalledGameFindsItsAssetsAndHasADesktopEntry) {
     EXPECT_TRUE(std::filesystem::exists(prefix + "/share/icons/hicolor/scalable/apps/starfold.svg"));
 
     const std::string data = dir / "data";
-    EXPECT_EQ(Shell("env -u STARFOLD_ASSETS_DIR '" + prefix + "/bin/starfold' --headless --fast --seconds 1 --data-dir '" +
-                  data + "' </dev/null >/dev/null 2>&1"),
+    EXPECT_EQ(Shell("env -u STARFOLD_ASSETS_DIR '" + prefix +
+                    "/bin/starfold' --headless --fast --seconds 1 --data-dir '" + data +
+                    "' </dev/null >/dev/null 2>&1"),
               0);
     const std::string log = Slurp(data + "/starfold.log");
     EXPECT_NE(log.find("assets in " + assets + ","), std::string::npos) << log;

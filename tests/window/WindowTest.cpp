@@ -22,9 +22,11 @@ protected:
 TEST_F(WindowTest, F3ShowsTheDeveloperOverlayInTheTopLeftAndHidesItAgain) {
     const std::string script = "0.2 screenshot " + Shot("before") + "\n" +
                                "0.3 key F3\n"
-                               "0.6 screenshot " + Shot("overlay") + "\n" +
+                               "0.6 screenshot " +
+                               Shot("overlay") + "\n" +
                                "0.7 key F3\n"
-                               "1.0 screenshot " + Shot("after") + "\n";
+                               "1.0 screenshot " +
+                               Shot("after") + "\n";
     const WindowRun run = RunWindow(dir.path(), script, {"--fast", "--seconds", "1.2"});
     ASSERT_EQ(run.status, 0) << run.err << run.log;
     const auto before = LoadImage(Shot("before"));
@@ -47,12 +49,15 @@ constexpr int kListTop = 280;
 TEST_F(WindowTest, ClickingTheTestScreensButtonChangesItsStateAndTitle) {
     const std::string script = "0.3 screenshot " + Shot("idle") + "\n" +
                                "0.5 click 270 224\n"
-                               "1.2 screenshot " + Shot("pressed") + "\n" +
+                               "1.2 screenshot " +
+                               Shot("pressed") + "\n" +
                                "1.4 touch-down 1 300 230\n"
                                "1.5 touch-up 1 300 230\n"
-                               "2.2 screenshot " + Shot("tapped") + "\n" +
+                               "2.2 screenshot " +
+                               Shot("tapped") + "\n" +
                                "2.3 click 100 160\n"
-                               "2.6 screenshot " + Shot("missed") + "\n";
+                               "2.6 screenshot " +
+                               Shot("missed") + "\n";
     const WindowRun run = RunWindow(dir.path(), script, {"--fast", "--seconds", "2.8"});
     ASSERT_EQ(run.status, 0) << run.err << run.log;
     EXPECT_EQ(CompareWithGolden(Shot("idle"), "testscreen-idle", 16, 0.002), "");
@@ -62,7 +67,8 @@ TEST_F(WindowTest, ClickingTheTestScreensButtonChangesItsStateAndTitle) {
     const auto pressed = LoadImage(Shot("pressed"));
     ASSERT_EQ(idle.width, 540);
     // The button's title and the state dot changed, and nothing above or below them.
-    EXPECT_GT(DifferingFraction(idle, pressed, 16, kButtonLeft, kButtonTop, kButtonRight, kButtonBottom), 0.02);
+    EXPECT_GT(DifferingFraction(idle, pressed, 16, kButtonLeft, kButtonTop, kButtonRight, kButtonBottom),
+              0.02);
     EXPECT_GT(DifferingFraction(idle, pressed, 16, kDotLeft, kButtonTop, kDotRight, kButtonBottom), 0.1);
     EXPECT_EQ(DifferingFraction(idle, pressed, 16, 0, 0, -1, kButtonTop), 0.0);
     EXPECT_EQ(DifferingFraction(idle, pressed, 16, 0, kButtonBottom), 0.0);
@@ -81,9 +87,11 @@ TEST_F(WindowTest, ClickingTheTestScreensButtonChangesItsStateAndTitle) {
 TEST_F(WindowTest, TheWheelScrollsTheListUnderThePointerOnly) {
     const std::string script = "0.3 screenshot " + Shot("top") + "\n" +
                                "0.4 wheel 270 600 -3\n"
-                               "1.4 screenshot " + Shot("scrolled") + "\n" +
+                               "1.4 screenshot " +
+                               Shot("scrolled") + "\n" +
                                "1.5 wheel 270 100 -3\n"
-                               "2.5 screenshot " + Shot("header") + "\n";
+                               "2.5 screenshot " +
+                               Shot("header") + "\n";
     const WindowRun run = RunWindow(dir.path(), script, {"--fast", "--seconds", "2.7"});
     ASSERT_EQ(run.status, 0) << run.err << run.log;
     EXPECT_EQ(CompareWithGolden(Shot("scrolled"), "testscreen-scrolled", 16, 0.002), "");
@@ -97,10 +105,13 @@ TEST_F(WindowTest, TheWheelScrollsTheListUnderThePointerOnly) {
 
 TEST_F(WindowTest, AfterAResizeTheScreenFillsTheWindowAndTheButtonIsWhereItIsDrawn) {
     // 720 wide: the 540-wide design sits in the middle, 90 units in from each side.
-    const std::string script = "0.2 resize 720 960\n"
-                               "0.8 screenshot " + Shot("wide") + "\n" +
-                               "0.9 click 360 224\n"
-                               "1.6 screenshot " + Shot("wide-pressed") + "\n";
+    const std::string script =
+        "0.2 resize 720 960\n"
+        "0.8 screenshot " +
+        Shot("wide") + "\n" +
+        "0.9 click 360 224\n"
+        "1.6 screenshot " +
+        Shot("wide-pressed") + "\n";
     const WindowRun run = RunWindow(dir.path(), script, {"--seconds", "1.8"});
     ASSERT_EQ(run.status, 0) << run.err << run.log;
     const auto wide = LoadImage(Shot("wide"));
@@ -108,17 +119,21 @@ TEST_F(WindowTest, AfterAResizeTheScreenFillsTheWindowAndTheButtonIsWhereItIsDra
     ASSERT_EQ(wide.width, 720);
     ASSERT_EQ(wide.height, 960);
     constexpr int shift = 90;
-    EXPECT_GT(DifferingFraction(wide, pressed, 16, kDotLeft + shift, kButtonTop, kDotRight + shift, kButtonBottom),
-              0.1)
+    EXPECT_GT(
+        DifferingFraction(wide, pressed, 16, kDotLeft + shift, kButtonTop, kDotRight + shift, kButtonBottom),
+        0.1)
         << "the click at the button's new place reached it";
     EXPECT_EQ(DifferingFraction(wide, pressed, 16, 0, kButtonBottom), 0.0);
 }
 
 TEST_F(WindowTest, F11AndAltEnterToggleFullscreen) {
-    const std::string script = "0.1 key F11\n"
-                               "0.6 screenshot " + Shot("full") + "\n" +
-                               "0.7 key Alt+Return\n"
-                               "1.2 screenshot " + Shot("windowed") + "\n";
+    const std::string script =
+        "0.1 key F11\n"
+        "0.6 screenshot " +
+        Shot("full") + "\n" +
+        "0.7 key Alt+Return\n"
+        "1.2 screenshot " +
+        Shot("windowed") + "\n";
     // Real time: the X server gets the time to resize the window.
     const WindowRun run = RunWindow(dir.path(), script, {"--seconds", "1.4"});
     ASSERT_EQ(run.status, 0) << run.err << run.log;
@@ -131,8 +146,9 @@ TEST_F(WindowTest, F11AndAltEnterToggleFullscreen) {
 }
 
 TEST_F(WindowTest, LosingTheFocusPausesTheGameUntilItComesBack) {
-    const std::string script = "0.5 focus-lost\n"
-                               "0.9 focus-gained\n";
+    const std::string script =
+        "0.5 focus-lost\n"
+        "0.9 focus-gained\n";
     const WindowRun run = RunWindow(dir.path(), script, {"--fast", "--seconds", "2"});
     ASSERT_EQ(run.status, 0) << run.err << run.log;
     // The pause handler schedules the offline notification; the stay away is no frame.
