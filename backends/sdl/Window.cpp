@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "backends/sdl/PngFile.h"
 #include "engine/base/Log.h"
 
 namespace sdlbackend {
@@ -118,6 +119,22 @@ ViewMapping Window::Mapping() const {
     SDL_GetWindowSize(window_, &w, &h);
     SDL_GL_GetDrawableSize(window_, &dw, &dh);
     return ViewMapping(w, h, dw, dh);
+}
+
+bool Window::SetIcon(const std::string& pngPath) {
+    RgbaImage image;
+    std::string error;
+    if (!ReadPng(pngPath, &image, &error)) {
+        engine::Log::Debug("window icon: " + error);
+        return false;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(image.pixels.data(), image.width, image.height, 32,
+                                                              image.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface)
+        return false;
+    SDL_SetWindowIcon(window_, surface);
+    SDL_FreeSurface(surface);
+    return true;
 }
 
 void Window::ToggleFullscreen() {

@@ -9,6 +9,7 @@
 #include "backends/sdl/GlRenderer.h"
 #include "backends/sdl/PngFile.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Folders.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Surface.h"
 
@@ -58,6 +59,7 @@ WindowHost::WindowHost(WindowRunOptions options, std::unique_ptr<Window> window)
       view_(window_->Mapping()) {
     lastDraw_ = frameStart_ = Steady::now();
     lastPoll_ = Steady::time_point{};  // the first frame reads the window's events
+    window_->SetIcon(engine::AppFolders().StreamingAssetsPath() + "/starfold.png");
 }
 
 WindowHost::~WindowHost() = default;

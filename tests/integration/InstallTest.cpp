@@ -38,6 +38,7 @@ TEST(Install, TheInstalledGameFindsItsAssetsAndHasADesktopEntry) {
     EXPECT_TRUE(std::filesystem::exists(assets + "/AutoCreate/ChatItemData.data"));
     EXPECT_TRUE(std::filesystem::exists(assets + "/configdata"));
     EXPECT_TRUE(std::filesystem::exists(assets + "/uipanel"));
+    EXPECT_TRUE(std::filesystem::exists(assets + "/starfold.png")) << "the window's icon";
     EXPECT_FALSE(std::filesystem::exists(assets + "/.bundles.stamp")) << "build stamps stay in the build";
 
     const std::string desktop = Slurp(prefix + "/share/applications/starfold.desktop");
@@ -45,6 +46,7 @@ TEST(Install, TheInstalledGameFindsItsAssetsAndHasADesktopEntry) {
     EXPECT_NE(desktop.find("\nExec=starfold\n"), std::string::npos) << desktop;
     EXPECT_NE(desktop.find("\nIcon=starfold\n"), std::string::npos) << desktop;
     EXPECT_TRUE(std::filesystem::exists(prefix + "/share/icons/hicolor/scalable/apps/starfold.svg"));
+    EXPECT_TRUE(std::filesystem::exists(prefix + "/share/icons/hicolor/256x256/apps/starfold.png"));
 
     const std::string data = dir / "data";
     EXPECT_EQ(Shell("env -u STARFOLD_ASSETS_DIR '" + prefix +
