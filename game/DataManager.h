@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -375,6 +376,9 @@ private:
 
     std::string SavePath(std::string_view file) const { return PlayerFilePath + std::string(file); }
     void LoadRecord();
+    // Writes the main save as it was loaded to the backup, once start-up has
+    // gone through with it.
+    void CommitBackup();
     void LoadRevert();
     void AdjustLoadedRecord();
     void FillRowLists(PlayerData& data) const;
@@ -385,6 +389,8 @@ private:
     void ReInit(const PlayerData& data);
 
     bool NeedRefresh_Culture = true;
+    // The bytes of the main save this start loaded, until CommitBackup.
+    std::optional<std::string> LoadedMainSave;
 
     // ---- Economy and item lists (private) ----
     void ApplySavedRates();

@@ -11,6 +11,7 @@
 #include "engine/base/Folders.h"
 #include "engine/base/Log.h"
 #include "game/DataManager.h"
+#include "state/SaveLoad.h"
 #include "state/SystemLanguage.h"
 
 namespace {
@@ -96,45 +97,60 @@ void DataManager::Init() {
     ReArmDelayAction();
     GetPlayerChoice();
     InitEndCredits();
+    CommitBackup();
 }
 
 void DataManager::LoadRecord() {
     const std::string mainPath = SavePath(kMainSave);
     const std::string backupPath = SavePath(kBackupSave);
+    for (std::string_view file : {kMainSave, kBackupSave, kRevertSave}) {
+        if (const int removed = SaveLoad::RemoveStaleTemporaries(SavePath(file)))
+            engine::Log::Info("removed " + std::to_string(removed) + " temporary files of interrupted writes of " +
+                              SavePath(file));
+    }
+    LoadedMainSave.reset();
     if (!SaveFiles::Exists(mainPath)) {
         SetInitDate();
         return;
     }
-    try {
-        if (auto record = ReadDataFromLocal(mainPath)) {
-            CurData = std::move(record);
-            try {
-                WriteDataToLocal(*CurData, backupPath);
-            } catch (const SaveFileError& e) {
-                engine::Log::Error(std::string("cannot write the backup save: ") + e.what());
-            }
-            return;
-        }
-    } catch (const SaveFileError& e) {
-        engine::Log::Error(std::string("读取存档失败,加载备用存档: ") + e.what());
+    SaveLoad::Read main = SaveLoad::ReadFile(mainPath);
+    if (main.record) {
+        CurData = std::move(main.record);
+        LoadedMainSave = std::move(main.text);
+        return;
     }
-    try {
-        CurData = ReadDataFromLocal(backupPath);
-    } catch (const SaveFileError& e) {
-        engine::Log::Error(std::string("读取备用存档失败: ") + e.what());
-        CurData.reset();
+    if (main.failed) {
+        engine::Log::Error("读取存档失败,加载备用存档: " + main.error);
+        std::string error;
+        if (const auto aside = SaveLoad::KeepAside(mainPath, main, error))
+            engine::Log::Warning("the main save that failed to load was kept as " + *aside);
+        else
+            engine::Log::Error("the main save that failed to load could not be kept aside: " + error);
     }
+    SaveLoad::Read backup = SaveLoad::ReadFile(backupPath);
+    if (backup.failed)
+        engine::Log::Error("读取备用存档失败: " + backup.error);
+    CurData = std::move(backup.record);
     if (!CurData)
         SetInitDate();
 }
 
-void DataManager::LoadRevert() {
-    RevertData.reset();
+void DataManager::CommitBackup() {
+    if (!LoadedMainSave)
+        return;
     try {
-        RevertData = ReadDataFromLocal(SavePath(kRevertSave));
+        SaveFiles::Write(SavePath(kBackupSave), *LoadedMainSave);
     } catch (const SaveFileError& e) {
-        engine::Log::Warning(std::string("revert checkpoint ignored: ") + e.what());
+        engine::Log::Error(std::string("cannot write the backup save: ") + e.what());
     }
+    LoadedMainSave.reset();
+}
+
+void DataManager::LoadRevert() {
+    SaveLoad::Read revert = SaveLoad::ReadFile(SavePath(kRevertSave));
+    if (revert.failed)
+        engine::Log::Warning("revert checkpoint ignored: " + revert.error);
+    RevertData = std::move(revert.record);
 }
 
 void DataManager::CopyFromRecord() {
@@ -254,14 +270,12 @@ void DataManager::SaveRevertData() {
 void DataManager::ReadRevertData() {
     const std::string path = SavePath(kRevertSave);
     if (SaveFiles::Exists(path)) {
-        std::shared_ptr<PlayerData> checkpoint;
-        try {
-            checkpoint = ReadDataFromLocal(path);
-        } catch (const SaveFileError& e) {
-            engine::Log::Warning(std::string("revert refused, the checkpoint cannot be read: ") + e.what());
+        SaveLoad::Read read = SaveLoad::ReadFile(path);
+        if (read.failed) {
+            engine::Log::Warning("revert refused, the checkpoint cannot be read: " + read.error);
             return;
         }
-        if (checkpoint) {
+        if (auto checkpoint = std::move(read.record)) {
             RevertData = std::move(checkpoint);
             RevertData->CurUnlockAdvNum = CurData->CurUnlockAdvNum;
             RevertData->CurUnlockNum = CurData->CurUnlockNum;

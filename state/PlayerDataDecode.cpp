@@ -15,8 +15,14 @@ struct Field {
 // Reads one object into `record`: known members through their field, unknown
 // ones skipped. Members are looked up at the position after the previous one
 // first, so a file in the written order costs one comparison per member.
+// Which members one object held: the fields read and the names not known.
+struct MemberLog {
+    std::vector<bool> seen;
+    std::vector<std::string>* unknown = nullptr;
+};
+
 template <class R, std::size_t N>
-void ReadObject(Reader& r, R& record, const std::array<Field<R>, N>& fields) {
+void ReadObject(Reader& r, R& record, const std::array<Field<R>, N>& fields, MemberLog* log = nullptr) {
     r.BeginObject();
     std::string_view name;
     std::size_t next = 0;
@@ -33,9 +39,13 @@ void ReadObject(Reader& r, R& record, const std::array<Field<R>, N>& fields) {
             }
         }
         if (found == N) {
+            if (log)
+                log->unknown->emplace_back(name);
             r.Skip();
             continue;
         }
+        if (log)
+            log->seen[found] = true;
         fields[found].read(r, record);
         next = found + 1;
     }
@@ -337,4 +347,15 @@ void DecodePlayerData(std::string_view text, PlayerData& data) {
     Reader r(text);
     ReadObject(r, data, kPlayerFields);
     r.End();
+}
+
+void DecodePlayerData(std::string_view text, PlayerData& data, SaveMembers& members) {
+    MemberLog log{std::vector<bool>(kPlayerFields.size(), false), &members.unknown};
+    Reader r(text);
+    ReadObject(r, data, kPlayerFields, &log);
+    r.End();
+    for (std::size_t i = 0; i < kPlayerFields.size(); ++i) {
+        if (!log.seen[i])
+            members.missing.emplace_back(kPlayerFields[i].name);
+    }
 }
