@@ -63,23 +63,12 @@ void ConvertUnlockState(PlayerData& d) {
     }
 }
 
-// Gives a record from another writer the arrays every written file holds.
-template <class T>
-void EnsureLength(SharedList<T>& list, std::size_t length) {
-    if (!list)
-        list = NewList<T>();
-    if (list->size() < length)
-        list->resize(length, T());
-}
-
 }  // namespace
 
 void DataManager::Init() {
     PlayerFilePath = engine::AppFolders().PersistentDataPath();
     LoadAllTables();
     LoadRecord();
-    EnsureLength(CurData->ListNews, 7);
-    EnsureLength(CurData->DelayInfo, 3);
     LoadRevert();
     ChangeLanguage(CurData->Language, true);
     CopyFromRecord();

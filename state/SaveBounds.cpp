@@ -151,7 +151,7 @@ public:
         if (list.size() >= length)
             return;
         lines.push_back("member \"" + std::string(member) + "\": " + std::to_string(list.size()) +
-                        " entries, at least " + std::to_string(length) + " expected; filled up");
+                        " entries, " + std::to_string(length) + " expected; filled up");
         list.resize(length, fill);
     }
 };
@@ -172,8 +172,14 @@ std::vector<std::string> BoundRecord(PlayerData& d) {
     b.Flags("ItemCollectInfos", *d.ItemCollectInfos, 2);
     b.Flags("ItemLoggerInfos", *d.ItemLoggerInfos, 2);
     b.AtLeast("CurBuildCounts", *d.CurBuildCounts, d.ItemBuildInfos->size(), 0);
-    if (d.DelayInfo && d.DelayInfo->size() >= 3)
-        b.Int("DelayInfo[2]", (*d.DelayInfo)[2], 0, kIntMax);
+    // Absent in a record from before the new-game set-up made them; every written file has them.
+    if (!d.ListNews)
+        d.ListNews = NewList<bool>(7, false);
+    if (!d.DelayInfo)
+        d.DelayInfo = NewList<int32_t>(3, 0);
+    b.AtLeast("ListNews", *d.ListNews, 7, false);
+    b.AtLeast("DelayInfo", *d.DelayInfo, 3, 0);
+    b.Int("DelayInfo[2]", (*d.DelayInfo)[2], 0, kIntMax);
     for (std::size_t i = 0; i < d.CurCultureInfos->size(); ++i) {
         Info_Culture& c = *(*d.CurCultureInfos)[i];
         const std::string at = "CurCultureInfos[" + std::to_string(i) + "].";
