@@ -109,7 +109,8 @@ void DataManager::LoadRecord() {
         return;
     }
     if (main.failed) {
-        engine::Log::Error("读取存档失败,加载备用存档: " + main.error);
+        engine::Log::Write(engine::LogLevel::Error, "读取存档失败,加载备用存档: " + main.error,
+                           "the main save cannot be loaded, the backup is used instead: " + main.error);
         std::string error;
         if (const auto aside = SaveLoad::KeepAside(mainPath, main, error))
             engine::Log::Warning("the main save that failed to load was kept as " + *aside);
@@ -117,8 +118,10 @@ void DataManager::LoadRecord() {
             engine::Log::Error("the main save that failed to load could not be kept aside: " + error);
     }
     SaveLoad::Read backup = SaveLoad::ReadFile(backupPath);
-    if (backup.failed)
-        engine::Log::Error("读取备用存档失败: " + backup.error);
+    if (backup.failed) {
+        engine::Log::Write(engine::LogLevel::Error, "读取备用存档失败: " + backup.error,
+                           "the backup save cannot be loaded either, a new game starts: " + backup.error);
+    }
     CurData = std::move(backup.record);
     if (!CurData)
         SetInitDate();
