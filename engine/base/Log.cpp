@@ -46,13 +46,16 @@ void Write(LogLevel level, std::string_view text, std::string_view console) {
     std::vector<Sink> sinks;
     {
         std::lock_guard lock(s.mutex);
+        // Each line ends with exactly one line break, whatever the text ends with.
+        while (!console.empty() && console.back() == '\n') console.remove_suffix(1);
+        std::string_view line = text;
+        while (!line.empty() && line.back() == '\n') line.remove_suffix(1);
         if (level >= s.stderrLevel) {
-            while (!console.empty() && console.back() == '\n') console.remove_suffix(1);
             std::fprintf(stderr, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(console.size()),
                          console.data());
         }
         if (s.file) {
-            std::fprintf(s.file, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(text.size()), text.data());
+            std::fprintf(s.file, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(line.size()), line.data());
             std::fflush(s.file);
         }
         for (auto& [id, sink] : s.sinks) sinks.push_back(sink);
