@@ -136,6 +136,15 @@ TEST_F(SaveCommandTest, CheckSaysWhatTheGameLogs) {
     }
 }
 
+// A save the game wrote after 12 simulated hours of play (star 4, three star-map
+// entries reached, each with its in-game date): check takes it as it stands.
+TEST_F(SaveCommandTest, ASaveTheGameWroteIsValid) {
+    const std::string path = std::string(STARFOLD_TEST_DATA) + "/saves/Star4Round1.json";
+    EXPECT_EQ(Run({"check", path}), 0) << err_.str();
+    EXPECT_EQ(out_.str(), path + ": valid save\n");
+    EXPECT_EQ(err_.str(), "");
+}
+
 TEST_F(SaveCommandTest, WrongUsageIsStatusTwo) {
     for (const std::vector<std::string>& args :
          std::vector<std::vector<std::string>>{{}, {"check"}, {"repair", "x"}, {"show", "a", "b"}}) {
