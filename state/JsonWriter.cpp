@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/base/Utf8.h"
+#include "engine/base/Escape.h"
 
 namespace savejson {
 
@@ -43,60 +43,8 @@ void AppendDouble(std::string& out, double value) {
 }
 
 void AppendString(std::string& out, std::string_view text) {
-    static constexpr char kHex[] = "0123456789abcdef";
     out += '"';
-    std::size_t plainStart = 0;
-    std::size_t i = 0;
-    auto flush = [&] { out.append(text.data() + plainStart, i - plainStart); };
-    while (i < text.size()) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c >= 0x20 && c != '"' && c != '\\' && c < 0x80) {
-            ++i;
-            continue;
-        }
-        if (c >= 0x80) {
-            char32_t code;
-            const std::size_t length = engine::Utf8::Decode(text, i, code);
-            if (length != 0) {
-                i += length;
-                continue;
-            }
-            flush();
-            out += "\xEF\xBF\xBD";
-            plainStart = ++i;
-            continue;
-        }
-        flush();
-        switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\b':
-                out += "\\b";
-                break;
-            case '\f':
-                out += "\\f";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            default:
-                out += "\\u00";
-                out += kHex[c >> 4];
-                out += kHex[c & 0xF];
-        }
-        plainStart = ++i;
-    }
-    flush();
+    engine::Escape::Append(out, text, engine::Escape::Style::Json);
     out += '"';
 }
 
