@@ -10,8 +10,10 @@
 namespace {
 
 constexpr int32_t kIntMax = std::numeric_limits<int32_t>::max();
-// The content has 10 stars (chapters 0 to 9); CurUnlockPlanetNum 10 means all.
-constexpr int32_t kStars = 10;
+// The game's rules know stars 1 to 11 (chapters 0 to 9, then what follows the
+// last one); CurUnlockPlanetNum 10 means all planets.
+constexpr int32_t kStars = 11;
+constexpr int32_t kPlanets = 10;
 // More than any building line allows at any star.
 constexpr int32_t kMaxUnits = 100000;
 // More rows than any table of the game holds.
@@ -51,8 +53,8 @@ const IntBound kIntBounds[] = {
     {"MaxUnlockAdvNum", &PlayerData::MaxUnlockAdvNum, 0, 1000},
     {"CurUnlockAdvNum", &PlayerData::CurUnlockAdvNum, 0, 1000},
     {"CurUnlockNum", &PlayerData::CurUnlockNum, 0, 1000},
-    {"CurUnlockIndex", &PlayerData::CurUnlockIndex, -2, kStars},
-    {"CurUnlockPlanetNum", &PlayerData::CurUnlockPlanetNum, 0, kStars},
+    {"CurUnlockIndex", &PlayerData::CurUnlockIndex, -2, kPlanets},
+    {"CurUnlockPlanetNum", &PlayerData::CurUnlockPlanetNum, 0, kPlanets},
     {"RestartMulRstIndex", &PlayerData::RestartMulRstIndex, 0, kMaxRow},
     {"CurCamIndex", &PlayerData::CurCamIndex, 0, 100},
     {"RevertTime", &PlayerData::RevertTime, 0, kIntMax},
@@ -68,7 +70,16 @@ struct FloatBound {
 
 constexpr float kFloatMax = std::numeric_limits<float>::max();
 
+// Rates and multipliers grow with the content but are never below zero: a
+// negative one turns earnings into a loss beyond any range.
 const FloatBound kFloatBounds[] = {
+    {"ClickMultiple", &PlayerData::ClickMultiple, 0.0f, kFloatMax},
+    {"ExtraRate", &PlayerData::ExtraRate, 0.0f, kFloatMax},
+    {"ExtraMultiple", &PlayerData::ExtraMultiple, 0.0f, kFloatMax},
+    {"ADVMultiple", &PlayerData::ADVMultiple, 0.0f, kFloatMax},
+    {"ADVRestartMultiple", &PlayerData::ADVRestartMultiple, 0.0f, kFloatMax},
+    {"MaxStarDefence", &PlayerData::MaxStarDefence, 0.0f, kFloatMax},
+    {"StarDefence", &PlayerData::StarDefence, 0.0f, kFloatMax},
     {"ChatPageDelay", &PlayerData::ChatPageDelay, 0.8f, 2.0f},
     {"MusicVolume", &PlayerData::MusicVolume, 0.0f, 1.0f},
     {"AudioVolume", &PlayerData::AudioVolume, 0.0f, 1.0f},
@@ -126,6 +137,16 @@ public:
         value = used;
     }
 
+    // Power: never below zero.
+    void Double(const char* member, double& value) {
+        if (value >= 0.0)
+            return;
+        std::string text;
+        savejson::AppendDouble(text, value);
+        lines.push_back("member \"" + std::string(member) + "\": " + text + " is out of range (0 or more); 0 used");
+        value = 0.0;
+    }
+
     void DateTime(const std::string& member, std::string& text, const std::string& now) {
         if (engine::DateTime::Parse(text))
             return;
@@ -164,6 +185,10 @@ std::vector<std::string> BoundRecord(PlayerData& d) {
     for (const FloatBound& bound : kFloatBounds) b.Float(bound.member, d.*bound.field, bound.min, bound.max);
     const std::string now = engine::Time().LocalNow().ToText();
     for (const DateBound& bound : kDateBounds) b.DateTime(bound.member, d.*bound.field, now);
+    for (std::size_t i = 0; i < d.CurRates->size(); ++i)
+        b.Float(("CurRates[" + std::to_string(i) + "]").c_str(), (*d.CurRates)[i], 0.0f, kFloatMax);
+    b.Double("CurPower", d.CurPower);
+    b.Double("AllPower", d.AllPower);
     for (std::size_t i = 0; i < d.CurBuildCounts->size(); ++i)
         b.Int("CurBuildCounts[" + std::to_string(i) + "]", (*d.CurBuildCounts)[i], 0, kMaxUnits);
     b.Flags("ItemPlanInfos", *d.ItemPlanInfos, 4);

@@ -9,18 +9,16 @@ namespace {
 constexpr char kHex[] = "0123456789abcdef";
 
 // True for a byte that Append copies as it stands in `style`.
-bool Plain(unsigned char c, Style style) {
+template <Style style>
+bool Plain(unsigned char c) {
     if (c == '\\')
         return false;
-    switch (style) {
-        case Style::Json:
-            return c >= 0x20 && c != '"' && c < 0x80;
-        case Style::Quoted:
-            return c >= 0x20 && c != '"' && c != 0x7f;
-        case Style::Line:
-            return c != '\n' && c != '\r' && c != '\t';
-    }
-    return true;
+    if constexpr (style == Style::Json)
+        return c >= 0x20 && c != '"' && c < 0x80;
+    else if constexpr (style == Style::Quoted)
+        return c >= 0x20 && c != '"' && c != 0x7f;
+    else
+        return c != '\n' && c != '\r' && c != '\t';
 }
 
 // The escape of a byte that is not plain and not the start of valid UTF-8.
@@ -61,15 +59,14 @@ void AppendEscape(std::string& out, unsigned char c, Style style) {
     out += kHex[c & 0xF];
 }
 
-}  // namespace
-
-void Append(std::string& out, std::string_view text, Style style) {
+template <Style style>
+void AppendIn(std::string& out, std::string_view text) {
     std::size_t plainStart = 0;
     std::size_t i = 0;
     auto flush = [&] { out.append(text.data() + plainStart, i - plainStart); };
     while (i < text.size()) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (Plain(c, style)) {
+        if (Plain<style>(c)) {
             ++i;
             continue;
         }
@@ -90,6 +87,19 @@ void Append(std::string& out, std::string_view text, Style style) {
         plainStart = ++i;
     }
     flush();
+}
+
+}  // namespace
+
+void Append(std::string& out, std::string_view text, Style style) {
+    switch (style) {
+        case Style::Json:
+            return AppendIn<Style::Json>(out, text);
+        case Style::Quoted:
+            return AppendIn<Style::Quoted>(out, text);
+        case Style::Line:
+            return AppendIn<Style::Line>(out, text);
+    }
 }
 
 std::string Escaped(std::string_view text, Style style) {

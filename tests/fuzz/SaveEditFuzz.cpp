@@ -128,8 +128,10 @@ void Edit(FuzzedDataProvider& in, Json& save) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     Setup& s = State();
-    char pattern[] = "/tmp/starfold-fuzz-save-XXXXXX";
-    if (!::mkdtemp(pattern))
+    // In memory where the machine has such a folder: the game saves every simulated second.
+    std::string pattern = std::filesystem::is_directory("/dev/shm") ? "/dev/shm/starfold-fuzz-save-XXXXXX"
+                                                                     : "/tmp/starfold-fuzz-save-XXXXXX";
+    if (!::mkdtemp(pattern.data()))
         std::abort();
     s.dataDir = pattern;
     std::string text = Slurp(STARFOLD_TEST_DATA "/saves/Star4Round1.json");
@@ -155,7 +157,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::filesystem::remove_all(s.dataDir, ec);
     std::filesystem::create_directories(s.dataDir, ec);
     const std::string main = s.dataDir + "/ReadMe.json";
-    Spill(main, "\xEF\xBB\xBF" + save.dump());
+    // Bytes of the edited texts that are not UTF-8 are dropped (the reader fuzzer covers those).
+    const std::string edited = "\xEF\xBB\xBF" + save.dump(-1, ' ', false, Json::error_handler_t::ignore);
+    Spill(main, edited);
     Spill(s.dataDir + "/Corvane.json", "\xEF\xBB\xBF" + s.save.dump());
     engine::Random::Seed(7);
     HeadlessLoop({true, 3.0}).Run();
@@ -170,11 +174,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         try {
             SaveLoad::Decode(text, path, corrections);
         } catch (const SaveFileError&) {
-            if (text != "\xEF\xBB\xBF" + save.dump())
+            if (text != edited)
                 __builtin_trap();  // refused, but not the file this input put there
             continue;
         }
-        if (!corrections.empty() && text != "\xEF\xBB\xBF" + save.dump())
+        if (!corrections.empty() && text != edited)
             __builtin_trap();  // the game wrote a value it would correct
     }
     return 0;

@@ -52,7 +52,7 @@ TEST_F(SaveLoadTest, NonsenseCountsAreBoundedBeforeStartUpUsesThem) {
     EXPECT_EQ(loaded.CurStarIndex, 1);
     EXPECT_EQ(loaded.Language, 4);
     for (const char* member : {"\"NeedDesRobotNum\": 2147483647 is out of range (0 to 1000); 1000 used",
-                               "\"CurStarIndex\": -7 is out of range (1 to 10); 1 used",
+                               "\"CurStarIndex\": -7 is out of range (1 to 11); 1 used",
                                "\"Language\": 9 is out of range (0 to 4); 4 used"}) {
         EXPECT_TRUE(Logged(MainPath() + ": member " + member)) << member;
     }
