@@ -42,7 +42,6 @@ struct Key {
         text[length++] = ':';
     }
     std::string_view WithComma() const { return {text, length}; }
-    std::string_view WithoutComma() const { return {text + 1, length - 1}; }
 };
 
 template <class R>
@@ -112,9 +111,16 @@ void ReadObject(Reader& r, R& record, std::span<const Field<R>> fields, std::vec
 
 template <class R>
 void WriteObject(std::string& out, const R& record, std::span<const Field<R>> fields) {
-    out += '{';
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        out.append(i == 0 ? fields[i].key.WithoutComma() : fields[i].key.WithComma());
+    if (fields.empty()) {
+        out += "{}";
+        return;
+    }
+    // The first key goes in with its comma, which then becomes the brace.
+    out.append(fields[0].key.WithComma());
+    out[out.size() - fields[0].key.length] = '{';
+    fields[0].write(out, record);
+    for (std::size_t i = 1; i < fields.size(); ++i) {
+        out.append(fields[i].key.WithComma());
         fields[i].write(out, record);
     }
     out += '}';

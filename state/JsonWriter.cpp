@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/base/Escape.h"
 
 namespace savejson {
 
@@ -30,22 +29,12 @@ void AppendInt(std::string& out, int64_t value) {
     out.append(buffer, result.ptr);
 }
 
-void AppendBool(std::string& out, bool value) {
-    out += value ? "true" : "false";
-}
-
 void AppendFloat(std::string& out, float value) {
     AppendNumber(out, value);
 }
 
 void AppendDouble(std::string& out, double value) {
     AppendNumber(out, value);
-}
-
-void AppendString(std::string& out, std::string_view text) {
-    out += '"';
-    engine::Escape::Append(out, text, engine::Escape::Style::Json);
-    out += '"';
 }
 
 }  // namespace savejson

@@ -91,6 +91,10 @@ void AppendIn(std::string& out, std::string_view text) {
 
 }  // namespace
 
+void AppendJson(std::string& out, std::string_view text) {
+    AppendIn<Style::Json>(out, text);
+}
+
 void Append(std::string& out, std::string_view text, Style style) {
     switch (style) {
         case Style::Json:

@@ -21,6 +21,8 @@ enum class Style {
 
 // Appends the escaped form of `text` (without quotes).
 void Append(std::string& out, std::string_view text, Style style);
+// Append in Style::Json, for the writers of the save files.
+void AppendJson(std::string& out, std::string_view text);
 std::string Escaped(std::string_view text, Style style);
 
 // Reverses Style::Line; none when a backslash is followed by anything but
