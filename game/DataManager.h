@@ -66,7 +66,8 @@ public:
     void RefreshTime(int year, int month, int day);
     void OfflineEarnings();
     void ChoseOutLine();
-    // Writes CurData to the main save. Throws SaveFileError when the write fails.
+    // Writes CurData to the main save. Throws SaveFileError when the write fails
+    // or when this start could not keep aside a main save that failed to load.
     void RefreshData();
     // A new round.
     void RstData();
@@ -391,6 +392,9 @@ private:
     bool NeedRefresh_Culture = true;
     // The bytes of the main save this start loaded, until CommitBackup.
     std::optional<std::string> LoadedMainSave;
+    // Set when a main save that failed to load could not be kept aside: it is
+    // then not written over for the rest of the run.
+    std::string MainSaveKept;
 
     // ---- Economy and item lists (private) ----
     void ApplySavedRates();

@@ -98,6 +98,7 @@ void DataManager::LoadRecord() {
                               SavePath(file));
     }
     LoadedMainSave.reset();
+    MainSaveKept.clear();
     if (!SaveFiles::Exists(mainPath)) {
         SetInitDate();
         return;
@@ -114,8 +115,11 @@ void DataManager::LoadRecord() {
         std::string error;
         if (const auto aside = SaveLoad::KeepAside(mainPath, main, error))
             engine::Log::Warning("the main save that failed to load was kept as " + *aside);
-        else
-            engine::Log::Error("the main save that failed to load could not be kept aside: " + error);
+        else {
+            engine::Log::Error("the main save that failed to load could not be kept aside, so this run does not "
+                               "write over it: " + error);
+            MainSaveKept = mainPath;
+        }
     }
     SaveLoad::Read backup = SaveLoad::ReadFile(backupPath);
     if (backup.failed) {
@@ -223,6 +227,9 @@ void DataManager::RefreshTime(int year, int month, int day) {
 }
 
 void DataManager::RefreshData() {
+    if (!MainSaveKept.empty())
+        throw SaveFileError(MainSaveKept +
+                            ": not written, it holds a save that failed to load and could not be kept aside");
     WriteDataToLocal(*CurData, SavePath(kMainSave));
     AdvDailyUpdate("00:00:00");
 }

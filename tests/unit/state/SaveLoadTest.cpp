@@ -151,6 +151,29 @@ TEST_F(SaveLoadTest, AMainSaveWithAChangedMemberNameIsRefusedAndKeptAside) {
     }
 }
 
+// When the failed main save cannot be kept aside (here its aside name would
+// pass the system's path limit), nothing of this run may write over it.
+TEST_F(SaveLoadTest, AFailedMainSaveThatCannotBeKeptAsideIsNotWrittenOver) {
+    std::string deep = dataDir_;
+    const std::size_t target = 4096 - 1 - std::string(DataManager::kMainSave).size() - 12;
+    while (deep.size() + 201 <= target) deep += "/" + std::string(200, 'd');
+    deep += "/" + std::string(target - deep.size() - 1, 'e');
+    ASSERT_TRUE(fs::create_directories(deep));
+    auto folders = std::make_unique<engine::FixedFolders>(deep, root_ + "/StreamingAssets");
+    engine::SetAppFolders(folders.get());
+    const std::string main = deep + std::string(DataManager::kMainSave);
+    WriteBytes(main, "{\"CurChatIndex\":");
+    WriteBytes(deep + std::string(DataManager::kBackupSave), WithChatIndex(12));
+    Data().Init();
+    EXPECT_EQ(Data().CurData->CurChatIndex, 12);
+    EXPECT_TRUE(Logged("could not be kept aside, so this run does not write over it: "));
+    EXPECT_THROW(Data().RefreshData(), SaveFileError);
+    Data().RefreshTime(1, 1, 2);
+    EXPECT_TRUE(Logged("cannot write the save: " + main + ": not written"));
+    EXPECT_EQ(ReadBytes(main), "{\"CurChatIndex\":");
+    engine::SetAppFolders(nullptr);
+}
+
 TEST_F(SaveLoadTest, StaleTemporaryFilesOfInterruptedWritesAreRemovedAtStart) {
     const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
     const std::vector<std::string> stale = {MainPath() + ".tmp.a1B2c3", BackupPath() + ".tmp.x", RevertPath() + ".tmp.Zz9"};
