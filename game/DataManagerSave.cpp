@@ -94,8 +94,8 @@ void DataManager::LoadRecord() {
     const std::string backupPath = SavePath(kBackupSave);
     for (std::string_view file : {kMainSave, kBackupSave, kRevertSave}) {
         if (const int removed = SaveLoad::RemoveStaleTemporaries(SavePath(file)))
-            engine::Log::Info("removed " + std::to_string(removed) + " temporary files of interrupted writes of " +
-                              SavePath(file));
+            engine::Log::Info("removed " + std::to_string(removed) +
+                              " temporary files of interrupted writes of " + SavePath(file));
     }
     LoadedMainSave.reset();
     MainSaveKept.clear();
@@ -116,8 +116,10 @@ void DataManager::LoadRecord() {
         if (const auto aside = SaveLoad::KeepAside(mainPath, main, error))
             engine::Log::Warning("the main save that failed to load was kept as " + *aside);
         else {
-            engine::Log::Error("the main save that failed to load could not be kept aside, so this run does not "
-                               "write over it: " + error);
+            engine::Log::Error(
+                "the main save that failed to load could not be kept aside, so this run does not "
+                "write over it: " +
+                error);
             MainSaveKept = mainPath;
         }
     }

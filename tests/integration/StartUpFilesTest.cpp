@@ -29,8 +29,8 @@ std::string Slurp(const std::string& path) {
 
 ToolResult RunTool(const std::string& tool, const std::string& args) {
     TempDir capture;
-    const std::string command = "timeout 60 " + tool + " " + args + " </dev/null >" + (capture / "out") + " 2>" +
-                                (capture / "err");
+    const std::string command =
+        "timeout 60 " + tool + " " + args + " </dev/null >" + (capture / "out") + " 2>" + (capture / "err");
     const int raw = std::system(command.c_str());
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Slurp(capture / "out"), Slurp(capture / "err")};
 }
@@ -50,8 +50,10 @@ TEST(StartUpFiles, FoldersAndFifosWhereFilesBelongAreNamed) {
     const struct {
         std::string tool, args, message;
     } cases[] = {
-        {STARFOLD_BIN, "save show " + (dir / "folder.json"), dir / "folder.json: is a folder, not a regular file\n"},
-        {STARFOLD_BIN, "save check " + (dir / "fifo.data"), dir / "fifo.data: is a FIFO, not a regular file\n"},
+        {STARFOLD_BIN, "save show " + (dir / "folder.json"),
+         dir / "folder.json: is a folder, not a regular file\n"},
+        {STARFOLD_BIN, "save check " + (dir / "fifo.data"),
+         dir / "fifo.data: is a FIFO, not a regular file\n"},
         {std::string(STARFOLD_BUILD_DIR) + "/tablepack", "check " + dir.path(),
          dir.path() + ": is a folder, not a regular file\n"},
         {std::string(STARFOLD_BUILD_DIR) + "/tablepack", "check " + (dir / "fifo.data"),
@@ -71,7 +73,8 @@ TEST(StartUpFiles, ADataFolderNameLongerThanTheSystemAllowsIsNamed) {
     const std::string tooLong = dir / std::string(300, 'd');
     const ToolResult r = Starfold("--headless --fast --seconds 1 --data-dir " + tooLong);
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.err.find("cannot create the folder '" + tooLong + "': File name too long\n"), std::string::npos)
+    EXPECT_NE(r.err.find("cannot create the folder '" + tooLong + "': File name too long\n"),
+              std::string::npos)
         << r.err;
     ExpectEndedLines(r.err);
 }
@@ -92,7 +95,8 @@ TEST(StartUpFiles, AnUnreadableMainSaveIsReportedInEnglishAndKeptAside) {
     const std::string log = Slurp(dir / "starfold.log");
     EXPECT_NE(log.find("读取存档失败,加载备用存档: " + (dir / "ReadMe.json")), std::string::npos) << log;
     EXPECT_NE(log.find("was kept as " + (dir / "ReadMe.json.damaged-")), std::string::npos) << log;
-    EXPECT_TRUE(std::filesystem::is_regular_file(dir / "ReadMe.json")) << "the first warp day wrote a new main";
+    EXPECT_TRUE(std::filesystem::is_regular_file(dir / "ReadMe.json"))
+        << "the first warp day wrote a new main";
 }
 
 // Start after start, the log holds this start and at most one older file, and
