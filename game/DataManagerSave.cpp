@@ -113,9 +113,9 @@ void DataManager::LoadRecord() {
         engine::Log::Write(engine::LogLevel::Error, "读取存档失败,加载备用存档: " + main.error,
                            "the main save cannot be loaded, the backup is used instead: " + main.error);
         std::string error;
-        if (const auto aside = SaveLoad::KeepAside(mainPath, main, error))
+        if (const auto aside = SaveLoad::KeepAside(mainPath, main, error)) {
             engine::Log::Warning("the main save that failed to load was kept as " + *aside);
-        else {
+        } else {
             engine::Log::Error(
                 "the main save that failed to load could not be kept aside, so this run does not "
                 "write over it: " +
