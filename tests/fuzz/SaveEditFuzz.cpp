@@ -143,6 +143,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     if (!::mkdtemp(pattern.data()))
         std::abort();
     s.dataDir = pattern;
+    std::atexit([] {
+        std::error_code ec;
+        std::filesystem::remove_all(State().dataDir, ec);
+    });
     std::string text = Slurp(STARFOLD_TEST_DATA "/saves/Star4Round1.json");
     if (text.rfind("\xEF\xBB\xBF", 0) == 0)
         text.erase(0, 3);
