@@ -94,8 +94,8 @@ void DataManager::LoadRecord() {
     const std::string backupPath = SavePath(kBackupSave);
     for (std::string_view file : {kMainSave, kBackupSave, kRevertSave}) {
         if (const int removed = SaveLoad::RemoveStaleTemporaries(SavePath(file)))
-            engine::Log::Info("removed " + std::to_string(removed) + " temporary files of interrupted writes of " +
-                              SavePath(file));
+            engine::Log::Info("removed " + std::to_string(removed) +
+                              " temporary files of interrupted writes of " + SavePath(file));
     }
     LoadedMainSave.reset();
     MainSaveKept.clear();
@@ -113,11 +113,13 @@ void DataManager::LoadRecord() {
         engine::Log::Write(engine::LogLevel::Error, "读取存档失败,加载备用存档: " + main.error,
                            "the main save cannot be loaded, the backup is used instead: " + main.error);
         std::string error;
-        if (const auto aside = SaveLoad::KeepAside(mainPath, main, error))
+        if (const auto aside = SaveLoad::KeepAside(mainPath, main, error)) {
             engine::Log::Warning("the main save that failed to load was kept as " + *aside);
-        else {
-            engine::Log::Error("the main save that failed to load could not be kept aside, so this run does not "
-                               "write over it: " + error);
+        } else {
+            engine::Log::Error(
+                "the main save that failed to load could not be kept aside, so this run does not "
+                "write over it: " +
+                error);
             MainSaveKept = mainPath;
         }
     }

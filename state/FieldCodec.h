@@ -58,7 +58,9 @@ template <class R>
 struct Fields;
 
 template <class T>
-concept Record = requires { Fields<T>::Get(); };
+concept Record = requires {
+    Fields<T>::Get();
+};
 
 template <class T>
 struct Value;
@@ -158,7 +160,7 @@ struct Value<std::string> {
 };
 // Enumerations: their integer value.
 template <class E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 struct Value<E> {
     static void Read(Reader& r, E& v) { v = static_cast<E>(r.Int()); }
     static void Write(std::string& out, E v) { savejson::AppendInt(out, static_cast<int32_t>(v)); }

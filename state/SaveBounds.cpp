@@ -111,7 +111,8 @@ std::string FloatText(float value) {
 }
 
 std::string Range(long long min, long long max) {
-    return max == kIntMax ? std::to_string(min) + " or more" : std::to_string(min) + " to " + std::to_string(max);
+    return max == kIntMax ? std::to_string(min) + " or more"
+                          : std::to_string(min) + " to " + std::to_string(max);
 }
 
 class Bounder {
@@ -143,7 +144,8 @@ public:
             return;
         std::string text;
         savejson::AppendDouble(text, value);
-        lines.push_back("member \"" + std::string(member) + "\": " + text + " is out of range (0 or more); 0 used");
+        lines.push_back("member \"" + std::string(member) + "\": " + text +
+                        " is out of range (0 or more); 0 used");
         value = 0.0;
     }
 
@@ -160,9 +162,10 @@ public:
             std::vector<bool>& flags = list[i].BoolenValue;
             if (flags.size() == length)
                 continue;
-            lines.push_back("member \"" + std::string(member) + "[" + std::to_string(i) + "].BoolenValue\": " +
-                            std::to_string(flags.size()) + " entries, " + std::to_string(length) +
-                            " expected; " + (flags.size() < length ? "filled up with false" : "the rest dropped"));
+            lines.push_back("member \"" + std::string(member) + "[" + std::to_string(i) +
+                            "].BoolenValue\": " + std::to_string(flags.size()) + " entries, " +
+                            std::to_string(length) + " expected; " +
+                            (flags.size() < length ? "filled up with false" : "the rest dropped"));
             flags.resize(length, false);
         }
     }

@@ -30,8 +30,8 @@ std::string Number(double value) {
 }  // namespace
 
 const char* LanguageName(int language) {
-    static constexpr const char* kNames[] = {"simplified Chinese", "traditional Chinese", "English", "Japanese",
-                                             "Korean"};
+    static constexpr const char* kNames[] = {"simplified Chinese", "traditional Chinese", "English",
+                                             "Japanese", "Korean"};
     return language >= 0 && language < 5 ? kNames[language] : "unknown";
 }
 
@@ -98,8 +98,8 @@ int RunSaveCommand(const std::vector<std::string>& args, std::ostream& out, std:
     }
     out << path << ": valid save";
     if (!corrections.empty())
-        out << "; the game corrects " << corrections.size() << (corrections.size() == 1 ? " value" : " values")
-            << " when it loads it";
+        out << "; the game corrects " << corrections.size()
+            << (corrections.size() == 1 ? " value" : " values") << " when it loads it";
     out << "\n";
     return 0;
 }

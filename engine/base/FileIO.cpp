@@ -114,7 +114,8 @@ FileRead ReadRegularFile(const std::string& path, std::size_t maxBytes) {
     const auto size = static_cast<std::uintmax_t>(info.st_size);
     if (size > maxBytes) {
         ::close(fd);
-        return fail("is " + std::to_string(size) + " bytes, more than the limit of " + std::to_string(maxBytes));
+        return fail("is " + std::to_string(size) + " bytes, more than the limit of " +
+                    std::to_string(maxBytes));
     }
     std::string bytes(static_cast<std::size_t>(size), '\0');
     std::size_t done = 0;

@@ -19,7 +19,7 @@ std::string TemporaryPrefixOf(const std::string& path);
 struct FileRead {
     enum class Status { Ok, Missing, Failed };
     Status status = Status::Missing;
-    std::string bytes;  // Ok: the whole content
+    std::string bytes;    // Ok: the whole content
     std::string problem;  // Failed: what is wrong ("is a folder, not a regular file")
     std::string error;    // Failed: the path, then the problem
     bool Ok() const { return status == Status::Ok; }

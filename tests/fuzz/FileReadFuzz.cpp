@@ -46,6 +46,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     if (!::mkdtemp(pattern))
         std::abort();
     Folder() = pattern;
+    std::atexit([] {
+        std::error_code ec;
+        std::filesystem::remove_all(Folder(), ec);
+    });
     return 0;
 }
 

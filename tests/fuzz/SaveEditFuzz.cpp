@@ -54,8 +54,16 @@ void Spill(const std::string& path, const std::string& bytes) {
 }
 
 Json NewValue(FuzzedDataProvider& in, const Json& old) {
-    static constexpr int64_t kExtremes[] = {std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min(),
-                                            -1, 0, 1, 9, 10, 11, 1000001, std::numeric_limits<int64_t>::max()};
+    static constexpr int64_t kExtremes[] = {std::numeric_limits<int32_t>::max(),
+                                            std::numeric_limits<int32_t>::min(),
+                                            -1,
+                                            0,
+                                            1,
+                                            9,
+                                            10,
+                                            11,
+                                            1000001,
+                                            std::numeric_limits<int64_t>::max()};
     switch (in.ConsumeIntegralInRange(0, 7)) {
         case 0:
             return in.ConsumeIntegral<int32_t>();
@@ -70,7 +78,8 @@ Json NewValue(FuzzedDataProvider& in, const Json& old) {
         case 4:
             return in.ConsumeBool();
         case 5:
-            return old.is_number_integer() ? Json(old.get<int64_t>() + in.ConsumeIntegralInRange(-3, 3)) : old;
+            return old.is_number_integer() ? Json(old.get<int64_t>() + in.ConsumeIntegralInRange(-3, 3))
+                                           : old;
         case 6:
             return Json::array();
         default:
@@ -130,10 +139,14 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     Setup& s = State();
     // In memory where the machine has such a folder: the game saves every simulated second.
     std::string pattern = std::filesystem::is_directory("/dev/shm") ? "/dev/shm/starfold-fuzz-save-XXXXXX"
-                                                                     : "/tmp/starfold-fuzz-save-XXXXXX";
+                                                                    : "/tmp/starfold-fuzz-save-XXXXXX";
     if (!::mkdtemp(pattern.data()))
         std::abort();
     s.dataDir = pattern;
+    std::atexit([] {
+        std::error_code ec;
+        std::filesystem::remove_all(State().dataDir, ec);
+    });
     std::string text = Slurp(STARFOLD_TEST_DATA "/saves/Star4Round1.json");
     if (text.rfind("\xEF\xBB\xBF", 0) == 0)
         text.erase(0, 3);

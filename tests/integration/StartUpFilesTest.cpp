@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -29,8 +30,8 @@ std::string Slurp(const std::string& path) {
 
 ToolResult RunTool(const std::string& tool, const std::string& args) {
     TempDir capture;
-    const std::string command = "timeout 60 " + tool + " " + args + " </dev/null >" + (capture / "out") + " 2>" +
-                                (capture / "err");
+    const std::string command =
+        "timeout 60 " + tool + " " + args + " </dev/null >" + (capture / "out") + " 2>" + (capture / "err");
     const int raw = std::system(command.c_str());
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Slurp(capture / "out"), Slurp(capture / "err")};
 }
@@ -50,8 +51,10 @@ TEST(StartUpFiles, FoldersAndFifosWhereFilesBelongAreNamed) {
     const struct {
         std::string tool, args, message;
     } cases[] = {
-        {STARFOLD_BIN, "save show " + (dir / "folder.json"), dir / "folder.json: is a folder, not a regular file\n"},
-        {STARFOLD_BIN, "save check " + (dir / "fifo.data"), dir / "fifo.data: is a FIFO, not a regular file\n"},
+        {STARFOLD_BIN, "save show " + (dir / "folder.json"),
+         dir / "folder.json: is a folder, not a regular file\n"},
+        {STARFOLD_BIN, "save check " + (dir / "fifo.data"),
+         dir / "fifo.data: is a FIFO, not a regular file\n"},
         {std::string(STARFOLD_BUILD_DIR) + "/tablepack", "check " + dir.path(),
          dir.path() + ": is a folder, not a regular file\n"},
         {std::string(STARFOLD_BUILD_DIR) + "/tablepack", "check " + (dir / "fifo.data"),
@@ -71,7 +74,8 @@ TEST(StartUpFiles, ADataFolderNameLongerThanTheSystemAllowsIsNamed) {
     const std::string tooLong = dir / std::string(300, 'd');
     const ToolResult r = Starfold("--headless --fast --seconds 1 --data-dir " + tooLong);
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.err.find("cannot create the folder '" + tooLong + "': File name too long\n"), std::string::npos)
+    EXPECT_NE(r.err.find("cannot create the folder '" + tooLong + "': File name too long\n"),
+              std::string::npos)
         << r.err;
     ExpectEndedLines(r.err);
 }
@@ -92,7 +96,35 @@ TEST(StartUpFiles, AnUnreadableMainSaveIsReportedInEnglishAndKeptAside) {
     const std::string log = Slurp(dir / "starfold.log");
     EXPECT_NE(log.find("读取存档失败,加载备用存档: " + (dir / "ReadMe.json")), std::string::npos) << log;
     EXPECT_NE(log.find("was kept as " + (dir / "ReadMe.json.damaged-")), std::string::npos) << log;
-    EXPECT_TRUE(std::filesystem::is_regular_file(dir / "ReadMe.json")) << "the first warp day wrote a new main";
+    EXPECT_TRUE(std::filesystem::is_regular_file(dir / "ReadMe.json"))
+        << "the first warp day wrote a new main";
+}
+
+// The case of a main save without read permission: it must not be taken for
+// damage and written over. Permissions bind only a user other than root, so
+// the game runs as "nobody" where the test has the means to.
+TEST(StartUpFiles, AMainSaveWithoutReadPermissionIsKeptIntact) {
+    if (::geteuid() != 0 || std::system("command -v runuser >/dev/null && id nobody >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "needs root and runuser to run the game as another user";
+    TempDir dir;
+    const std::string main = dir / "ReadMe.json";
+    const std::string saved = Slurp(STARFOLD_TEST_DATA "/saves/Star4Round1.json");
+    std::ofstream(main, std::ios::binary) << saved;
+    std::ofstream(dir / "Corvane.json", std::ios::binary) << "\xEF\xBB\xBF{\"CurChatIndex\":5}";
+    ::chmod(main.c_str(), 0);
+    ::chmod(dir.path().c_str(), 0777);
+    const ToolResult r = RunTool("runuser -u nobody -- " STARFOLD_BIN,
+                                 "--headless --fast --seconds 1 --data-dir " + dir.path());
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find(main + ": cannot be opened: Permission denied"), std::string::npos) << r.err;
+    std::string aside;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+        if (entry.path().filename().string().rfind("ReadMe.json.damaged-", 0) == 0)
+            aside = entry.path().string();
+    }
+    ASSERT_FALSE(aside.empty());
+    EXPECT_EQ(Slurp(aside), saved) << "the unreadable save is kept as it was";
+    EXPECT_NE(Slurp(dir / "starfold.log").find("was kept as " + aside), std::string::npos);
 }
 
 // Start after start, the log holds this start and at most one older file, and

@@ -79,9 +79,12 @@ TEST(FileIO, ReadRegularFileRefusesOtherKindsAndOversizeFiles) {
         {dir / "none", engine::FileRead::Status::Missing, ""},
         {dir / "folder", engine::FileRead::Status::Failed, dir / "folder: is a folder, not a regular file"},
         {dir / "fifo", engine::FileRead::Status::Failed, dir / "fifo: is a FIFO, not a regular file"},
-        {"/dev/null", engine::FileRead::Status::Failed, "/dev/null: is a character device, not a regular file"},
-        {dir / "small/inside", engine::FileRead::Status::Failed, dir / "small/inside: cannot be opened: Not a directory"},
-        {dir / std::string(300, 'n'), engine::FileRead::Status::Failed, "cannot be opened: File name too long"},
+        {"/dev/null", engine::FileRead::Status::Failed,
+         "/dev/null: is a character device, not a regular file"},
+        {dir / "small/inside", engine::FileRead::Status::Failed,
+         dir / "small/inside: cannot be opened: Not a directory"},
+        {dir / std::string(300, 'n'), engine::FileRead::Status::Failed,
+         "cannot be opened: File name too long"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);

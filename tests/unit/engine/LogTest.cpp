@@ -65,7 +65,8 @@ TEST(Log, TheTerminalGetsItsOwnTextAndEveryLineEnds) {
     TempDir dir;
     const std::string path = dir / "starfold.log";
     std::vector<std::string> seen;
-    const int sink = engine::Log::AddSink([&](engine::LogLevel, std::string_view text) { seen.emplace_back(text); });
+    const int sink =
+        engine::Log::AddSink([&](engine::LogLevel, std::string_view text) { seen.emplace_back(text); });
     ASSERT_TRUE(engine::Log::OpenFile(path));
     StderrCapture capture(dir / "stderr");
     engine::Log::Write(engine::LogLevel::Error, "读取存档失败: x", "the main save cannot be loaded: x");

@@ -77,8 +77,8 @@ TEST_F(SaveCommandTest, CheckNamesWhatIsWrongAndWhere) {
         {"short news", "{\"ListNews\":[true]}", 0, "member \"ListNews\": 1 entries, 7 expected"},
         {"robots beyond reason", "{\"NeedDesRobotNum\":2147483647}", 0,
          "member \"NeedDesRobotNum\": 2147483647 is out of range (0 to 1000); 1000 used"},
-        {"star map date form", "{\"ItemStarMapInfos\":[true],\"ItemStarMapUnlockedTime\":[\"0003.02.27\"]}", 0,
-         ""},
+        {"star map date form", "{\"ItemStarMapInfos\":[true],\"ItemStarMapUnlockedTime\":[\"0003.02.27\"]}",
+         0, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -80,7 +80,8 @@ TEST_F(SaveLoadTest, NonRegularSaveFilesAreRefusedByKindAndKeptAside) {
     };
     const Case cases[] = {
         {"folder", [](const std::string& p) { fs::create_directory(p); }, "is a folder, not a regular file"},
-        {"fifo", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, "is a FIFO, not a regular file"},
+        {"fifo", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
+         "is a FIFO, not a regular file"},
         {"too large",
          [](const std::string& p) {
              WriteBytes(p, "{");
@@ -141,8 +142,8 @@ TEST_F(SaveLoadTest, AMainSaveWithAChangedMemberNameIsRefusedAndKeptAside) {
     EXPECT_EQ(ReadBytes(BackupPath()), WithChatIndex(2400));
 
     // Older files lack members and newer ones may add some: both still load.
-    for (const std::string& text : {std::string("{\"CurChatIndex\":7}"),
-                                   WithChatIndex(8).insert(4, "\"FromANewerVersion\":[1,2],")}) {
+    for (const std::string& text :
+         {std::string("{\"CurChatIndex\":7}"), WithChatIndex(8).insert(4, "\"FromANewerVersion\":[1,2],")}) {
         SCOPED_TRACE(text.substr(0, 40));
         SingletonRegistry::ResetAll();
         WriteBytes(MainPath(), text);
@@ -176,7 +177,8 @@ TEST_F(SaveLoadTest, AFailedMainSaveThatCannotBeKeptAsideIsNotWrittenOver) {
 
 TEST_F(SaveLoadTest, StaleTemporaryFilesOfInterruptedWritesAreRemovedAtStart) {
     const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
-    const std::vector<std::string> stale = {MainPath() + ".tmp.a1B2c3", BackupPath() + ".tmp.x", RevertPath() + ".tmp.Zz9"};
+    const std::vector<std::string> stale = {MainPath() + ".tmp.a1B2c3", BackupPath() + ".tmp.x",
+                                            RevertPath() + ".tmp.Zz9"};
     for (const std::string& path : stale) {
         WriteBytes(path, "half a save");
         fs::last_write_time(path, old);
