@@ -304,4 +304,3 @@ goto @1347
 @1347 wait vesper: 跃迁前，方舟需要解锁下一颗行星的航道。 | Before the jump, the ark must unlock the route to the next planet.
 @1348 vesper: 方舟进入曲速。港湾，再见。 | The ark is entering warp. Farewell, Haven.
 @1349 wait kit: 我打赌它们会跟上来。 | I bet they follow us.
-end vesper: （未完待续。） | (To be continued.)
