@@ -359,4 +359,3 @@ goto @1917
 @1917 wait vesper: 跃迁前，方舟需要解锁下一颗行星的航道。 | Before the jump, the ark must unlock the route to the next planet.
 @1918 vesper: 方舟进入曲速。枢纽，再见。 | The ark is entering warp. Farewell, Hinge.
 @1919 wait ledger: 记录：方舟前往空心。账簿同行。 | Entry: the ark departs for Hollow. The Ledger goes with it.
-end vesper: （未完待续。） | (To be continued.)
