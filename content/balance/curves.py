@@ -23,8 +23,8 @@ PRICE = {
     "CtrledNuclearBerg": (40000, 1.25), "CombinedNeclearBerg": (400000, 1.3),
     # Stars 4-6: the ark grid (buildings 11, 12) and the war ring (14-18); counts start
     # again at 0 at every star except the grid's.
-    "ArkReactor": (10, 1.13), "MagneticSkin": (150, 1.14), "XRayer": (2000, 1.15), "OrbitNode": (12000, 1.16),
-    "Fortress": (60000, 1.17), "Rampart": (3e5, 1.18), "AnnihilateCore": (1.5e6, 1.2),
+    "ArkReactor": (10, 1.15), "MagneticSkin": (100, 1.14), "XRayer": (500, 1.15), "OrbitNode": (3000, 1.16),
+    "Fortress": (10000, 1.17), "Rampart": (50000, 1.18), "AnnihilateCore": (200000, 1.2),
     # Stars 7-10.
     "MiniBlock": (4e9, 1.15), "LatentSwarm": (1.5e10, 1.16), "StarCtrlFrame": (2e9, 1.2),
     "CoveringRing": (6e10, 1.17), "FTLEjector": (2e11, 1.2), "StarCtrlStruct": (8e11, 1.22),

@@ -356,6 +356,6 @@ loran: 五号曲速航行已列入计划。 | Warp Five is on the plans list.
 @1876 vesper: 星际信息已更新：枢纽，第一枚会还光的星环在这里诞生。 | Star data updated: Hinge, where the first ring that gives back was born.
 goto @1917
 
-@1917 wait vesper: 跃迁前，方舟需要解锁下一颗行星的航道。 | Before the jump, the ark must unlock the route to the next planet.
+@1917 wait vesper: 我在计算去空心的航道。账簿给了我们坐标。 | I am plotting the route to Hollow. The Ledger gave us the coordinates.
 @1918 vesper: 方舟进入曲速。枢纽，再见。 | The ark is entering warp. Farewell, Hinge.
 @1919 wait ledger: 记录：方舟前往空心。账簿同行。 | Entry: the ark departs for Hollow. The Ledger goes with it.

@@ -339,7 +339,7 @@ loran: 走之前，我想再看一眼。一颗被我们这种船吃掉的星，�
 @2529 wait kit: 够了，洛岚。再看就走不了了。 | That's enough, Loran. Any longer and we'll never leave.
 goto @2537
 
-@2537 wait vesper: 跃迁前，方舟需要解锁下一颗行星的航道。 | Before the jump, the ark must unlock the route to the next planet.
+@2537 wait vesper: 我在计算下一颗星的航道。 | I am plotting the route to the next star.
 @2538 vesper: 方舟进入曲速。空心，再见。 | The ark is entering warp. Farewell, Hollow.
 @2539 wait loran: 下一站……账簿说，会有人读这本账。 | Next stop... the Ledger says someone will read this account.
 end vesper: （第六章完。未完待续。） | (End of chapter six. To be continued.)

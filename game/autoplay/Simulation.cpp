@@ -36,6 +36,7 @@ AutoplayCounters Minus(const AutoplayCounters& a, const AutoplayCounters& b) {
     d.strikes = a.strikes - b.strikes;
     d.launches = a.launches - b.launches;
     d.reverts = a.reverts - b.reverts;
+    d.popups = a.popups - b.popups;
     return d;
 }
 
@@ -202,6 +203,8 @@ SimResult RunSimulation(const SimOptions& options) {
         current.star = DataManager::Instance().CurStarIndex;
         AutoplayCounters atStarStart;
         double play = 0.0;
+        double powerAtWarp = 0.0;
+        std::string processAway;  // start time of the process the player last left for
         while (true) {
             DataManager* dm = &DataManager::Instance();
             if (Reached(options.until, *dm, result, play)) {
@@ -228,10 +231,22 @@ SimResult RunSimulation(const SimOptions& options) {
             const int starBefore = dm->CurStarIndex;
             const int roundBefore = dm->CurData->CurRound;
             const double powerBefore = dm->CurPower;
+            const bool warpOverBefore = dm->CurData->IsWarp;
             game.Frame(clock);
             ++result.frames;
             play = static_cast<double>(result.frames) * kFrameSeconds;
             player.Step(play);
+            // The warp empties the balance in the frame it starts.
+            if (warpOverBefore && !dm->CurData->IsWarp)
+                powerAtWarp = powerBefore;
+            if (options.awayDuringProcesses && dm->CurData->FinishTime > 0.0f &&
+                dm->CurData->CompletionTimes != processAway) {
+                processAway = dm->CurData->CompletionTimes;
+                const double seconds = static_cast<double>(dm->CurData->FinishTime) + 2.0;
+                const double paid = game.Away(clock, seconds);
+                result.awaySpells.push_back({play, seconds, paid, true});
+                result.awaySeconds += seconds;
+            }
 
             if (player.WaitingForPower())
                 current.waitPowerSeconds += kFrameSeconds;
@@ -243,7 +258,7 @@ SimResult RunSimulation(const SimOptions& options) {
                 current.arrived = true;
                 current.playSeconds = play - current.startSeconds;
                 current.powerBeforeWarp = powerBefore;
-                current.powerAtArrival = dm->CurPower;
+                current.powerAtArrival = powerAtWarp;
                 current.counters = Minus(player.Counters(), atStarStart);
                 result.stars.push_back(current);
                 atStarStart = player.Counters();
