@@ -56,7 +56,7 @@ const char* EndingName(int index) {
 
 void PrintSimTable(const SimResult& result, std::ostream& out) {
     out << "round star     play   taps plans upgr build answ  pops strike  power-left power@warp  wait-power  "
-           "wait-story\n";
+           "wait-story  quiet\n";
     for (const StarRecord& s : result.stars) {
         const AutoplayCounters& c = s.counters;
         out << Pad(std::to_string(s.round), 5) << Pad(std::to_string(s.star), 5)
@@ -67,6 +67,7 @@ void PrintSimTable(const SimResult& result, std::ostream& out) {
             << Pad(s.arrived ? Format("%.4g", s.powerBeforeWarp) : "-", 12)
             << Pad(s.arrived ? Format("%.4g", s.powerAtArrival) : "-", 11)
             << Pad(Duration(s.waitPowerSeconds), 12) << Pad(Duration(s.waitStorySeconds), 12)
+            << Pad(Duration(s.longestQuietSeconds), 9)
             << (s.arrived ? "" : "  (run ended here)") << '\n';
     }
     if (result.endings.empty()) {
@@ -104,7 +105,8 @@ void WriteSimJson(const SimResult& result, std::ostream& out) {
             << ",\"power_before_warp\":" << Number(s.powerBeforeWarp)
             << ",\"power_at_arrival\":" << Number(s.powerAtArrival)
             << ",\"wait_power_seconds\":" << Number(s.waitPowerSeconds)
-            << ",\"wait_story_seconds\":" << Number(s.waitStorySeconds) << ",\"counters\":";
+            << ",\"wait_story_seconds\":" << Number(s.waitStorySeconds)
+            << ",\"longest_quiet_seconds\":" << Number(s.longestQuietSeconds) << ",\"counters\":";
         Counters(s.counters, out);
         out << '}';
     }

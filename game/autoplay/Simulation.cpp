@@ -204,6 +204,9 @@ SimResult RunSimulation(const SimOptions& options) {
         AutoplayCounters atStarStart;
         double play = 0.0;
         double powerAtWarp = 0.0;
+        double lastNews = 0.0;  // play time of the last new chat row or purchase
+        int lastChatRow = -1;
+        int64_t lastPurchases = 0;
         std::string processAway;  // start time of the process the player last left for
         while (true) {
             DataManager* dm = &DataManager::Instance();
@@ -248,6 +251,14 @@ SimResult RunSimulation(const SimOptions& options) {
                 result.awaySeconds += seconds;
             }
 
+            const AutoplayCounters& done = player.Counters();
+            const int64_t purchases = done.plans + done.upgrades + done.buildings;
+            if (dm->CurData->CurChatIndex != lastChatRow || purchases != lastPurchases) {
+                lastChatRow = dm->CurData->CurChatIndex;
+                lastPurchases = purchases;
+                lastNews = play;
+            }
+            current.longestQuietSeconds = std::max(current.longestQuietSeconds, play - lastNews);
             if (player.WaitingForPower())
                 current.waitPowerSeconds += kFrameSeconds;
             else if (StoryWaits(*dm))

@@ -56,6 +56,8 @@ struct StarRecord {
     double powerAtArrival = 0.0;   // the balance the star was left with, just before the warp emptied it
     double waitPowerSeconds = 0.0;  // the cheapest plan was not affordable
     double waitStorySeconds = 0.0;  // the story waited for an event, with nothing to buy
+    // The longest stretch of play in which no new chat row was shown and nothing was bought.
+    double longestQuietSeconds = 0.0;
     bool arrived = false;           // false for the star the run ended at
 };
 
