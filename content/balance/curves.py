@@ -44,7 +44,7 @@ CAPS = {
         "AnnihilateCore": 5},
     5: {"CtrledNuclearBerg": 8, "CombinedNeclearBerg": 5, "ArkReactor": 30, "MagneticSkin": 26, "XRayer": 25,
         "OrbitNode": 20, "Fortress": 16, "Rampart": 12, "AnnihilateCore": 8},
-    6: {"ArkReactor": 35, "MagneticSkin": 30, "XRayer": 30, "OrbitNode": 25, "Fortress": 16, "Rampart": 14,
+    6: {"ArkReactor": 45, "MagneticSkin": 40, "XRayer": 30, "OrbitNode": 25, "Fortress": 16, "Rampart": 14,
         "AnnihilateCore": 10},
     7: {"MiniBlock": 25, "LatentSwarm": 20, "CoveringRing": 16, "StarCtrlFrame": 12, "FTLEjector": 10,
         "StarCtrlStruct": 6},

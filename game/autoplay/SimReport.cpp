@@ -106,7 +106,8 @@ void WriteSimJson(const SimResult& result, std::ostream& out) {
             << ",\"power_at_arrival\":" << Number(s.powerAtArrival)
             << ",\"wait_power_seconds\":" << Number(s.waitPowerSeconds)
             << ",\"wait_story_seconds\":" << Number(s.waitStorySeconds)
-            << ",\"longest_quiet_seconds\":" << Number(s.longestQuietSeconds) << ",\"counters\":";
+            << ",\"longest_quiet_seconds\":" << Number(s.longestQuietSeconds)
+            << ",\"longest_quiet_row\":" << s.longestQuietRow << ",\"counters\":";
         Counters(s.counters, out);
         out << '}';
     }

@@ -40,6 +40,23 @@ AutoplayCounters Minus(const AutoplayCounters& a, const AutoplayCounters& b) {
     return d;
 }
 
+// How many plans, upgrades and buildings on the lists the balance covers now.
+int Affordable(const DataManager& dm) {
+    int count = 0;
+    const auto covers = [&dm](int64_t cost) { return static_cast<double>(cost) <= dm.CurPower; };
+    for (const auto& plan : dm.CurPlanItemInfo)
+        count += plan && !plan->IsOwn && covers(plan->Cost) ? 1 : 0;
+    for (const auto& upgrade : dm.CurUpgradeItemInfo)
+        count += upgrade && !upgrade->IsOwn && covers(upgrade->Cost) ? 1 : 0;
+    for (const auto& entry : dm.CurBuildItemInfo) {
+        if (!entry || entry->CurType != ItemType::Item_Project)
+            continue;
+        const auto* build = static_cast<const Item_Project*>(entry.get());
+        count += build->CurCount < build->CurMaxNum && covers(build->Cost) ? 1 : 0;
+    }
+    return count;
+}
+
 // Rows at which the story waits for an outside event or a condition.
 bool StoryWaits(const DataManager& dm) {
     const int row = dm.CurData->CurChatIndex;
@@ -207,6 +224,7 @@ SimResult RunSimulation(const SimOptions& options) {
         double lastNews = 0.0;  // play time of the last new chat row or purchase
         int lastChatRow = -1;
         int64_t lastPurchases = 0;
+        int lastAffordable = 0;
         std::string processAway;  // start time of the process the player last left for
         while (true) {
             DataManager* dm = &DataManager::Instance();
@@ -251,14 +269,21 @@ SimResult RunSimulation(const SimOptions& options) {
                 result.awaySeconds += seconds;
             }
 
+            // Something new to read or buy: a chat row, a purchase, or an item the balance now covers.
             const AutoplayCounters& done = player.Counters();
             const int64_t purchases = done.plans + done.upgrades + done.buildings;
-            if (dm->CurData->CurChatIndex != lastChatRow || purchases != lastPurchases) {
+            const int affordable = Affordable(*dm);
+            if (dm->CurData->CurChatIndex != lastChatRow || purchases != lastPurchases ||
+                affordable > lastAffordable) {
                 lastChatRow = dm->CurData->CurChatIndex;
                 lastPurchases = purchases;
                 lastNews = play;
             }
-            current.longestQuietSeconds = std::max(current.longestQuietSeconds, play - lastNews);
+            lastAffordable = affordable;
+            if (play - lastNews > current.longestQuietSeconds) {
+                current.longestQuietSeconds = play - lastNews;
+                current.longestQuietRow = lastChatRow;
+            }
             if (player.WaitingForPower())
                 current.waitPowerSeconds += kFrameSeconds;
             else if (StoryWaits(*dm))

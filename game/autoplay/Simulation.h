@@ -56,8 +56,10 @@ struct StarRecord {
     double powerAtArrival = 0.0;   // the balance the star was left with, just before the warp emptied it
     double waitPowerSeconds = 0.0;  // the cheapest plan was not affordable
     double waitStorySeconds = 0.0;  // the story waited for an event, with nothing to buy
-    // The longest stretch of play in which no new chat row was shown and nothing was bought.
+    // The longest stretch of play with nothing new to read or buy: no new chat row, no
+    // purchase, and no plan, upgrade or building that the balance newly covers.
     double longestQuietSeconds = 0.0;
+    int longestQuietRow = 0;  // the chat row the story stood at during that stretch
     bool arrived = false;           // false for the star the run ended at
 };
 
