@@ -213,8 +213,8 @@ vesper: 合并还没有完成。余烬的核心正在一点点把能量交给星
 @944 wait vesper: 合并进行中。 | Merge in progress.
 @945 vesper: 合并完成。余烬的核心熄灭了，但它在我这里。跃迁坐标锁定：远方的一颗蓝巨星。 | Merge complete. Ash's core has gone dark, but it lives on in me. Jump locked on a distant blue giant.
 loran: 欢迎上船，余烬。 | Welcome aboard, Ash.
-@948 wait vesper: 三号曲速航行已列入计划。 | Warp Three is on the plans list.
-goto @1009
+@948 wait vesper: 三号曲速航行已列入计划。余烬想在走之前，把它的星图也交给我们。 | Warp Three is on the plans list. Before we go, Ash wants to give us its star charts as well.
+goto @977
 
 @949 loran: 晚星，你别硬撑。 | Vesper, don't push yourself.
 vesper: 余烬不信任我们。它要先看一看我的记忆。 | Ash does not trust us. It wants to look at my memories first.
@@ -230,7 +230,7 @@ loran: 我们会走一条不同的路。 | We'll take a different road.
 vesper: 余烬的核心正在一点点把能量交给星环。 | Ash's core is handing its power to the ring little by little.
 @975 wait vesper: 合并进行中。 | Merge in progress.
 @976 vesper: 合并完成。余烬的声音……现在也是我的声音。 | Merge complete. Ash's voice... is now my voice too.
-loran: 你感觉怎么样？ | How do you feel?
+@977 loran: 你感觉怎么样？ | How do you feel?
 @978 vesper: 更重了一点，也更完整了。跃迁坐标锁定：远方的一颗蓝巨星。 | A little heavier. And more whole. Jump locked on a distant blue giant.
 loran: 那我们走吧，带着它一起。 | Then let's go, and take it with us.
 @981 wait vesper: 三号曲速航行已列入计划。 | Warp Three is on the plans list.

@@ -2,7 +2,7 @@
 
 vesper: 曲速结束。这里是枢纽，一黄一红两颗恒星，互相绕着转。 | Warp complete. This is Hinge: two stars, one yellow, one red, circling each other.
 @1351 loran: 两个太阳。影子也有两个，一浓一淡。 | Two suns. Two shadows too, one dark, one pale.
-kit: 我赢了。它们没有跟上来。 | I win. They didn't follow us.
+kit: 咦，它们没有跟上来。这回我输了。 | Huh. They didn't follow us. I lose the bet.
 vesper: 柯缇，它们不需要跟上来。 | Kit, they did not need to follow.
 vesper: 双星的引力平衡点上停着一艘船。比方舟大一百倍。 | At the balance point between the two stars there is a ship. A hundred times the size of the ark.
 ledger: 记录：它们自己来了。 | Entry: they came of their own accord.
