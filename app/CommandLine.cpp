@@ -47,6 +47,8 @@ std::optional<GameOptions> ParseGameOptions(const std::vector<std::string>& args
                 options.headless = true;
             } else if (flag == "--fast") {
                 options.fast = true;
+            } else if (flag == "--scene-only") {
+                options.sceneOnly = true;
             } else {
                 return fail("unknown option '" + flag + "'");
             }
@@ -121,6 +123,7 @@ std::string UsageText() {
         "  --screenshot F     write the window as a PNG file F at the end of the run\n"
         "  --script F         play the timed input events of file F into the window\n"
         "  --frame-stats F    write the frame times (median, 99th percentile) to F at the end\n"
+        "  --scene-only       the window shows the 3D scene without the UI over it\n"
         "  --log-level L      debug, info, warning or error: what the terminal shows\n"
         "                     (default warning; the log file gets every line)\n";
     const auto commands = Commands();
