@@ -271,6 +271,7 @@ void SceneRenderer::DrawMeshes(std::span<const render::MeshDraw> meshes, const V
     const int model = U(meshProgram_, "uModel"), color = U(meshProgram_, "uColor");
     const int emission = U(meshProgram_, "uEmission"), mode = U(meshProgram_, "uMode");
     const int tex = U(meshProgram_, "uTexTransform"), light = U(meshProgram_, "uLightDir");
+    const int natural = U(meshProgram_, "uNatural");
     for (const render::MeshDraw& m : meshes) {
         const GpuMesh& gpu = meshes_[static_cast<size_t>(m.mesh)];
         if (!gpu.count)
@@ -282,6 +283,7 @@ void SceneRenderer::DrawMeshes(std::span<const render::MeshDraw> meshes, const V
         glUniform4f(color, v.color.r, v.color.g, v.color.b, v.color.a);
         glUniform3f(emission, v.emission.r, v.emission.g, v.emission.b);
         glUniform1i(mode, static_cast<int>(v.blend));
+        glUniform1i(natural, m.mesh == engine::MeshKind::Sphere ? 1 : 0);
         glUniform4f(tex, v.texOffset.x, v.texOffset.y, v.texScale.x, v.texScale.y);
         if (v.blend != render::Blend::Opaque)
             UseBlend(v.blend);

@@ -35,6 +35,7 @@ uniform vec3 uLightColor;
 uniform vec3 uKeyDir;     // a soft key light from beside the eye
 uniform int uMode;        // 0 solid, 1 blended, 2 additive
 uniform vec4 uTexTransform; // offset.xy, scale.zw
+uniform int uNatural;       // 1: a world (land and sea), 0: built metal (panels)
 out vec4 fragColor;
 
 float hash(vec3 p) { return fract(sin(dot(p, vec3(12.9898, 78.233, 37.719))) * 43758.5453); }
@@ -45,22 +46,43 @@ float noise(vec3 p) {
                mix(mix(hash(i + vec3(0,0,1)), hash(i + vec3(1,0,1)), f.x), mix(hash(i + vec3(0,1,1)), hash(i + vec3(1,1,1)), f.x), f.y), f.z);
 }
 
+float fbm(vec3 p) {
+    float s = 0.0, a = 0.5;
+    for (int i = 0; i < 4; ++i) { s += a * noise(p); p = p * 2.03 + vec3(1.7, 9.2, 3.1); a *= 0.5; }
+    return s;
+}
+
 void main() {
     vec3 n = normalize(vNormal);
     vec3 v = normalize(uEye - vWorld);
     if (dot(n, v) < 0.0) n = -n;
     float facing = clamp(dot(n, v), 0.0, 1.0);
-    vec2 uv = vUv * uTexTransform.zw + uTexTransform.xy;
     if (uMode == 2) {
         float core = pow(facing, 1.5);
-        float flicker = 0.9 + 0.1 * noise(vLocal * 6.0 + vec3(uv * 4.0, 0.0));
+        float flicker = 0.9 + 0.1 * noise(vLocal * 6.0 + vec3(uTexTransform.xy, 0.0));
         vec3 c = uColor.rgb * uColor.a * (0.25 + 1.1 * core) * flicker + uEmission;
         fragColor = vec4(c, 1.0);
         return;
     }
-    // Surface detail from the object's own coordinates: bands and mottling.
-    float detail = 0.82 + 0.18 * noise(vLocal * 9.0 + vec3(uv * 3.0, 0.0)) + 0.06 * sin(vLocal.y * 40.0);
-    vec3 albedo = uColor.rgb * detail;
+    // Surface detail from the object's own coordinates (moved by the texture transform):
+    // continents and bands on round bodies, panels on the rest.
+    vec3 q = vLocal * 5.0 * vec3(uTexTransform.z, uTexTransform.w, uTexTransform.z) + vec3(uTexTransform.xy * 4.0, 0.0);
+    float f = fbm(q);
+    float alpha = 1.0;
+    vec3 albedo;
+    if (uMode == 1) {
+        // A cloud layer: drifting patches, thin at the limb.
+        float c = smoothstep(0.42, 0.68, fbm(q * 1.6 + vec3(0.0, uTexTransform.x * 3.0, 0.0)));
+        alpha = uColor.a * (0.25 + 1.6 * c) * (0.55 + 0.45 * facing);
+        albedo = uColor.rgb;
+    } else if (uNatural == 1) {
+        float land = smoothstep(0.45, 0.6, f);
+        float bands = 0.05 * sin(vLocal.y * 38.0 + f * 6.0);
+        albedo = uColor.rgb * (0.62 + 0.5 * land + bands) + vec3(0.04) * (1.0 - land);
+    } else {
+        float panel = 0.86 + 0.14 * hash(floor(vLocal * 8.0));
+        albedo = uColor.rgb * panel;
+    }
     float wrap = clamp((dot(n, uLightDir) + 0.25) / 1.25, 0.0, 1.0);
     float fill = 0.5 + 0.5 * n.y;
     float key = clamp((dot(n, uKeyDir) + 0.2) / 1.2, 0.0, 1.0);
@@ -69,8 +91,10 @@ void main() {
     lit += uLightColor * 0.25 * pow(clamp(dot(n, h), 0.0, 1.0), 32.0);
     float rim = pow(1.0 - facing, 3.0);
     lit += vec3(0.35, 0.55, 0.9) * rim * 0.55;
-    lit += uEmission * (1.0 + 0.5 * rim);
-    fragColor = vec4(lit, uMode == 1 ? uColor.a * (0.6 + 0.4 * rim) : 1.0);
+    // Emissive seams: the glow of a structure sits in its panel lines.
+    float seam = 1.0 - smoothstep(0.0, 0.06, abs(fract(vLocal.y * 6.0 + vLocal.x * 2.0) - 0.5));
+    lit += uEmission * (0.6 + 1.4 * seam + 0.5 * rim);
+    fragColor = vec4(lit, alpha);
 }
 )";
 
@@ -121,7 +145,7 @@ void main() {
         gl_Position = p.xyww;
         vBright = aPoint.w;
         vFade = 1.0;
-        gl_PointSize = (1.0 + 1.5 * aPoint.w) * uPixelScale;
+        gl_PointSize = (1.5 + 2.0 * aPoint.w) * uPixelScale;
         return;
     }
     float id = float(gl_VertexID);
