@@ -140,7 +140,8 @@ private:
         const Vector3 scale{std::hypot(world.m[0], world.m[1], world.m[2]),
                             std::hypot(world.m[4], world.m[5], world.m[6]),
                             std::hypot(world.m[8], world.m[9], world.m[10])};
-        const auto seed = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(&ps) >> 4);
+        // Emitters differ by their place in the list, the same from run to run.
+        const auto seed = static_cast<uint32_t>(out_.particles.size() + 1) * 2654435761u;
         out_.blended.push_back({BlendedRef::Kind::Particles, static_cast<uint32_t>(out_.particles.size())});
         out_.particles.push_back(
             {centre, scale, ps.PlayTime(), ps.emissionEnabled, seed, Distance(centre, out_.camera.position)});
