@@ -7,6 +7,7 @@
 #include <string>
 
 #include "backends/sdl/scene/SceneMeshes.h"
+#include "backends/sdl/scene/SceneNoise.h"
 #include "backends/sdl/scene/SceneShaders.h"
 #include "engine/base/Log.h"
 
@@ -19,6 +20,9 @@ using engine::Vector3;
 namespace render = engine::render;
 
 constexpr int kStarCount = 1400;
+constexpr int kNoiseSize = 256;
+// Above this many pixels the scene is drawn at half the resolution.
+constexpr long kFullResolutionPixels = 1200L * 1000L;
 constexpr int kParticlesPerEmitter = 48;
 // Glowing spheres get a halo this many times their size.
 constexpr float kHaloScale = 2.6f;
@@ -126,6 +130,16 @@ SceneRenderer::SceneRenderer() {
 
     glGenVertexArrays(1, &particleVao_);
     glBindVertexArray(0);
+
+    const std::vector<uint8_t> noise = BuildNoiseImage(kNoiseSize);
+    glGenTextures(1, &noise_);
+    glBindTexture(GL_TEXTURE_2D, noise_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kNoiseSize, kNoiseSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, noise.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 SceneRenderer::~SceneRenderer() {
@@ -139,6 +153,7 @@ SceneRenderer::~SceneRenderer() {
     glDeleteBuffers(1, &starVbo_);
     glDeleteVertexArrays(1, &starVao_);
     glDeleteVertexArrays(1, &particleVao_);
+    glDeleteTextures(1, &noise_);
     glDeleteFramebuffers(1, &fbo_);
     glDeleteRenderbuffers(1, &colorRb_);
     glDeleteRenderbuffers(1, &depthRb_);
@@ -151,9 +166,13 @@ void SceneRenderer::Draw(const engine::Scene& scene, int x, int y, int width, in
     if (width <= 0 || height <= 0)
         return;
     render::BuildDrawList(scene, float(width) / float(height), list_);
-    SizeTarget(width, height);
+    const bool half = long(width) * long(height) > kFullResolutionPixels;
+    const int w = half ? (width + 1) / 2 : width, h = half ? (height + 1) / 2 : height;
+    if (half)
+        pixelScale *= 0.5f;
+    SizeTarget(w, h);
     glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
-    glViewport(0, 0, width, height);
+    glViewport(0, 0, w, h);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0.012f, 0.016f, 0.035f, 1);
     glClearDepth(1);
@@ -214,7 +233,7 @@ void SceneRenderer::Draw(const engine::Scene& scene, int x, int y, int width, in
     glBindVertexArray(0);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, width, height, x, y, x + width, y + height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, w, h, x, y, x + width, y + height, GL_COLOR_BUFFER_BIT, half ? GL_LINEAR : GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
@@ -263,6 +282,9 @@ void SceneRenderer::DrawStars(float pixelScale) {
 
 void SceneRenderer::DrawMeshes(std::span<const render::MeshDraw> meshes, const Vector3& star) {
     glUseProgram(meshProgram_);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, noise_);
+    glUniform1i(U(meshProgram_, "uNoise"), 0);
     SetMatrix(meshProgram_, "uViewProj", list_.viewProjection);
     const Vector3& eye = list_.camera.position;
     glUniform3f(U(meshProgram_, "uEye"), eye.x, eye.y, eye.z);

@@ -4,7 +4,9 @@
 // draw list built by engine/render orders them. The meshes are built once; the scene's star
 // (its largest glowing sphere) lights everything, with a soft key light beside the eye.
 // The window has no depth buffer (the UI needs none), so the scene draws into its own
-// framebuffer with depth and copies the result into the window's. Needs a current GL context.
+// framebuffer with depth and copies the result into the window's; on a large window that
+// framebuffer has half the window's resolution (a soft scene under a sharp UI, a quarter of
+// the pixels to shade). Needs a current GL context.
 #include <array>
 #include <span>
 
@@ -57,6 +59,7 @@ private:
     engine::Vector3 keyDir_{0, 1, 0};
     engine::Color lightColor_{1, 0.9f, 0.75f, 1};
     std::vector<float> scratch_;
+    unsigned noise_ = 0;
     unsigned fbo_ = 0, colorRb_ = 0, depthRb_ = 0;
     int targetWidth_ = 0, targetHeight_ = 0;
 };

@@ -38,19 +38,7 @@ uniform vec4 uTexTransform; // offset.xy, scale.zw
 uniform int uNatural;       // 1: a world (land and sea), 0: built metal (panels)
 out vec4 fragColor;
 
-float hash(vec3 p) { return fract(sin(dot(p, vec3(12.9898, 78.233, 37.719))) * 43758.5453); }
-float noise(vec3 p) {
-    vec3 i = floor(p), f = fract(p);
-    f = f * f * (3.0 - 2.0 * f);
-    return mix(mix(mix(hash(i), hash(i + vec3(1,0,0)), f.x), mix(hash(i + vec3(0,1,0)), hash(i + vec3(1,1,0)), f.x), f.y),
-               mix(mix(hash(i + vec3(0,0,1)), hash(i + vec3(1,0,1)), f.x), mix(hash(i + vec3(0,1,1)), hash(i + vec3(1,1,1)), f.x), f.y), f.z);
-}
-
-float fbm(vec3 p) {
-    float s = 0.0, a = 0.5;
-    for (int i = 0; i < 4; ++i) { s += a * noise(p); p = p * 2.03 + vec3(1.7, 9.2, 3.1); a *= 0.5; }
-    return s;
-}
+uniform sampler2D uNoise;  // tiling noise: r land, g clouds, b panels
 
 void main() {
     vec3 n = normalize(vNormal);
@@ -59,28 +47,28 @@ void main() {
     float facing = clamp(dot(n, v), 0.0, 1.0);
     if (uMode == 2) {
         float core = pow(facing, 1.5);
-        float flicker = 0.9 + 0.1 * noise(vLocal * 6.0 + vec3(uTexTransform.xy, 0.0));
+        float flicker = 0.9 + 0.2 * texture(uNoise, vUv * 2.0 + uTexTransform.xy).r;
         vec3 c = uColor.rgb * uColor.a * (0.25 + 1.1 * core) * flicker + uEmission;
         fragColor = vec4(c, 1.0);
         return;
     }
     // Surface detail from the object's own coordinates (moved by the texture transform):
     // continents and bands on round bodies, panels on the rest.
-    vec3 q = vLocal * 5.0 * vec3(uTexTransform.z, uTexTransform.w, uTexTransform.z) + vec3(uTexTransform.xy * 4.0, 0.0);
-    float f = fbm(q);
+    vec2 st = vUv * vec2(2.0, 1.0) * uTexTransform.zw + uTexTransform.xy;
+    vec4 tex = texture(uNoise, st);
     float alpha = 1.0;
     vec3 albedo;
     if (uMode == 1) {
         // A cloud layer: drifting patches, thin at the limb.
-        float c = smoothstep(0.42, 0.68, fbm(q * 1.6 + vec3(0.0, uTexTransform.x * 3.0, 0.0)));
+        float c = smoothstep(0.42, 0.68, tex.g);
         alpha = uColor.a * (0.25 + 1.6 * c) * (0.55 + 0.45 * facing);
         albedo = uColor.rgb;
     } else if (uNatural == 1) {
-        float land = smoothstep(0.45, 0.6, f);
-        float bands = 0.05 * sin(vLocal.y * 38.0 + f * 6.0);
+        float land = smoothstep(0.45, 0.6, tex.r);
+        float bands = 0.05 * sin(vLocal.y * 38.0 + tex.r * 6.0);
         albedo = uColor.rgb * (0.62 + 0.5 * land + bands) + vec3(0.04) * (1.0 - land);
     } else {
-        float panel = 0.86 + 0.14 * hash(floor(vLocal * 8.0));
+        float panel = 0.86 + 0.14 * texture(uNoise, floor(vLocal.xy * 8.0 + vLocal.zz * 5.0) / 64.0).b;
         albedo = uColor.rgb * panel;
     }
     float wrap = clamp((dot(n, uLightDir) + 0.25) / 1.25, 0.0, 1.0);
@@ -168,7 +156,7 @@ out vec4 fragColor;
 void main() {
     float d = length(gl_PointCoord * 2.0 - 1.0);
     float k = clamp(1.0 - d, 0.0, 1.0);
-    fragColor = vec4(uColor.rgb * vBright * vFade * k, 1.0);
+    fragColor = vec4(uColor.rgb * min(1.6 * vBright, 1.0) * vFade * k, 1.0);
 }
 )";
 
