@@ -13,6 +13,7 @@
 #include "engine/base/Folders.h"
 #include "engine/base/Log.h"
 #include "engine/render/SceneViewport.h"
+#include "engine/render/UiCover.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Surface.h"
 
@@ -235,7 +236,9 @@ void WindowHost::DrawFrame(const std::string& capture) {
     }
     const ui::DrawList* list = surface ? &surface->BuildDrawList() : nullptr;
     renderer_->BeginFrame(view_, list ? list->clearRgba : ui::DrawList{}.clearRgba);
-    DrawScene();
+    // The scene shows where the UI lets it: not under a panel that covers the whole window.
+    if (options_.sceneOnly || !list || !engine::render::UiCoversScene(*list, float(sizedWidth_), float(sizedHeight_)))
+        DrawScene();
     if (list && !options_.sceneOnly)
         renderer_->DrawUi(*list, surface->Textures());
     if (overlayShown_)
