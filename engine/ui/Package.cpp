@@ -350,8 +350,9 @@ std::vector<std::string> Package::ComponentNames() const {
 namespace {
 
 std::vector<std::shared_ptr<Package>>& Registry() {
-    static std::vector<std::shared_ptr<Package>> packages;
-    return packages;
+    // Never destroyed, so managers that go away at exit can still unregister their packages.
+    static auto* packages = new std::vector<std::shared_ptr<Package>>();
+    return *packages;
 }
 
 }  // namespace
