@@ -150,8 +150,6 @@ void List::RefreshVirtualList() {
         SetNumItems(NumChildren());
         return;
     }
-    std::fill(extents_.begin(), extents_.end(), -1.0f);
-    offsetsDirty_ = true;
     SyncVirtual(true);
 }
 
@@ -361,8 +359,19 @@ void List::ScrollToView(int index, bool animated, bool setFirst) {
     if (layout_ == ListLayout::Pages) {
         scrollPane()->SetCurrentPageX(index, animated);
     } else if (virtual_) {
-        RebuildOffsets();
-        scrollPane()->ScrollToView(ItemRect(index), animated, setFirst);
+        // Rows measured on the way change the offsets; a jump is corrected until the row sits still.
+        for (int pass = 0; pass < 3; ++pass) {
+            RebuildOffsets();
+            const Rect before = ItemRect(index);
+            scrollPane()->ScrollToView(before, animated, setFirst);
+            if (animated)
+                break;
+            SyncVirtual(false);
+            RebuildOffsets();
+            const Rect after = ItemRect(index);
+            if (after.x == before.x && after.y == before.y && after.w == before.w && after.h == before.h)
+                break;
+        }
     } else {
         const Component* c = GetChildAt(index);
         scrollPane()->ScrollToView({c->x(), c->y(), c->width(), c->height()}, animated, setFirst);

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/ui/Component.h"
+#include "engine/ui/Raster.h"
 
 namespace engine {
 class AssetBundle;
@@ -24,13 +25,19 @@ class AssetBundle;
 
 namespace engine::ui {
 
+// An image item. Its pixels are made the first time it is drawn (Texture()), so loading a
+// package (and checking it at build time) rasterises nothing.
 struct ImageItem {
     std::string id, name;
-    uint32_t texture = 0;
+    ShapeSpec shape;
     int width = 0, height = 0;  // texture pixels
     float designWidth = 0, designHeight = 0;  // natural size in units
     bool nineSlice = false;
     float border[4] = {0, 0, 0, 0};  // left, top, right, bottom, texture pixels
+    // The texture id in UiTextures, rasterised on the first call.
+    uint32_t Texture() const;
+    mutable uint32_t texture = 0;
+    float pixelsPerUnit = 2;
 };
 
 class Package {

@@ -175,3 +175,60 @@ TEST_F(ListTest, PlainListKeepsItsChildrenByIndexAndGoesVirtualWithThem) {
 }
 
 }  // namespace
+
+namespace {
+
+// Rows of differing heights, measured only when rendered: the list still reaches its true bottom
+// and scrolls a row exactly into view.
+class MeasuredRows : public ListTest {
+protected:
+    void SetUp() override {
+        ListTest::SetUp();
+        rows->SetVirtual();
+        rows->SetItemRenderer([](int index, Component& item) {
+            item.SetData(index);
+            item.SetSize(item.width(), 60.0f + static_cast<float>(index % 5) * 40.0f);
+        });
+        rows->SetNumItems(2000);
+    }
+};
+
+TEST_F(MeasuredRows, ScrollBottomKeepsToTheBottomWhileTheLastRowsAreMeasured) {
+    ScrollPane& pane = *rows->scrollPane();
+    pane.ScrollBottom();
+    Frames(2);
+    EXPECT_TRUE(pane.IsBottomMost());
+    EXPECT_EQ(rows->ChildIndexToItemIndex(rows->NumChildren() - 1), 1999);
+    Component* last = rows->GetChildAt(rows->NumChildren() - 1);
+    EXPECT_NEAR(last->y() + last->height(), pane.posY() + pane.viewHeight(), 0.5f);
+    // Animated, from the top.
+    pane.ScrollTop();
+    Frames(1);
+    pane.ScrollBottom(true);
+    Frames(45);
+    EXPECT_TRUE(pane.IsBottomMost());
+}
+
+TEST_F(MeasuredRows, ScrollToViewPutsTheRowAtTheTopAfterMeasuringThoseBefore) {
+    rows->ScrollToView(1500, false, true);
+    const int child = rows->ItemIndexToChildIndex(1500);
+    ASSERT_NE(child, -1);
+    EXPECT_NEAR(rows->GetChildAt(child)->y(), rows->scrollPane()->posY(), 0.5f);
+    EXPECT_EQ(rows->GetFirstChildInView(), 1500);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MeasuredRows, RowsAddedLaterDoNotPullTheListDown) {
+    ScrollPane& pane = *rows->scrollPane();
+    pane.ScrollBottom();
+    Frames(3);
+    ASSERT_TRUE(pane.IsBottomMost());
+    rows->SetNumItems(2010);
+    Frames(2);
+    EXPECT_FALSE(pane.IsBottomMost()) << "the player sees that new rows arrived below";
+}
+
+}  // namespace

@@ -126,6 +126,20 @@ TEST_F(TextTest, GlyphsAreRasterisedAtThePixelSizeOfTheContentScale) {
     EXPECT_EQ(list.vertices[0].y, std::round(list.vertices[0].y));
 }
 
+TEST_F(TextTest, TextFollowsTheScaleOfItsOwnRootWhenSeveralExist) {
+    TextField& t = Field(400, 60, "Ag");
+    const float width = t.TextWidth();
+    Root other;
+    other.SetViewport(2160, 3840);  // a newer root at content scale 2
+    t.InvalidateLayout();
+    EXPECT_NEAR(t.TextWidth(), width, 0.5f);
+    DrawList list;
+    Painter p(list, 1.0f);
+    t.Draw(p);
+    ASSERT_FALSE(list.vertices.empty());
+    EXPECT_LT(list.vertices[2].y - list.vertices[0].y, 34) << "glyphs at this root's pixel size, not twice it";
+}
+
 TEST_F(TextTest, GradientMarkupColoursGlyphTopAndBottom) {
     TextField& t = Field(400, 60, "[color=#ff0000,#0000ff]A[/color]");
     DrawList list;

@@ -14,7 +14,8 @@ inline std::map<std::string, std::string> TestPackageFiles() {
         {"package.json", R"({"name": "TestPackage", "id": "tpkg0001"})"},
         {"images.json", R"({"images": [
             {"id": "img1", "name": "card", "size": [32, 32], "shape": "roundrect", "radius": 8,
-             "fill": "#131A2B", "scale9": [8, 8, 8, 8]}]})"},
+             "fill": "#131A2B", "scale9": [8, 8, 8, 8]},
+            {"id": "img2", "name": "dot", "size": [32, 32], "shape": "circle", "fill": "#FFFFFF"}]})"},
         {"components/Row.json", R"({"id": "row1", "name": "Row", "size": [1000, 80], "children": [
             {"type": "text", "name": "txt", "xy": [0, 0], "size": [1000, 80], "fontSize": 30, "text": ""}]})"},
         {"components/TallRow.json", R"({"id": "row2", "name": "TallRow", "size": [1000, 200], "children": [
