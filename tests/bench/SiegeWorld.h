@@ -1,5 +1,5 @@
 #pragma once
-// The fullest siege for benchmarks: star 6 (or 5), every defence building of the siege scene
+// The fullest siege for benchmarks (the world of SiegeFrameBench): star 6 (or 5), every defence building of the siege scene
 // built and armed, the whole fleet ordered (the super-large ship, four large, seven medium
 // ships, six fighter squadrons) and reinforcements every 10 s; Rebuild buys every destroyed
 // building again so the fight stays at full size.
@@ -29,7 +29,7 @@
 #include "engine/bundle/AssetBundle.h"
 #include "engine/scene/Scene.h"
 #include "game/DataManager.h"
-#include "core/PanelBase.h"
+#include "game/ListPanel.h"
 #include "tests/unit/combat/CombatTables.h"
 
 namespace sfbench {
@@ -37,7 +37,7 @@ namespace sfbench {
 constexpr float kFrame = 1.0f / 45.0f;
 
 // Counts the defence buildings lost (each loss redraws the building list).
-class LossPanel : public PanelBase {
+class LossPanel : public ListPanel {
 public:
     void Init() override {}
     void RefreshBuildList() override { ++lost; }
