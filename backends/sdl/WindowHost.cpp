@@ -237,7 +237,9 @@ void WindowHost::DrawFrame(const std::string& capture) {
     const ui::DrawList* list = surface ? &surface->BuildDrawList() : nullptr;
     renderer_->BeginFrame(view_, list ? list->clearRgba : ui::DrawList{}.clearRgba);
     // The scene shows where the UI lets it: not under a panel that covers the whole window.
-    if (options_.sceneOnly || !list || !engine::render::UiCoversScene(*list, float(sizedWidth_), float(sizedHeight_)))
+    const bool covered =
+        list && !options_.sceneOnly && engine::render::UiCoversScene(*list, float(sizedWidth_), float(sizedHeight_));
+    if (!covered)
         DrawScene();
     if (list && !options_.sceneOnly)
         renderer_->DrawUi(*list, surface->Textures());

@@ -20,9 +20,7 @@ float MaxAbs(const Vector3& s) {
 
 class Builder {
 public:
-    Builder(SceneDrawList& out) : out_(out) {
-        forward_ = out.camera.rotation * Vector3::Forward();
-    }
+    Builder(SceneDrawList& out) : out_(out) { forward_ = out.camera.rotation * Vector3::Forward(); }
 
     void Walk(const Node& node, const Mat4& parent) {
         if (!node.ActiveInHierarchy())
@@ -86,7 +84,8 @@ private:
         if (draw.material.blend == Blend::Opaque) {
             out_.opaque.push_back(draw);
         } else {
-            out_.blended.push_back({BlendedRef::Kind::Mesh, static_cast<uint32_t>(out_.blendedMeshes.size())});
+            out_.blended.push_back(
+                {BlendedRef::Kind::Mesh, static_cast<uint32_t>(out_.blendedMeshes.size())});
             out_.blendedMeshes.push_back(draw);
         }
     }
@@ -102,8 +101,8 @@ private:
     }
 
     static MaterialValues RibbonMaterial(const Renderer& r) {
-        MaterialValues m = r.SharedMaterials().empty() || !r.SharedMaterials()[0] ? MaterialValues{}
-                                                                                  : Combined(r);
+        MaterialValues m =
+            r.SharedMaterials().empty() || !r.SharedMaterials()[0] ? MaterialValues{} : Combined(r);
         if (m.blend == Blend::Opaque)
             m.blend = Blend::Alpha;
         return m;
@@ -209,8 +208,8 @@ void BuildDrawList(const Scene& scene, float aspect, SceneDrawList& out) {
     out.Clear();
     out.camera = ResolveCamera(scene);
     out.view = Mat4::View(out.camera.position, out.camera.rotation);
-    out.projection = Mat4::Perspective(out.camera.fieldOfView, aspect > 0 ? aspect : 1.0f, out.camera.nearClip,
-                                       out.camera.farClip);
+    out.projection = Mat4::Perspective(out.camera.fieldOfView, aspect > 0 ? aspect : 1.0f,
+                                       out.camera.nearClip, out.camera.farClip);
     out.viewProjection = out.projection * out.view;
     if (const Camera* main = Camera::Main(scene)) {
         for (const char* kind : {"Glow", "PostStack"}) {
@@ -224,9 +223,9 @@ void BuildDrawList(const Scene& scene, float aspect, SceneDrawList& out) {
     for (int i = 0; i < scene.RootCount(); ++i) builder.Walk(*scene.Root(i), Mat4::Identity());
     std::sort(out.opaque.begin(), out.opaque.end(),
               [](const MeshDraw& a, const MeshDraw& b) { return a.distance < b.distance; });
-    std::stable_sort(out.blended.begin(), out.blended.end(), [&out](const BlendedRef& a, const BlendedRef& b) {
-        return DistanceOf(out, a) > DistanceOf(out, b);
-    });
+    std::stable_sort(
+        out.blended.begin(), out.blended.end(),
+        [&out](const BlendedRef& a, const BlendedRef& b) { return DistanceOf(out, a) > DistanceOf(out, b); });
 }
 
 }  // namespace engine::render

@@ -1,6 +1,6 @@
 #pragma once
-// The fullest siege for benchmarks (the world of SiegeFrameBench): star 6 (or 5), every defence building of the siege scene
-// built and armed, the whole fleet ordered (the super-large ship, four large, seven medium
+// The fullest siege for benchmarks (the world of SiegeFrameBench): star 6 (or 5), every defence building of
+// the siege scene built and armed, the whole fleet ordered (the super-large ship, four large, seven medium
 // ships, six fighter squadrons) and reinforcements every 10 s; Rebuild buys every destroyed
 // building again so the fight stays at full size.
 #include <unistd.h>

@@ -21,10 +21,12 @@ protected:
     std::string Shot() const { return dir / "scene.png"; }
     void UseSave(const std::string& name) {
         std::filesystem::create_directories(dir / "data");
-        std::filesystem::copy_file(std::string(STARFOLD_TEST_DATA) + "/saves/" + name, dir / "data/ReadMe.json");
+        std::filesystem::copy_file(std::string(STARFOLD_TEST_DATA) + "/saves/" + name,
+                                   dir / "data/ReadMe.json");
     }
     WindowRun Run(const char* seconds) {
-        return RunWindow(dir.path(), "", {"--fast", "--seconds", seconds, "--scene-only", "--screenshot", Shot()});
+        return RunWindow(dir.path(), "",
+                         {"--fast", "--seconds", seconds, "--scene-only", "--screenshot", Shot()});
     }
 
     TempDir dir;

@@ -17,7 +17,9 @@ struct Builder {
         data.vertices.insert(data.vertices.end(), {p.x, p.y, p.z, n.x, n.y, n.z, u, v});
         return index;
     }
-    Vector3 Pos(uint32_t i) const { return {data.vertices[i * 8], data.vertices[i * 8 + 1], data.vertices[i * 8 + 2]}; }
+    Vector3 Pos(uint32_t i) const {
+        return {data.vertices[i * 8], data.vertices[i * 8 + 1], data.vertices[i * 8 + 2]};
+    }
     Vector3 Nrm(uint32_t i) const {
         return {data.vertices[i * 8 + 3], data.vertices[i * 8 + 4], data.vertices[i * 8 + 5]};
     }

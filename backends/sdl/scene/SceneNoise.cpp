@@ -20,7 +20,9 @@ float Smooth(float t) {
 float Noise(float x, float y, int period, int seed) {
     const int x0 = int(std::floor(x)), y0 = int(std::floor(y));
     const float fx = Smooth(x - float(x0)), fy = Smooth(y - float(y0));
-    auto at = [&](int i, int j) { return Hash(((i % period) + period) % period, ((j % period) + period) % period, seed); };
+    auto at = [&](int i, int j) {
+        return Hash(((i % period) + period) % period, ((j % period) + period) % period, seed);
+    };
     const float a = at(x0, y0) + (at(x0 + 1, y0) - at(x0, y0)) * fx;
     const float b = at(x0, y0 + 1) + (at(x0 + 1, y0 + 1) - at(x0, y0 + 1)) * fx;
     return a + (b - a) * fy;

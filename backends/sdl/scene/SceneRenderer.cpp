@@ -134,7 +134,8 @@ SceneRenderer::SceneRenderer() {
     const std::vector<uint8_t> noise = BuildNoiseImage(kNoiseSize);
     glGenTextures(1, &noise_);
     glBindTexture(GL_TEXTURE_2D, noise_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kNoiseSize, kNoiseSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, noise.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kNoiseSize, kNoiseSize, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 noise.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
@@ -233,7 +234,8 @@ void SceneRenderer::Draw(const engine::Scene& scene, int x, int y, int width, in
     glBindVertexArray(0);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, w, h, x, y, x + width, y + height, GL_COLOR_BUFFER_BIT, half ? GL_LINEAR : GL_NEAREST);
+    glBlitFramebuffer(0, 0, w, h, x, y, x + width, y + height, GL_COLOR_BUFFER_BIT,
+                      half ? GL_LINEAR : GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
@@ -321,7 +323,8 @@ void SceneRenderer::DrawQuads(const std::vector<float>& vertices, const Color& c
     glUniform1i(U(glowProgram_, "uShape"), shape);
     glBindVertexArray(glowVao_);
     glBindBuffer(GL_ARRAY_BUFFER, glowVbo_);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(float)), vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(float)), vertices.data(),
+                 GL_STREAM_DRAW);
     glDisable(GL_CULL_FACE);
     glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertices.size() / 5));
     glEnable(GL_CULL_FACE);

@@ -38,7 +38,8 @@ TEST(UiCoverTest, OnlyAnOpaqueUntexturedRectangleOverTheWholeRootHidesTheScene) 
         {"two halves that leave a gap", Rect(0, 0, 540, 960, {0, 1, 2, 0, 1, 3}), false},
         {"nothing drawn", ui::DrawList{}, false},
     };
-    for (const Case& c : cases) EXPECT_EQ(engine::render::UiCoversScene(c.list, 540, 960), c.covers) << c.what;
+    for (const Case& c : cases)
+        EXPECT_EQ(engine::render::UiCoversScene(c.list, 540, 960), c.covers) << c.what;
 
     ui::DrawList clipped = Rect(0, 0, 540, 960);
     clipped.commands[0].clip = {0, 100, 540, 860};
