@@ -59,9 +59,9 @@ void main() {
     float alpha = 1.0;
     vec3 albedo;
     if (uMode == 1) {
-        // A cloud layer: drifting patches, thin at the limb.
+        // A cloud layer: drifting patches, with a blue haze of air at the limb.
         float c = smoothstep(0.42, 0.68, tex.g);
-        alpha = uColor.a * (0.25 + 1.6 * c) * (0.55 + 0.45 * facing);
+        alpha = uColor.a * (0.25 + 1.6 * c) * (0.55 + 0.45 * facing) + 0.7 * pow(1.0 - facing, 2.0);
         albedo = uColor.rgb;
     } else if (uNatural == 1) {
         float land = smoothstep(0.45, 0.6, tex.r);
