@@ -48,7 +48,7 @@ void main() {
     if (uMode == 2) {
         float core = pow(facing, 1.5);
         float flicker = 0.9 + 0.2 * texture(uNoise, vUv * 2.0 + uTexTransform.xy).r;
-        vec3 c = uColor.rgb * uColor.a * (0.25 + 1.1 * core) * flicker + uEmission;
+        vec3 c = uColor.rgb * uColor.a * (0.25 + 1.1 * core) * flicker + uEmission * 0.2;
         fragColor = vec4(c, 1.0);
         return;
     }
@@ -79,9 +79,12 @@ void main() {
     lit += uLightColor * 0.25 * pow(clamp(dot(n, h), 0.0, 1.0), 32.0);
     float rim = pow(1.0 - facing, 3.0);
     lit += vec3(0.35, 0.55, 0.9) * rim * 0.55;
-    // Emissive seams: the glow of a structure sits in its panel lines.
-    float seam = 1.0 - smoothstep(0.0, 0.06, abs(fract(vLocal.y * 6.0 + vLocal.x * 2.0) - 0.5));
-    lit += uEmission * (0.6 + 1.4 * seam + 0.5 * rim);
+    // Emissive seams: a structure's glow sits in its panel lines, in its own hue.
+    float seam = 1.0 - smoothstep(0.0, 0.05, abs(fract(vLocal.y * 4.0) - 0.5));
+    vec3 glowHue = mix(vec3(1.0), uColor.rgb, 0.6);
+    lit += uEmission * glowHue * (0.06 + 0.45 * seam + 0.15 * rim);
+    // Soft shoulder instead of a hard clip.
+    lit = vec3(1.0) - exp(-lit * 1.3);
     fragColor = vec4(lit, alpha);
 }
 )";
