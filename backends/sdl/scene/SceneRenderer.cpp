@@ -24,7 +24,7 @@ constexpr int kNoiseSize = 256;
 // Above this many pixels the scene is drawn at half the resolution.
 constexpr long kFullResolutionPixels = 1200L * 1000L;
 constexpr int kParticlesPerEmitter = 48;
-// Glowing spheres get a halo this many times their size.
+// The star's halo, this many times its size.
 constexpr float kHaloScale = 2.6f;
 
 unsigned Compile(GLenum type, const char* source) {
@@ -184,12 +184,14 @@ void SceneRenderer::Draw(const engine::Scene& scene, int x, int y, int width, in
     // The star of the scene: its largest glowing sphere.
     Vector3 star{0, 0, 1000};
     float starSize = 0;
+    const render::MeshDraw* starMesh = nullptr;
     for (const render::MeshDraw& m : list_.blendedMeshes) {
         if (m.mesh != engine::MeshKind::Sphere || m.material.blend != render::Blend::Additive)
             continue;
         const float size = Length(m.world.TransformDirection({1, 0, 0}));
         if (size > starSize) {
             starSize = size;
+            starMesh = &m;
             star = m.world.Translation();
             lightColor_ = {0.55f + 0.45f * m.material.color.r, 0.5f + 0.45f * m.material.color.g,
                            0.45f + 0.45f * m.material.color.b, 1};
@@ -215,7 +217,9 @@ void SceneRenderer::Draw(const engine::Scene& scene, int x, int y, int width, in
             case render::BlendedRef::Kind::Mesh: {
                 const render::MeshDraw& m = list_.blendedMeshes[ref.index];
                 DrawMeshes({&m, 1}, star);
-                if (m.material.blend == render::Blend::Additive && m.mesh == engine::MeshKind::Sphere)
+                // Only the star gets a halo: shots and explosions glow by themselves, and a
+                // halo on each would cost more fill than the whole rest of a siege.
+                if (&m == starMesh)
                     DrawHalo(m);
                 break;
             }
