@@ -20,7 +20,7 @@ float MaxAbs(const Vector3& s) {
 
 class Builder {
 public:
-    Builder(SceneDrawList& out) : out_(out) { forward_ = out.camera.rotation * Vector3::Forward(); }
+    explicit Builder(SceneDrawList& out) : out_(out) { forward_ = out.camera.rotation * Vector3::Forward(); }
 
     void Walk(const Node& node, const Mat4& parent) {
         if (!node.ActiveInHierarchy())
