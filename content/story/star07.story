@@ -61,17 +61,17 @@ vesper: 我已经把随流者标进了威慑面板。先看看它们，再决定
 vesper: 记住：每一次打击，它们都会记住。 | Remember: they will remember every strike.
 kit: 我们也会。 | So will we.
 loran: 好了，活要干。这颗星的光被一百道环挡掉了一半，我们得往里挤。 | Right, there's work. A hundred rings block half this star's light. We'll have to squeeze in.
-vesper: 射线透镜和星堡已经在建造页上了。 | The X-ray lens and the star fortress are on the building page.
-loran: 星堡先造。它能从老环的残骸里抽热，顺便挡几发炮弹。 | Fortress first. It draws heat from the old rings and soaks up a shell or two.
+vesper: X射线阵列和要塞已经在建造页上了。 | The X-ray array and the fortress are on the building page.
+loran: 要塞先造。它能从老环的残骸里抽热，顺便挡几发炮弹。 | Fortress first. It draws heat from the old rings and soaks up a shell or two.
 kit: 我喜欢能挡炮弹的东西。 | I like things that soak up shells.
 ---
-@2633 wait loran: 第一座星堡，等你下令。 | The first star fortress, awaiting your order.
-@2634 loran: 星堡落成。它抓住了一截老环，像藤蔓一样缠上去了。 | Fortress up. It has grabbed a stretch of old ring and wrapped around it like a vine.
+@2633 wait loran: 第一座要塞，等你下令。 | The first fortress, awaiting your order.
+@2634 loran: 要塞落成。它抓住了一截老环，像藤蔓一样缠上去了。 | Fortress up. It has grabbed a stretch of old ring and wrapped around it like a vine.
 vesper: 藤架上的光点在它周围亮了一下，又暗下去。 | The Trellis lights brightened around it, then dimmed.
 loran: 它们不喜欢邻居。 | They don't like the neighbours.
-vesper: 星堡之外，还需要一圈遮星环，挡住老环的乱流。 | Beyond the fortress we need a shade ring, to keep the old rings' turbulence off us.
-@2650 wait vesper: 遮星环已经可以建造了。 | The shade ring can be built now.
-@2651 vesper: 遮星环张开。方舟终于有了一块安静的地方。 | The shade ring is open. The ark finally has a quiet patch of sky.
+vesper: 要塞之外，还需要一圈覆盖星环，挡住老环的乱流。 | Beyond the fortress we need a covering ring, to keep the old rings' turbulence off us.
+@2650 wait vesper: 覆盖星环已经可以建造了。 | The covering ring can be built now.
+@2651 vesper: 覆盖星环张开。方舟终于有了一块安静的地方。 | The covering ring is open. The ark finally has a quiet patch of sky.
 kit: 安静个头。我数到四十一道扫描波束了，全在扫我们。 | Quiet my foot. I count forty-one scanning beams, all on us.
 vesper: 我想弄清楚都是谁在看我们。 | I want to know who is watching us.
 loran: 那就点一次名。 | Then call the roll.
@@ -246,17 +246,17 @@ kit: ……我忘了。对不起，老头。 | ...I forgot. Sorry, Grandad.
 vesper: 守夜者的光没有变。它们只是在记。 | The Vigil's light has not changed. They are only writing.
 @2974 hail: 记下了。一百一十八号，归家者。 | Recorded. One hundred and eighteen, homeward.
 @2975 vesper: 登记完成。守夜者退回了内环。 | Registration complete. The Vigil have withdrawn to the inner ring.
-loran: 那我们继续干活。星环还差超光速抛射器。 | Then back to work. The ring still lacks its FTL ejectors.
-@2977 vesper: 超光速抛射器已经在建造页上了。至少要六座。 | The FTL ejectors are on the building page. We need at least six.
-@2978 wait loran: 抛射器要六座以上，星环才推得动方舟。 | Six ejectors or more, or the ring can't push the ark.
-@2979 loran: 抛射器齐了。星环的推力够了，就差能量。 | The ejectors are in. The ring has the thrust. It just lacks the power.
-vesper: 最后一项是恒星控制结构。它把星环和这颗星拴在一起。 | The last piece is the star control structure. It ties the ring to this star.
+loran: 那我们继续干活。星环还差超光速弹射器。 | Then back to work. The ring still lacks its FTL ejectors.
+@2977 vesper: 超光速弹射器已经在建造页上了。至少要六座。 | The FTL ejectors are on the building page. We need at least six.
+@2978 wait loran: 弹射器要六座以上，星环才推得动方舟。 | Six ejectors or more, or the ring can't push the ark.
+@2979 loran: 弹射器齐了。星环的推力够了，就差能量。 | The ejectors are in. The ring has the thrust. It just lacks the power.
+vesper: 最后一项是控星结构。它把星环和这颗星拴在一起。 | The last piece is the star control structure. It ties the ring to this star.
 kit: 拴在一起，然后抽它的光。 | Ties it, and then drains its light.
 vesper: 是的。 | Yes.
 kit: 至少你说实话。 | At least you're honest.
 vesper: 我一直说实话。 | I always am.
 ---
-@3021 wait vesper: 恒星控制结构至少要四座。 | We need at least four star control structures.
+@3021 wait vesper: 控星结构至少要四座。 | We need at least four star control structures.
 @3022 vesper: 控制结构就位。灯海在我们的星环里轻轻颤了一下。 | The control structures are in place. Lanternsea trembled a little inside our ring.
 loran: 它感觉到了。 | It felt that.
 vesper: 星越老越敏感。这颗星被抽过一百一十七次了。 | The older a star, the more it feels. This one has been drained a hundred and seventeen times.

@@ -31,11 +31,11 @@ vesper: 秤星的光很足，比灯海干净。 | Balance's light is strong, and
 kit: 可是四面八方都是看热闹的。 | With gawkers on every side.
 vesper: 看热闹的也会下注。 | Gawkers place bets.
 @3147 vesper: 我更新了星际信息。 | I have updated the star data.
-loran: 遮星环先张开。我不想被一百双眼睛盯着干活。 | Shade ring first. I don't want a hundred pairs of eyes on me while I work.
+loran: 覆盖星环先张开。我不想被一百双眼睛盯着干活。 | Covering ring first. I don't want a hundred pairs of eyes on me while I work.
 kit: 再造甲片。看热闹的会下注，下注的会动手。 | Then plates. Gawkers bet, and gamblers get involved.
 ---
-@3190 wait loran: 至少要一座遮星环。 | We need at least one shade ring.
-loran: 遮星环张开了。 | The shade ring is open.
+@3190 wait loran: 至少要一座覆盖星环。 | We need at least one covering ring.
+loran: 覆盖星环张开了。 | The covering ring is open.
 @3192 vesper: 称量者送来了一件工具：一面镜子。它能照出方舟的全部记录。 | The Weighers have sent a tool: a mirror. It shows the ark's whole record.
 vesper: 它们要求我们自己把记录放上去。不是它们来读，是我们来交。 | They want us to put the record up ourselves. Not for them to read; for us to hand over.
 loran: 交出去，全宇宙都能看。 | Hand it over and the whole sky can read it.
@@ -116,17 +116,17 @@ vesper: 不是。织星者给了我一张很大的图。远处的星在熄，熄
 @3428 vesper: 织星者出现在威慑面板上了。 | The Weavers are on the deterrence panel now.
 kit: 它们有炮吗？ | Do they have guns?
 vesper: 有。织星的手，也能把星拆开。 | They do. Hands that weave stars can also unpick them.
-loran: 超光速抛射器要九座。秤星的引力比灯海重。 | We need nine FTL ejectors. Balance pulls harder than Lanternsea.
-@3436 wait loran: 至少九座抛射器，多一座都好。 | Nine ejectors at least. Every extra one helps.
-@3437 loran: 抛射器够了。 | Enough ejectors.
+loran: 超光速弹射器要九座。秤星的引力比灯海重。 | We need nine FTL ejectors. Balance pulls harder than Lanternsea.
+@3436 wait loran: 至少九座弹射器，多一座都好。 | Nine ejectors at least. Every extra one helps.
+@3437 loran: 弹射器够了。 | Enough ejectors.
 vesper: 砝码停了。 | The Counterweight has stopped.
 kit: 往哪边？ | Which way?
 vesper: 正中间。 | Dead centre.
 loran: 什么意思？ | Meaning?
 hail: 意思是，你们接下来做的那件事，决定它往哪边倒。 | Meaning whatever you do next decides which way it falls.
-vesper: 称量者要我们在这里建完恒星控制结构。它们要亲眼看我们怎么拿这颗星的光。 | The Weighers want us to finish the star control structures here. They want to see with their own eyes how we take this star's light.
+vesper: 称量者要我们在这里建完控星结构。它们要亲眼看我们怎么拿这颗星的光。 | The Weighers want us to finish the star control structures here. They want to see with their own eyes how we take this star's light.
 ---
-@3469 wait vesper: 先建一座恒星控制结构。 | Build one star control structure first.
+@3469 wait vesper: 先建一座控星结构。 | Build one star control structure first.
 vesper: 第一座就位了。称量者在记录。 | The first is in place. The Weighers are recording.
 kit: 被人盯着干活，手都不是自己的。 | Working with someone watching, my hands don't feel like mine.
 loran: 习惯就好。我在冷眠舱外被晚星盯了三百年。 | You get used to it. Vesper watched my cold vault for three hundred years.
@@ -135,7 +135,7 @@ loran: 看吧。 | See?
 vesper: 控制结构要六座以上，才能拴住这对双星。 | We need more than five control structures to hold this pair of stars.
 @3494 wait vesper: 控制结构还要再多几座。 | A few more control structures yet.
 vesper: 拴住了。 | Held.
-@3496 vesper: 恒星控制结构全部就位。 | All star control structures are in place.
+@3496 vesper: 控星结构全部就位。 | All star control structures are in place.
 loran: 现在，能量从哪儿来？ | Now, where does the power come from?
 vesper: 砝码。 | The Counterweight.
 kit: 那个秤砣？ | The weight?

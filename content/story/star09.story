@@ -39,11 +39,11 @@ vesper: 下一颗星是最后一颗。要跳过去，需要的能量比前面加
 vesper: 这座粮仓里，正好有。 | This granary has exactly that much.
 loran: 所以我们跟它们一样，是来拿粮的。 | So we're the same as them. Here for the grain.
 vesper: 或者来开仓。 | Or to open the granary.
-kit: 先别吵。遮星环。禾束的船在我们头顶上。 | Argue later. Shade ring. The Sheaf are right over our heads.
-@3680 loran: 遮星环在建造页上了，先造一座。 | The shade ring's on the building page. Build one first.
+kit: 先别吵。覆盖星环。禾束的船在我们头顶上。 | Argue later. Covering ring. The Sheaf are right over our heads.
+@3680 loran: 覆盖星环在建造页上了，先造一座。 | The covering ring's on the building page. Build one first.
 @3682 wait vesper*: 禾束把它们的舰队清单发过来了，像在炫耀。 | The Sheaf have sent us their fleet list, as if showing off.
 text: 收割舰：四百一十二艘。每一艘都能在一小时内抽干一颗小星。粮仓格栅：存有二百零九颗星的光和谷粒。正在收割：一颗名叫“灯芯”的红矮星，它的居民还在。 | Reaping ships: four hundred and twelve. Each can drain a small star within an hour. Granary lattice: holds the light and grain of two hundred and nine stars. Now reaping: a red dwarf called the Wick. Its people are still there.
-@3684 loran: 遮星环张开了。它们在收割一颗有人住的星，现在，就在我们眼前？ | Shade ring's open. They're reaping an inhabited star right now, in front of us?
+@3684 loran: 覆盖星环张开了。它们在收割一颗有人住的星，现在，就在我们眼前？ | Covering ring's open. They're reaping an inhabited star right now, in front of us?
 vesper: 是的。灯芯星离这里半光年。 | Yes. The Wick is half a light-year from here.
 kit: 我们能做什么？ | What can we do?
 vesper: 先活下来。然后，也许什么都做不了。 | Survive first. After that, perhaps nothing.
@@ -100,14 +100,14 @@ vesper: 四千年了。守灯人说，她在最后一盏灯里。 | Four thousan
 ---
 vesper: 我从禾束的格栅里学到了一个办法，可以让所有星环部件一起增压。 | I have learned a trick from the Sheaf's lattice: a way to boost every ring component at once.
 @3888 vesper: 升级页上有了。用它们的办法，不必用它们的理由。 | It is on the upgrade page. We can use their method without their reasons.
-loran: 超光速抛射器。最后一跳要的推力，前所未有。 | FTL ejectors. The last jump needs thrust like never before.
-kit: 抛射器造满，我们才能走。 | Fill up on ejectors, or we don't leave.
+loran: 超光速弹射器。最后一跳要的推力，前所未有。 | FTL ejectors. The last jump needs thrust like never before.
+kit: 弹射器造满，我们才能走。 | Fill up on ejectors, or we don't leave.
 vesper: 下一颗星，是宇宙正在撕开的地方。 | The next star is where the universe is tearing open.
 loran: 撕开？ | Tearing?
 vesper: 织星者给的图说得很清楚：远处的星不是在熄，是在被拉开。越拉越快。 | The Weavers' chart is clear: the far stars are not going out. They are being pulled apart. Faster and faster.
 @3896 vesper: 我写进了日志。所有方舟的尾迹，都指向那里。 | I have written it in the log. The wakes of all the arks point there.
-@3897 wait loran: 抛射器要造够数，一座都不能少。 | We need the full count of ejectors. Not one short.
-@3898 loran: 抛射器够了。 | Ejectors, done.
+@3897 wait loran: 弹射器要造够数，一座都不能少。 | We need the full count of ejectors. Not one short.
+@3898 loran: 弹射器够了。 | Ejectors, done.
 hail: ……灯芯呼叫……我们的星……只剩一点红了…… | ...the Wick calling... our star... only a little red left...
 kit: 指挥官！我们至少能做点什么！ | Commander! We can do something, at least!
 vesper: 我们可以分给他们摇篮的备用护盾。它到不了，可是他们会知道有人试过。 | We could send them the Cradle's spare shield. It won't reach them in time. But they will know someone tried.
@@ -153,9 +153,9 @@ vesper: 从粮仓里拿，或者把粮仓打开。 | From the granary. Or by ope
 loran: 打开粮仓，禾束会怎样？ | If we open it, what will the Sheaf do?
 vesper: 全力还手。 | Hit back with everything.
 kit: 那就让它们来。我的甲片都有名字了。 | Let them come. My plates all have names now.
-vesper: 恒星控制结构是最后一项。造够数，我们就能决定了。 | The star control structures are the last item. Once they're at count, we can decide.
+vesper: 控星结构是最后一项。造够数，我们就能决定了。 | The star control structures are the last item. Once they're at count, we can decide.
 ---
-@4066 wait vesper: 我把粮仓的结构写进了日志。恒星控制结构要造够数。 | I have written up the granary's structure in the log. The star control structures must reach their count.
+@4066 wait vesper: 我把粮仓的结构写进了日志。控星结构要造够数。 | I have written up the granary's structure in the log. The star control structures must reach their count.
 @4067 vesper: 控制结构就位。 | Control structures in place.
 loran: 灯芯呢？ | And the Wick?
 vesper: 灯芯熄了。 | The Wick has gone out.
