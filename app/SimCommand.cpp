@@ -14,6 +14,7 @@
 #include "engine/base/Folders.h"
 #include "engine/base/Log.h"
 #include "engine/base/Prefs.h"
+#include "game/autoplay/SimPlot.h"
 #include "game/autoplay/SimReport.h"
 #include "game/autoplay/Simulation.h"
 
@@ -22,6 +23,7 @@ namespace {
 struct SimArgs {
     SimOptions sim;
     std::string report;
+    std::string plot;
     std::string dataDir;
     std::string assetsDir;
     bool quiet = false;
@@ -75,7 +77,7 @@ bool Parse(const std::vector<std::string>& words, SimArgs& args, std::string& er
         }
         static const char* const kValued[] = {"--policy", "--seed",      "--until",    "--report",
                                               "--away",   "--reload-at", "--data-dir", "--assets-dir",
-                                              "--ads",    "--limit",     "--taps"};
+                                              "--ads",    "--limit",     "--taps",       "--plot"};
         if (std::find(std::begin(kValued), std::end(kValued), flag) == std::end(kValued)) {
             error = "unknown option '" + flag + "'";
             return false;
@@ -110,6 +112,10 @@ bool Parse(const std::vector<std::string>& words, SimArgs& args, std::string& er
             if (value->empty())
                 return bad("a file name");
             args.report = *value;
+        } else if (flag == "--plot") {
+            if (value->empty())
+                return bad("a file name");
+            args.plot = *value;
         } else if (flag == "--away") {
             const auto away = Away(*value);
             if (!away)
@@ -210,6 +216,14 @@ int RunSim(std::vector<std::string> words) {
                 status = 1;
             }
         }
+        if (!args.plot.empty()) {
+            std::ofstream file(args.plot, std::ios::trunc);
+            WriteSimSvg(result, file);
+            if (!file.flush()) {
+                std::cerr << "starfold sim: cannot write the plot " << args.plot << '\n';
+                status = 1;
+            }
+        }
         if (!result.reached) {
             std::cerr << "starfold sim: " << result.stopReason << '\n';
             status = 1;
@@ -226,7 +240,7 @@ int RunSim(std::vector<std::string> words) {
 
 const CommandRegistrar registrar(
     "sim",
-    "[--policy P] [--seed N] [--until star:K|ending|seconds:S] [--report FILE] [--away S@WHEN]... "
+    "[--policy P] [--seed N] [--until star:K|ending|seconds:S] [--report FILE] [--plot FILE.svg] [--away S@WHEN]... "
     "[--reload-at S] [--ads take|refuse] [--limit S] [--taps N] [--data-dir DIR] [--quiet]  play the game "
     "headless at accelerated time",
     &RunSim);

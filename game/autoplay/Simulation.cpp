@@ -163,6 +163,19 @@ std::string TargetText(const SimTarget& target) {
     return {};
 }
 
+SimSample Sample(const DataManager& dm, const Autoplayer& player, double play) {
+    SimSample s;
+    s.seconds = play;
+    s.round = dm.CurData->CurRound;
+    s.star = dm.CurStarIndex;
+    s.chatIndex = dm.CurData->CurChatIndex;
+    s.power = dm.CurPower;
+    s.rate = static_cast<double>(dm.TotalRates);
+    const AutoplayCounters& c = player.Counters();
+    s.purchases = c.plans + c.upgrades + c.buildings;
+    return s;
+}
+
 }  // namespace
 
 SimResult RunSimulation(const SimOptions& options) {
@@ -202,6 +215,7 @@ SimResult RunSimulation(const SimOptions& options) {
         current.star = DataManager::Instance().CurStarIndex;
         AutoplayCounters atStarStart;
         double play = 0.0;
+        double nextSample = 0.0;
         while (true) {
             DataManager* dm = &DataManager::Instance();
             if (Reached(options.until, *dm, result, play)) {
@@ -232,6 +246,10 @@ SimResult RunSimulation(const SimOptions& options) {
             ++result.frames;
             play = static_cast<double>(result.frames) * kFrameSeconds;
             player.Step(play);
+            if (play >= nextSample) {
+                nextSample = play + std::max(options.sampleSeconds, kFrameSeconds);
+                result.samples.push_back(Sample(*dm, player, play));
+            }
 
             if (player.WaitingForPower())
                 current.waitPowerSeconds += kFrameSeconds;
@@ -256,6 +274,7 @@ SimResult RunSimulation(const SimOptions& options) {
             if (const auto ending = player.Ending(); ending && !endingRecorded) {
                 endingRecorded = true;
                 result.endings.push_back(*ending);
+                result.endingSeconds.push_back(play);
                 if (options.until.kind != SimTarget::Kind::Ending) {
                     current.playSeconds = play - current.startSeconds;
                     current.counters = Minus(player.Counters(), atStarStart);
@@ -280,6 +299,7 @@ SimResult RunSimulation(const SimOptions& options) {
         result.playSeconds = play;
         result.totals = player.Counters();
         result.final = CaptureState();
+        result.samples.push_back(Sample(DataManager::Instance(), player, play));
         progress(play);
     }
     result.wallSeconds = std::chrono::duration<double>(Steady::now() - wallStart).count();
