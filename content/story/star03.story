@@ -237,4 +237,3 @@ goto @1009
 @1009 wait vesper: 跃迁前，方舟需要解锁下一颗行星的航道。 | Before the jump, the ark must unlock the route to the next planet.
 @1010 vesper: 方舟进入曲速。铁砧星，再见。 | The ark is entering warp. Farewell, Anvil.
 @1011 wait loran: 下一站，会是我们的家吗？ | Next stop... could it be home?
-end vesper: （第三章完。未完待续。） | (End of chapter three. To be continued.)

@@ -5,8 +5,7 @@
 speaker kit      icon=ui://MainPackage/Icon_Kit bar=ui://MainPackage/Bar_Npc res=ui://MainPackage/Item_NpcImport
 speaker hail     icon=ui://MainPackage/Icon_Signal bar=ui://MainPackage/Bar_Npc res=ui://MainPackage/Item_NpcImport
 
-@2539 wait loran: 抓稳。这一跳比哪一次都长。 | Hold on. This jump is longer than any before it.
-vesper: 曲速结束。我们到了第七颗星。 | Warp complete. We have reached the seventh star.
+@2540 vesper: 曲速结束。我们到了第七颗星。 | Warp complete. We have reached the seventh star.
 loran: ……那是什么？整颗星都在闪。 | ...What is that? The whole star is glittering.
 vesper: 不是星在闪。是环。 | It is not the star. It is rings.
 vesper: 一百一十七道星环，一层套一层，全都熄了火。 | One hundred and seventeen star rings, one inside the other, all of them cold.
