@@ -81,8 +81,10 @@ void Marker(std::ostream& out, double x, const std::string& label, const char* c
     const double bottom = PanelTop(kPanels - 1) + kPanelHeight;
     out << "<line class=\"marker\" x1=\"" << Num(x) << "\" y1=\"" << kTop << "\" x2=\"" << Num(x) << "\" y2=\""
         << bottom << "\" stroke=\"" << colour << "\" stroke-dasharray=\"4 3\"/>\n";
-    out << "<text x=\"" << Num(x + 3) << "\" y=\"" << kTop + 12 << "\" font-size=\"11\" fill=\"" << colour << "\">"
-        << label << "</text>\n";
+    // Near the right edge the label goes to the left of its line.
+    const bool left = x > kWidth - kRight - 80.0;
+    out << "<text x=\"" << Num(left ? x - 3 : x + 3) << "\" y=\"" << kTop + 12 << "\" font-size=\"11\" fill=\"" << colour
+        << "\"" << (left ? " text-anchor=\"end\"" : "") << ">" << label << "</text>\n";
 }
 
 }  // namespace
