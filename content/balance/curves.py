@@ -23,8 +23,8 @@ PRICE = {
     "CtrledNuclearBerg": (40000, 1.25), "CombinedNeclearBerg": (400000, 1.3),
     # Stars 4-6: the ark grid (buildings 11, 12) and the war ring (14-18); counts start
     # again at 0 at every star except the grid's.
-    "ArkReactor": (10, 1.13), "MagneticSkin": (150, 1.14), "XRayer": (2000, 1.15), "OrbitNode": (12000, 1.16),
-    "Fortress": (60000, 1.17), "Rampart": (3e5, 1.18), "AnnihilateCore": (1.5e6, 1.2),
+    "ArkReactor": (10, 1.15), "MagneticSkin": (100, 1.14), "XRayer": (500, 1.15), "OrbitNode": (3000, 1.16),
+    "Fortress": (10000, 1.17), "Rampart": (50000, 1.18), "AnnihilateCore": (200000, 1.2),
     # Stars 7-10: the arrival at star 7 starts the economy over from taps (power 0, tap 1),
     # as the arrival at star 4 did; the control works (buildings 20, 21) keep their units
     # through stars 8 and 9, the others start again at every star.
@@ -46,7 +46,7 @@ CAPS = {
         "AnnihilateCore": 5},
     5: {"CtrledNuclearBerg": 8, "CombinedNeclearBerg": 5, "ArkReactor": 30, "MagneticSkin": 26, "XRayer": 25,
         "OrbitNode": 20, "Fortress": 16, "Rampart": 12, "AnnihilateCore": 8},
-    6: {"ArkReactor": 35, "MagneticSkin": 30, "XRayer": 30, "OrbitNode": 25, "Fortress": 16, "Rampart": 14,
+    6: {"ArkReactor": 45, "MagneticSkin": 40, "XRayer": 30, "OrbitNode": 25, "Fortress": 16, "Rampart": 14,
         "AnnihilateCore": 10},
     7: {"MiniBlock": 25, "LatentSwarm": 20, "CoveringRing": 16, "StarCtrlFrame": 12, "FTLEjector": 10,
         "StarCtrlStruct": 6},

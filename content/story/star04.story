@@ -301,6 +301,6 @@ vesper: 四号曲速航行已经列入计划。 | Warp Four is on the plans list
 @1334 vesper: 星际信息已更新：岸上有了我们的第一座定居点。 | Star data updated: Shore holds our first settlement.
 goto @1347
 
-@1347 wait vesper: 跃迁前，方舟需要解锁下一颗行星的航道。 | Before the jump, the ark must unlock the route to the next planet.
+@1347 wait vesper: 我在计算去枢纽的航道。 | I am plotting the route to Hinge.
 @1348 vesper: 方舟进入曲速。港湾，再见。 | The ark is entering warp. Farewell, Haven.
 @1349 wait kit: 我打赌它们会跟上来。 | I bet they follow us.

@@ -2,7 +2,7 @@
 
 vesper: 曲速结束。这里是枢纽，一黄一红两颗恒星，互相绕着转。 | Warp complete. This is Hinge: two stars, one yellow, one red, circling each other.
 @1351 loran: 两个太阳。影子也有两个，一浓一淡。 | Two suns. Two shadows too, one dark, one pale.
-kit: 我赢了。它们没有跟上来。 | I win. They didn't follow us.
+kit: 咦，它们没有跟上来。这回我输了。 | Huh. They didn't follow us. I lose the bet.
 vesper: 柯缇，它们不需要跟上来。 | Kit, they did not need to follow.
 vesper: 双星的引力平衡点上停着一艘船。比方舟大一百倍。 | At the balance point between the two stars there is a ship. A hundred times the size of the ark.
 ledger: 记录：它们自己来了。 | Entry: they came of their own accord.
@@ -356,6 +356,6 @@ loran: 五号曲速航行已列入计划。 | Warp Five is on the plans list.
 @1876 vesper: 星际信息已更新：枢纽，第一枚会还光的星环在这里诞生。 | Star data updated: Hinge, where the first ring that gives back was born.
 goto @1917
 
-@1917 wait vesper: 跃迁前，方舟需要解锁下一颗行星的航道。 | Before the jump, the ark must unlock the route to the next planet.
+@1917 wait vesper: 我在计算去空心的航道。账簿给了我们坐标。 | I am plotting the route to Hollow. The Ledger gave us the coordinates.
 @1918 vesper: 方舟进入曲速。枢纽，再见。 | The ark is entering warp. Farewell, Hinge.
 @1919 wait ledger: 记录：方舟前往空心。账簿同行。 | Entry: the ark departs for Hollow. The Ledger goes with it.

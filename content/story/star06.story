@@ -24,7 +24,7 @@ ledger: 它们在读。它们读得很慢。它们在每一颗星那里都停很
 text: 守墓人致债务人：我们读了你们的记录。你们在每一颗星都停下来，都犹豫过。上一艘船从来不犹豫。可犹豫不是偿还。空心的核里有九百万个名字。我们不会让任何一枚星环再靠近它。把你们的摇篮放在行星上，它是安全的——只要你们的星环离遗忆远一点。我们会看着。 | The Wardens to the debtors: we have read your log. At every star you stopped and hesitated. The last ship never hesitated. But hesitation is not payment. Nine million names lie in Hollow's core. We will not let any ring near it again. Set your Cradle on the planet; it is safe there, so long as your ring keeps away from the Remembrance. We will be watching.
 kit: 这算欢迎还是威胁？ | Is that a welcome or a threat?
 ledger: 两栏都记了。 | Both columns are entered.
-vesper: 那是一座记忆晶格，像余烬的核心，只是大一百万倍。它们叫它“遗忆”。 | It is a memory lattice, like Ash's core, only a million times larger. They call it the Remembrance.
+vesper: 空心的核里是一座记忆晶格，像余烬的核心，只是大一百万倍。它们叫它“遗忆”。 | Hollow's core holds a memory lattice, like Ash's core, only a million times larger. They call it the Remembrance.
 ledger: 我也是从遗忆里出来的。账簿是遗忆派出去记账的那一部分。 | I came out of the Remembrance too. The Ledger is the part it sent out to keep accounts.
 loran: 所以你跟晚星一样，是一个……智能。 | So you're like Vesper. A... mind.
 ledger: 我们都是被留下来记住的东西。 | We are both things left behind to remember.
@@ -219,7 +219,7 @@ vesper: 核心一次齐射，就能让摇篮曲和大型舰失去动力。不需
 @2283 wait kit: 齐射，指挥官。瞄引擎。让它们活着回家。 | Volley, Commander. Aim for the engines. Let them go home alive.
 vesper: 齐射……命中。摇篮曲停下来了，所有的船都停下来了。 | Volley... hit. Lullaby has stopped. Every ship has stopped.
 @2285 vesper: 守墓人停火了。围攻结束。日志已更新。 | The Wardens have ceased fire. The siege is over. The log is updated.
-kit: 柯缇回舱。 | Kit, back aboard.
+kit: 柯缇，回舱完毕。 | Kit here. Back aboard.
 loran: 你手套破了。 | Your glove's torn.
 kit: 嗯。我也不知道什么时候破的。 | Yeah. No idea when that happened.
 ledger: 记录：第三次围攻，结束。损失……账簿请求不念这一行。 | Entry: the third siege, ended. Losses... the Ledger asks not to read this line.
@@ -339,6 +339,6 @@ loran: 走之前，我想再看一眼。一颗被我们这种船吃掉的星，�
 @2529 wait kit: 够了，洛岚。再看就走不了了。 | That's enough, Loran. Any longer and we'll never leave.
 goto @2537
 
-@2537 wait vesper: 跃迁前，方舟需要解锁下一颗行星的航道。 | Before the jump, the ark must unlock the route to the next planet.
+@2537 wait vesper: 我在计算下一颗星的航道。 | I am plotting the route to the next star.
 @2538 vesper: 方舟进入曲速。空心，再见。 | The ark is entering warp. Farewell, Hollow.
 @2539 wait loran: 下一站……账簿说，会有人读这本账。 | Next stop... the Ledger says someone will read this account.
