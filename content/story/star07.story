@@ -143,7 +143,7 @@ vesper: 那它就是很久以前从我们这里走出去的人。 | Then it is s
 loran: 先造甲片。有没有名字，都得有墙。 | Plates first. Name or no name, we need a wall.
 @2789 wait kit: 战环至少要四块甲片才能合拢。 | The war ring needs at least four plates to close.
 vesper: 甲片合拢了。摇篮的上空有了第一道墙。 | The plates have closed. There is a first wall over the Cradle.
-@2791 kit: 四块。我给它们起了名字：婶婶三号、佩尔、九号，还有“别碎”。 | Four. I've named them: Auntie III, Pell, Nine, and Don't Break.
+@2791 kit: 四块。名字照旧：姨妈第三、佩尔第三、九号第三，还有一块新的，叫“别碎”。 | Four. Same names as ever: Auntie the third, Pell the third, Nine the third, and a new one called Don't Break.
 loran: 最后一个名字好。 | I like the last name.
 kit: 我也是。 | So do I.
 vesper: 岸裔……如果他们在，他们在问摇篮里的人还记不记得岸。 | The Shoreborn... if they are out there, they are asking whether the people in the Cradle still remember Shore.

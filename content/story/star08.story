@@ -91,7 +91,7 @@ kit: 在造，在造。 | On it, on it.
 loran: 战环至少要六块甲片。看热闹的人太多了。 | The war ring needs at least six plates. Too many gawkers.
 ---
 @3354 wait kit: 六块以上。少一块我都睡不着。 | Six or more. One short and I can't sleep.
-@3355 kit: 六块，齐了。婶婶三号在最前面。 | Six, all up. Auntie III at the front.
+@3355 kit: 六块，齐了。姨妈第三在最前面。 | Six, all up. Auntie the third at the front.
 vesper: 称量者说，称量的时候到了。 | The Weighers say it is time for the weighing.
 vesper: 它们需要方舟把星环的全部读数接到砝码上。 | They need the ark to connect every reading of our ring to the Counterweight.
 loran: 我来接。计划页上有了。 | I'll hook it up. It's on the plans page.

@@ -74,6 +74,8 @@ kit: 几分钟。 | A few minutes.
 vesper: 我在记录他们说的每一句话。 | I am recording every word they say.
 hail: ……我们有一首歌，唱给熄灭的星听。如果有人在录，请把它带走…… | ...We have a song we sing to stars that go out. If anyone is recording, please take it with you...
 vesper: 我在录。 | I am recording.
+vesper: 洛岚，这首歌的最后两句……就是空心那首歌丢掉的两句。 | Loran, the last two lines of this song... are the two lines missing from Hollow's song.
+kit: 我说过我们会把后两句带回来。没想到是从一颗快熄的星上。 | I said we'd bring back the last two lines. I didn't think it'd be from a dying star.
 loran: 晚星。 | Vesper.
 vesper: 我没事，洛岚。读数正常。 | I'm all right, Loran. Readings normal.
 loran: 你每次说读数正常，都不正常。 | Every time you say readings normal, they aren't.
@@ -222,7 +224,7 @@ kit: 禾束动了！全舰队！ | The Sheaf are moving! The whole fleet!
 hail: 一百一十八号。你们偷了我们的四千年。 | One hundred and eighteen. You have stolen our four thousand years.
 @4275 vesper: 我更新了星际信息。粮仓在发光，从里到外。 | I have updated the star data. The granary is shining, inside and out.
 loran: 甲片！顶住！ | Plates! Hold!
-kit: 婶婶三号，佩尔，九号，别碎，灯芯……都给我站住！ | Auntie III, Pell, Nine, Don't Break, Wick... all of you, stand!
+kit: 姨妈第三、佩尔第三、九号第三、别碎、灯芯……都给我站住！ | Auntie the third, Pell the third, Nine the third, Don't Break, Wick... all of you, stand!
 vesper: 谷粒在离开。苔原，歌，遗忆那样的记忆，一粒一粒地飞出去。 | The grain is leaving. Moss, songs, memories like the Remembrance, flying out one by one.
 vesper: 它们经过方舟的时候，会留下一点热。我们只拿这一点。 | As they pass the ark they leave a little warmth. That is all we take.
 loran: 真慢啊。 | So slow.
