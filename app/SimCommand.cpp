@@ -27,7 +27,11 @@ struct SimArgs {
     std::string dataDir;
     std::string assetsDir;
     bool quiet = false;
+    bool limitGiven = false;
 };
+
+// A whole play-through runs nine processes of up to four and a half hours each.
+constexpr double kEndingLimitSeconds = 48.0 * 3600.0;
 
 std::optional<SimTarget> Target(const std::string& text) {
     if (text == "ending")
@@ -147,6 +151,7 @@ bool Parse(const std::vector<std::string>& words, SimArgs& args, std::string& er
             if (!seconds || *seconds <= 0)
                 return bad("seconds of play above 0");
             args.sim.limitSeconds = *seconds;
+            args.limitGiven = true;
         } else if (flag == "--taps") {
             const auto taps = ParseSeconds(*value);
             if (!taps || *taps > 45)
@@ -154,6 +159,8 @@ bool Parse(const std::vector<std::string>& words, SimArgs& args, std::string& er
             args.sim.play.tapsPerSecond = *taps;
         }
     }
+    if (!args.limitGiven && args.sim.until.kind == SimTarget::Kind::Ending)
+        args.sim.limitSeconds = kEndingLimitSeconds;
     return true;
 }
 
