@@ -77,13 +77,14 @@ void PanelBox(std::ostream& out, int panel, const char* title, const std::string
         << "\" font-size=\"11\" text-anchor=\"end\">" << low << "</text>\n";
 }
 
-void Marker(std::ostream& out, double x, const std::string& label, const char* colour) {
+// Labels of `row` 1 sit below those of row 0, so that an ending right after a star stays readable.
+void Marker(std::ostream& out, double x, const std::string& label, const char* colour, int row) {
     const double bottom = PanelTop(kPanels - 1) + kPanelHeight;
     out << "<line class=\"marker\" x1=\"" << Num(x) << "\" y1=\"" << kTop << "\" x2=\"" << Num(x) << "\" y2=\""
         << bottom << "\" stroke=\"" << colour << "\" stroke-dasharray=\"4 3\"/>\n";
     // Near the right edge the label goes to the left of its line.
     const bool left = x > kWidth - kRight - 80.0;
-    out << "<text x=\"" << Num(left ? x - 3 : x + 3) << "\" y=\"" << kTop + 12 << "\" font-size=\"11\" fill=\"" << colour
+    out << "<text x=\"" << Num(left ? x - 3 : x + 3) << "\" y=\"" << kTop + 12 + 14 * row << "\" font-size=\"11\" fill=\"" << colour
         << "\"" << (left ? " text-anchor=\"end\"" : "") << ">" << label << "</text>\n";
 }
 
@@ -127,10 +128,10 @@ void WriteSimSvg(const SimResult& result, std::ostream& out) {
     // A line where each star begins, after the first one of the run.
     for (std::size_t i = 1; i < result.stars.size(); ++i) {
         const StarRecord& s = result.stars[i];
-        Marker(out, f.X(s.startSeconds), "star " + std::to_string(s.star), "#666");
+        Marker(out, f.X(s.startSeconds), "star " + std::to_string(s.star), "#666", 0);
     }
     for (std::size_t i = 0; i < result.endingSeconds.size() && i < result.endings.size(); ++i)
-        Marker(out, f.X(result.endingSeconds[i]), "ending " + std::to_string(result.endings[i]), "#c0392b");
+        Marker(out, f.X(result.endingSeconds[i]), "ending " + std::to_string(result.endings[i]), "#c0392b", 1);
     const double axis = PanelTop(kPanels - 1) + kPanelHeight + 16.0;
     out << "<text x=\"" << kLeft << "\" y=\"" << axis << "\" font-size=\"11\">" << Minutes(f.t0) << "</text>\n";
     out << "<text x=\"" << kWidth - kRight << "\" y=\"" << axis << "\" font-size=\"11\" text-anchor=\"end\">"
