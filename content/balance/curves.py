@@ -37,11 +37,11 @@ NEEDS = ["RayPoint", "Reactor", "Frame", "Rampart", "AnnihilateCore", "StarCtrlF
 # star: {family: cap}; families not named have cap 0 at that star.
 CAPS = {
     1: {"SolarArray": 25, "ColdFusionGenerator": 20, "Robotcluster": 15, "StarRingRelayPoint": 14,
-        "StarRingReactor": 11, "StarRingFrame": 7},
+        "StarRingReactor": 11, "StarRingFrame": 20},
     2: {"SolarArray": 30, "ColdFusionGenerator": 25, "Robotcluster": 20, "StarRingRelayPoint": 16,
-        "StarRingReactor": 12, "StarRingFrame": 8},
+        "StarRingReactor": 12, "StarRingFrame": 22},
     3: {"SolarArray": 35, "ColdFusionGenerator": 30, "Robotcluster": 25, "StarRingRelayPoint": 20,
-        "StarRingReactor": 15, "StarRingFrame": 12, "CtrledNuclearBerg": 6, "CombinedNeclearBerg": 3},
+        "StarRingReactor": 15, "StarRingFrame": 26, "CtrledNuclearBerg": 6, "CombinedNeclearBerg": 3},
     4: {"ArkReactor": 25, "MagneticSkin": 22, "XRayer": 20, "OrbitNode": 14, "Fortress": 10, "Rampart": 8,
         "AnnihilateCore": 5},
     5: {"CtrledNuclearBerg": 8, "CombinedNeclearBerg": 5, "ArkReactor": 30, "MagneticSkin": 26, "XRayer": 25,
