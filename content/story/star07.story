@@ -55,7 +55,7 @@ loran: 敢什么？ | Dare what?
 vesper: 还手。在这片星域，不还手的船会被拆成零件。 | Hit back. In these parts, a ship that never hits back gets stripped for parts.
 kit: 方舟有一套威慑系统。从港湾那次围攻之后我就一直在调。 | The ark has a deterrence system. I've been tuning it since the siege at Haven.
 kit: 打击要飞一段时间才到，对方也会还手。可总比干等着被拆强。 | A strike takes time to arrive, and they'll answer it. Still beats waiting to be taken apart.
-vesper: 我已经把随流者标进了威慑面板。先看看它们，再决定。 | I have marked the Wake on the deterrence panel. Look at them first. Then decide.
+vesper: 我这就把随流者标进威慑面板。先看看它们，再决定。 | I am marking the Wake on the deterrence panel. Look at them first. Then decide.
 @2597 wait vesper: 打开威慑面板，看一看随流者。 | Open the deterrence panel and take a look at the Wake.
 vesper: 记住：每一次打击，它们都会记住。 | Remember: they will remember every strike.
 kit: 我们也会。 | So will we.
