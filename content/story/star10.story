@@ -74,6 +74,15 @@ vesper: 最后一次，也请碰一下。 | At the end, please touch it once mor
 me: 我会的。 | I will.
 kit: 好了，别哭。我们还有活要干。 | All right, no crying. There's work to do.
 loran: 谁哭了。 | Who's crying.
+vesper: 洛岚，门边漂着很多冷眠舱。 | Loran, there are cold vaults drifting by the gate. Many.
+loran: 谁的？ | Whose?
+vesper: 每一艘方舟的。每个舱门上，写的都是同一个名字。 | Every ark's. Every hatch has the same name on it.
+loran: ……洛岚。 | ...Loran.
+vesper: 一百一十七个。没有一个醒过来。 | A hundred and seventeen. Not one of them woke.
+loran: 那我替他们醒着。 | Then I'll stay awake for them.
+kit: 老头，这是我听你说过最像我的一句话。 | Grandad, that's the most like me you've ever sounded.
+vesper: 守夜者的灯和守灯人的灯，还挂在方舟外面。它们一路跟到了这里。 | The Vigil's lamp and the Lamplighters' lamp still hang outside the ark. They came all the way here with us.
+kit: 最后一块甲片，我还没起名字。就叫“一百一十八”。 | I haven't named the last plate. Call it One Hundred and Eighteen.
 vesper: 两条路都在计划页上了。 | Both ways are on the plans page.
 ---
 @4497 stop vesper: 穿过门，还是留下来对冲？这是最后一个选择，指挥官。 | Through the gate, or stay and push back? This is the last choice, Commander.
