@@ -14,7 +14,10 @@ std::vector<std::string> SaveRecordProblems(const PlayerData& data);
 // counts of owned items.
 std::string SaveSummary(const PlayerData& data);
 
-// "show FILE" and "check FILE" of the save command. Returns the exit status:
+inline constexpr const char* kSaveCommandDescription = "Summarise or validate a save file.";
+
+// "show FILE" and "check FILE" of the save command (`args` are the words after
+// "save"; --help prints the usage). Returns the exit status:
 // 0 done (check: the file is valid), 1 the file is unreadable or invalid (the
 // message names the file, byte offset and member), 2 bad usage.
 int RunSaveCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

@@ -201,18 +201,20 @@ TEST_F(TablepackTool, BadCommandLinesAndHelp) {
         int status;
         const char* expected;
     } cases[] = {
-        {"", 2, "no command given"},
-        {"squash a b", 2, "unknown command 'squash'"},
-        {"check", 2, "expected 1 file argument(s), got 0"},
-        {"check --key-hex 1234 x.data", 2, "44 hexadecimal digits"},
-        {"check --key-hex", 2, "--key-hex needs a value"},
-        {"dump --verbose x.data", 2, "unknown option '--verbose'"},
+        {"", 2, "tablepack: a command is needed (pack, unpack, dump, check)"},
+        {"squash a b", 2, "tablepack: squash: unknown command"},
+        {"check", 2, "tablepack check: FILE.data is required"},
+        {"pack In.tsv", 2, "tablepack pack: OUT.data is required"},
+        {"check a.data b.data", 2, "tablepack check: b.data: unexpected argument"},
+        {"check --key-hex 1234 x.data", 2, "--key-hex: bad value '1234' (expected 44 hexadecimal digits)"},
+        {"check --key-hex", 2, "--key-hex: needs a value"},
+        {"dump --verbose x.data", 2, "tablepack dump: --verbose: unknown option"},
         {"check /nonexistent/Missing.data", 1, "/nonexistent/Missing.data: cannot open the file"},
-        {"--help", 0, "usage: tablepack COMMAND"},
-        {"pack --help", 0, "usage: tablepack pack"},
-        {"unpack --help", 0, "usage: tablepack unpack"},
-        {"dump --help", 0, "usage: tablepack dump"},
-        {"check --help", 0, "usage: tablepack check"},
+        {"--help", 0, "usage: tablepack [OPTIONS] COMMAND"},
+        {"pack --help", 0, "usage: tablepack pack [OPTIONS] IN.tsv OUT.data"},
+        {"unpack --help", 0, "usage: tablepack unpack [OPTIONS] IN.data OUT.tsv"},
+        {"dump --help", 0, "usage: tablepack dump [OPTIONS] FILE.data"},
+        {"check --help", 0, "usage: tablepack check [OPTIONS] FILE.data"},
     };
     for (const auto& c : cases) {
         const ToolRun run = RunTablepack(c.args);
