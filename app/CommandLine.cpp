@@ -18,21 +18,24 @@ void AddGameOptions(CLI::App& app, GameOptions& o) {
     cli::Switch(app, "--headless", o.headless, "run without a window");
     cli::Switch(app, "--fast", o.fast, "simulated time: 1/45 s per frame, frames as fast as\npossible");
     cli::Value<double>(
-        app, "--seconds", "S", ParseSeconds, [&o](double s) { o.seconds = s; }, "a number of seconds, 0 or more",
-        "run S seconds (simulated with --fast), then exit");
+        app, "--seconds", "S", ParseSeconds, [&o](double s) { o.seconds = s; },
+        "a number of seconds, 0 or more", "run S seconds (simulated with --fast), then exit");
     cli::Value<uint64_t>(
         app, "--seed", "N", ParseSeed, [&o](uint64_t n) { o.seed = n; }, "a whole number",
         "seed the random source (default: a new seed, written\nto the log)");
     cli::Text(app, "--data-dir", "DIR", o.dataDir,
-              "folder for saves, preferences and the log (default\n$STARFOLD_DATA_DIR, else $XDG_DATA_HOME/starfold, else\n"
+              "folder for saves, preferences and the log (default\n$STARFOLD_DATA_DIR, else "
+              "$XDG_DATA_HOME/starfold, else\n"
               "~/.local/share/starfold)");
     cli::Text(app, "--assets-dir", "DIR", o.assetsDir,
-              "folder of the packed tables and bundles (default\n$STARFOLD_ASSETS_DIR, else StreamingAssets beside the\n"
+              "folder of the packed tables and bundles (default\n$STARFOLD_ASSETS_DIR, else StreamingAssets "
+              "beside the\n"
               "program, else /usr/share/starfold)");
     cli::Value<engine::LogLevel>(
         app, "--log-level", "L", ParseLevel, [&o](engine::LogLevel l) { o.logLevel = l; },
         "debug, info, warning or error",
-        "debug, info, warning or error: what the terminal shows\n(default warning; the log file gets every line)");
+        "debug, info, warning or error: what the terminal shows\n(default warning; the log file gets every "
+        "line)");
 }
 
 }  // namespace

@@ -12,8 +12,8 @@
 namespace {
 
 // Exit statuses of `content check` beyond cli::kDone and cli::kUsage.
-constexpr int kFaults = 1;        // the content marked complete has faults
-constexpr int kUnreadable = 3;    // a table or the scope file cannot be read: nothing was checked
+constexpr int kFaults = 1;      // the content marked complete has faults
+constexpr int kUnreadable = 3;  // a table or the scope file cannot be read: nothing was checked
 
 constexpr const char* kCheckNotes =
     "Proves that the packed tables fit the game's scripts and code. The scope file\n"
@@ -74,13 +74,16 @@ int Refs() {
 CommandAction DefineContent(CLI::App& content) {
     content.require_subcommand(1);
     auto args = std::make_shared<CheckArgs>();
-    CLI::App& check = cli::Command(content, "check", "Prove the packed content fits the game's scripts and code.");
+    CLI::App& check =
+        cli::Command(content, "check", "Prove the packed content fits the game's scripts and code.");
     cli::Text(check, "--assets-dir", "DIR", args->assetsDir,
-              "folder of the packed tables (default as for the game:\n$STARFOLD_ASSETS_DIR, else StreamingAssets beside the\n"
+              "folder of the packed tables (default as for the game:\n$STARFOLD_ASSETS_DIR, else "
+              "StreamingAssets beside the\n"
               "program, else /usr/share/starfold)");
-    cli::Text(check, "--scope", "FILE", args->scopeFile,
-              "the content marked complete (default: Completion.txt\nin the assets folder, the build's copy of\n"
-              "content/Completion.txt)");
+    cli::Text(
+        check, "--scope", "FILE", args->scopeFile,
+        "the content marked complete (default: Completion.txt\nin the assets folder, the build's copy of\n"
+        "content/Completion.txt)");
     cli::Switch(check, "--all", args->all, "also list the problems of content not yet complete");
     check.footer(kCheckNotes);
     CLI::App& refs = cli::Command(content, "refs", "Print every content entry the scripts name, as a table.");
@@ -93,7 +96,8 @@ CommandAction DefineContent(CLI::App& content) {
     };
 }
 
-const CommandRegistrar registrar("content", "Check the packed content against the game, list what the scripts name.",
+const CommandRegistrar registrar("content",
+                                 "Check the packed content against the game, list what the scripts name.",
                                  &DefineContent);
 
 }  // namespace

@@ -66,13 +66,13 @@ constexpr const char* kPolicies =
     "                        every big choice\n"
     "The run prints a table per star; it exits 1 when it stops before its target.";
 
-
 void AddSimOptions(CLI::App& app, SimArgs& a) {
     SimOptions& sim = a.sim;
     cli::Value<AnswerPolicy>(
         app, "--policy", "P", [](const std::string& t) { return ParseAnswerPolicy(t); },
         [&sim](AnswerPolicy p) { sim.play.policy = p; }, AnswerPolicyChoices(),
-        "how the player answers and which plan it buys at a big\nchoice (default first; the policies are below)");
+        "how the player answers and which plan it buys at a big\nchoice (default first; the policies are "
+        "below)");
     cli::Value<uint64_t>(
         app, "--seed", "N", ParseSeed, [&sim](uint64_t n) { sim.seed = n; }, "a whole number",
         "seed of the random source (default 1)");
@@ -90,7 +90,9 @@ void AddSimOptions(CLI::App& app, SimArgs& a) {
         "after S seconds of play, save, tear the game down and\nstart it again from its save");
     cli::Value<bool>(
         app, "--ads", "A",
-        [](const std::string& t) { return t == "take" || t == "refuse" ? std::optional(t == "take") : std::nullopt; },
+        [](const std::string& t) {
+            return t == "take" || t == "refuse" ? std::optional(t == "take") : std::nullopt;
+        },
         [&sim](bool take) { sim.play.takeAds = take; }, "take or refuse",
         "take or refuse the ad offers (default refuse)");
     cli::Value<double>(
@@ -102,13 +104,17 @@ void AddSimOptions(CLI::App& app, SimArgs& a) {
         [&sim](double s) { sim.limitSeconds = s; }, "seconds of play above 0",
         "give up after S seconds of play (default 43200)");
     cli::Value<double>(
-        app, "--taps", "N", [](const std::string& t) {
+        app, "--taps", "N",
+        [](const std::string& t) {
             const auto n = ParseSeconds(t);
             return n && *n <= 45 ? n : std::nullopt;
-        }, [&sim](double n) { sim.play.tapsPerSecond = n; },
-        "taps per second from 0 to 45", "taps per second while tapping pays (default 5)");
-    cli::Text(app, "--data-dir", "DIR", a.dataDir, "folder for the run's saves and log (default: a new\ntemporary one, removed afterwards)");
-    cli::Text(app, "--assets-dir", "DIR", a.assetsDir, "folder of the packed tables and bundles (default as\nfor the game)");
+        },
+        [&sim](double n) { sim.play.tapsPerSecond = n; }, "taps per second from 0 to 45",
+        "taps per second while tapping pays (default 5)");
+    cli::Text(app, "--data-dir", "DIR", a.dataDir,
+              "folder for the run's saves and log (default: a new\ntemporary one, removed afterwards)");
+    cli::Text(app, "--assets-dir", "DIR", a.assetsDir,
+              "folder of the packed tables and bundles (default as\nfor the game)");
     cli::Switch(app, "--quiet", a.quiet, "no progress lines while the run goes on");
     app.footer(kPolicies);
 }

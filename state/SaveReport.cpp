@@ -115,9 +115,11 @@ int RunSaveCommand(const std::vector<std::string>& args, std::ostream& out, std:
     const auto program = cli::Program("starfold save", kSaveCommandDescription);
     program->require_subcommand(1);
     std::string path;
-    CLI::App& show = cli::Command(*program, "show", "Summarise a save: ship, star, power, date and owned items.");
+    CLI::App& show =
+        cli::Command(*program, "show", "Summarise a save: ship, star, power, date and owned items.");
     cli::Argument(show, "FILE", path, "the save file");
-    CLI::App& check = cli::Command(*program, "check", "Validate a save; exit 0 only when the game can use it.");
+    CLI::App& check =
+        cli::Command(*program, "check", "Validate a save; exit 0 only when the game can use it.");
     cli::Argument(check, "FILE", path, "the save file");
     if (const auto status = cli::Parse(*program, args, out, err))
         return *status;

@@ -53,7 +53,8 @@ std::optional<std::string> LeftOver(CLI::App& app) {
         if (app.get_require_subcommand_min() == 0 || Selected(app))
             return std::nullopt;
         std::string names;
-        for (const CLI::App* command : CommandsOf(app)) names += (names.empty() ? "" : ", ") + command->get_name();
+        for (const CLI::App* command : CommandsOf(app))
+            names += (names.empty() ? "" : ", ") + command->get_name();
         return "a command is needed (" + names + ")";
     }
     const std::string& word = words.front();
@@ -99,7 +100,9 @@ CLI::Option* Switch(CLI::App& app, const std::string& flag, bool& target, const 
     return app.add_flag(flag, target, description)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast)
         ->check(CLI::Validator(
-            [](std::string& value) { return value == "true" ? std::string() : std::string("takes no value"); },
+            [](std::string& value) {
+                return value == "true" ? std::string() : std::string("takes no value");
+            },
             "", ""));
 }
 
@@ -107,11 +110,14 @@ CLI::Option* Text(CLI::App& app, const std::string& flag, const std::string& val
                   const std::string& description) {
     return Value<std::string>(
         app, flag, valueName,
-        [](const std::string& text) { return text.empty() ? std::nullopt : std::optional<std::string>(text); },
+        [](const std::string& text) {
+            return text.empty() ? std::nullopt : std::optional<std::string>(text);
+        },
         [&target](std::string value) { target = std::move(value); }, "a name that is not empty", description);
 }
 
-CLI::Option* Argument(CLI::App& app, const std::string& name, std::string& target, const std::string& description) {
+CLI::Option* Argument(CLI::App& app, const std::string& name, std::string& target,
+                      const std::string& description) {
     return app.add_option(name, target, description)->required()->type_name("");
 }
 

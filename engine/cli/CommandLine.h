@@ -52,7 +52,8 @@ CLI::Option* Text(CLI::App& app, const std::string& flag, const std::string& val
                   const std::string& description);
 
 // A required word in place ("FILE"), and a required list of one or more ("CHAPTER...").
-CLI::Option* Argument(CLI::App& app, const std::string& name, std::string& target, const std::string& description);
+CLI::Option* Argument(CLI::App& app, const std::string& name, std::string& target,
+                      const std::string& description);
 CLI::Option* Arguments(CLI::App& app, const std::string& name, std::vector<std::string>& target,
                        const std::string& description);
 
@@ -78,7 +79,8 @@ template <class T>
 CLI::Option* Value(CLI::App& app, const std::string& flag, const std::string& valueName,
                    std::function<std::optional<T>(const std::string&)> parse, std::function<void(T)> store,
                    const std::string& expected, const std::string& description) {
-    auto apply = [flag, parse = std::move(parse), store = std::move(store), expected](const CLI::results_t& r) {
+    auto apply = [flag, parse = std::move(parse), store = std::move(store),
+                  expected](const CLI::results_t& r) {
         for (const std::string& text : r) {
             std::optional<T> value = parse(text);
             if (!value)

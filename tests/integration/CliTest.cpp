@@ -38,7 +38,8 @@ std::string Slurp(const std::string& path) {
 }
 
 // Runs `program` with `args` (and `env` assignments before it).
-RunResult RunProgram(const std::string& program, const std::vector<std::string>& args, const std::string& env = "") {
+RunResult RunProgram(const std::string& program, const std::vector<std::string>& args,
+                     const std::string& env = "") {
     TempDir capture;
     std::string command = env + " " + Quote(program);
     for (const auto& a : args) command += " " + Quote(a);
@@ -71,11 +72,15 @@ TEST(Cli, EveryCommandAnswersHelpWithItsUsageAndFlags) {
         const char* usage;
         std::vector<const char*> listed;
     } cases[] = {
-        {STARFOLD_BIN, {"--help"}, "usage: starfold [OPTIONS] [COMMAND]",
-         {"--version", "--headless", "--fast", "--seconds S", "--seed N", "--data-dir DIR", "--assets-dir DIR",
-          "--log-level L", "content", "save", "sim"}},
+        {STARFOLD_BIN,
+         {"--help"},
+         "usage: starfold [OPTIONS] [COMMAND]",
+         {"--version", "--headless", "--fast", "--seconds S", "--seed N", "--data-dir DIR",
+          "--assets-dir DIR", "--log-level L", "content", "save", "sim"}},
         {STARFOLD_BIN, {"-h"}, "usage: starfold [OPTIONS] [COMMAND]", {"--headless"}},
-        {STARFOLD_BIN, {"sim", "--help"}, "usage: starfold sim [OPTIONS]",
+        {STARFOLD_BIN,
+         {"sim", "--help"},
+         "usage: starfold sim [OPTIONS]",
          {"--policy P", "--seed N", "--until T", "--report FILE", "--away S@WHEN", "--reload-at S", "--ads A",
           "--limit S", "--taps N", "--data-dir DIR", "--assets-dir DIR", "--quiet", "first, second, third",
           "reaping, symbiosis"}},
@@ -83,16 +88,31 @@ TEST(Cli, EveryCommandAnswersHelpWithItsUsageAndFlags) {
         {STARFOLD_BIN, {"save", "check", "--help"}, "usage: starfold save check [OPTIONS] FILE", {"FILE"}},
         {STARFOLD_BIN, {"save", "show", "-h"}, "usage: starfold save show [OPTIONS] FILE", {"FILE"}},
         {STARFOLD_BIN, {"content", "--help"}, "usage: starfold content [OPTIONS] COMMAND", {"check", "refs"}},
-        {STARFOLD_BIN, {"content", "check", "--help"}, "usage: starfold content check [OPTIONS]",
+        {STARFOLD_BIN,
+         {"content", "check", "--help"},
+         "usage: starfold content check [OPTIONS]",
          {"--assets-dir DIR", "--scope FILE", "--all", "exit status: 0"}},
         {STARFOLD_BIN, {"content", "refs", "--help"}, "usage: starfold content refs [OPTIONS]", {}},
-        {tools + "tablepack", {"--help"}, "usage: tablepack [OPTIONS] COMMAND", {"pack", "unpack", "dump", "check"}},
-        {tools + "tablepack", {"pack", "--help"}, "usage: tablepack pack [OPTIONS] IN.tsv OUT.data",
+        {tools + "tablepack",
+         {"--help"},
+         "usage: tablepack [OPTIONS] COMMAND",
+         {"pack", "unpack", "dump", "check"}},
+        {tools + "tablepack",
+         {"pack", "--help"},
+         "usage: tablepack pack [OPTIONS] IN.tsv OUT.data",
          {"--key-hex HEX"}},
-        {tools + "tablepack", {"dump", "--help"}, "usage: tablepack dump [OPTIONS] FILE.data", {"--key-hex HEX"}},
-        {tools + "storyc", {"--help"}, "usage: storyc [OPTIONS] BASE_LANGUAGES.tsv OUT_CHAT.tsv",
+        {tools + "tablepack",
+         {"dump", "--help"},
+         "usage: tablepack dump [OPTIONS] FILE.data",
+         {"--key-hex HEX"}},
+        {tools + "storyc",
+         {"--help"},
+         "usage: storyc [OPTIONS] BASE_LANGUAGES.tsv OUT_CHAT.tsv",
          {"CHAPTER.story"}},
-        {tools + "bundlepack", {"--help"}, "usage: bundlepack [OPTIONS] ASSETS_DIR OUT_DIR", {"bundles.json"}},
+        {tools + "bundlepack",
+         {"--help"},
+         "usage: bundlepack [OPTIONS] ASSETS_DIR OUT_DIR",
+         {"bundles.json"}},
     };
     for (const auto& c : cases) {
         std::string shown = c.program;
@@ -104,7 +124,8 @@ TEST(Cli, EveryCommandAnswersHelpWithItsUsageAndFlags) {
         EXPECT_TRUE(!description.empty() && description.back() == '.') << shown << ": " << description;
         EXPECT_NE(r.out.find("\n" + std::string(c.usage)), std::string::npos) << shown << "\n" << r.out;
         EXPECT_NE(r.out.find("-h,--help"), std::string::npos) << shown;
-        for (const char* item : c.listed) EXPECT_NE(r.out.find(item), std::string::npos) << shown << ": " << item;
+        for (const char* item : c.listed)
+            EXPECT_NE(r.out.find(item), std::string::npos) << shown << ": " << item;
     }
 }
 
@@ -248,13 +269,18 @@ TEST(Cli, ContentCheckStatusTellsDamagedTablesFromFaults) {
         int status;
         const char* output;  // on standard output, or else on standard error
     } cases[] = {
-        {"shipped content, its own scope", {"--assets-dir", built}, 0,
+        {"shipped content, its own scope",
+         {"--assets-dir", built},
+         0,
          "No problems in the content marked complete."},
         {"shipped content, environment", {}, 0, "No problems in the content marked complete."},
         {"all of it called complete", {"--assets-dir", built, "--scope", everything}, 1, "ERROR"},
         {"damaged table", {"--assets-dir", damaged}, 3, "PlanItemData.data: not a valid zlib stream"},
         {"missing table", {"--assets-dir", missing}, 3, "TipInfo.data: cannot be read"},
-        {"missing scope", {"--assets-dir", built, "--scope", dir / "none.txt"}, 3, "none.txt: cannot be read"},
+        {"missing scope",
+         {"--assets-dir", built, "--scope", dir / "none.txt"},
+         3,
+         "none.txt: cannot be read"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> args = {"content", "check"};

@@ -115,7 +115,8 @@ int main(int argc, char** argv) {
     const auto program = cli::Program(
         "bundlepack", "Pack the asset folders into zip bundles and write the resource configuration.");
     std::string assetsDir, outDir;
-    cli::Argument(*program, "ASSETS_DIR", assetsDir, "folder with one sub-folder per bundle and bundles.json");
+    cli::Argument(*program, "ASSETS_DIR", assetsDir,
+                  "folder with one sub-folder per bundle and bundles.json");
     cli::Argument(*program, "OUT_DIR", outDir, "folder the bundles are written to (made when missing)");
     program->footer(
         "ASSETS_DIR/bundles.json names the bundles whose files game code loads by asset path:\n"

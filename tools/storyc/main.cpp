@@ -50,9 +50,11 @@ int main(int argc, char** argv) {
         "storyc", "Compile the story chapters into the chat table and the language sheet for the packer.");
     std::string baseLanguages, outChat, outLanguages;
     std::vector<std::string> chapters;
-    cli::Argument(*program, "BASE_LANGUAGES.tsv", baseLanguages, "the language sheet the story's texts are added to");
+    cli::Argument(*program, "BASE_LANGUAGES.tsv", baseLanguages,
+                  "the language sheet the story's texts are added to");
     cli::Argument(*program, "OUT_CHAT.tsv", outChat, "the chat table (ChatItemData) to write");
-    cli::Argument(*program, "OUT_LANGUAGES.tsv", outLanguages, "the language sheet with the story's texts, to write");
+    cli::Argument(*program, "OUT_LANGUAGES.tsv", outLanguages,
+                  "the language sheet with the story's texts, to write");
     cli::Arguments(*program, "CHAPTER.story", chapters, "the chapters, one or more");
     program->footer(kNotes);
     if (const auto status = cli::Parse(*program, argc, argv))

@@ -37,20 +37,27 @@ constexpr std::size_t kMostFiles = 2;
 
 const std::vector<Verb>& Verbs() {
     static const std::vector<Verb> verbs = {
-        {"pack", "Pack a source table.",
+        {"pack",
+         "Pack a source table.",
          "IN.tsv is UTF-8 text: a line of column names, a line of types (int, long, float,\n"
          "bool, string), a line of comments, then the data rows, cells separated by tabs;\n"
          "\\t \\n \\r \\\\ inside a cell stand for tab, line feed, carriage return and\n"
          "backslash. Every cell must fit its column's type. OUT.data is replaced atomically.",
          {{"IN.tsv", "the source table"}, {"OUT.data", "the packed table to write"}},
          [](const Args& a) { TablePack::Pack(a.files[0], a.files[1], a.key); }},
-        {"unpack", "Write the source form of a packed table.", "Packing the result again gives the same cells.",
+        {"unpack",
+         "Write the source form of a packed table.",
+         "Packing the result again gives the same cells.",
          {{"IN.data", "the packed table"}, {"OUT.tsv", "the source table to write"}},
          [](const Args& a) { TablePack::Unpack(a.files[0], a.files[1], a.key); }},
-        {"dump", "Print every cell of a packed table, one per line.", "The header rows are included.",
+        {"dump",
+         "Print every cell of a packed table, one per line.",
+         "The header rows are included.",
          {{"FILE.data", "the packed table"}},
          [](const Args& a) { std::fputs(TablePack::Dump(a.files[0], a.key).c_str(), stdout); }},
-        {"check", "Parse a packed table strictly and report its size.", "Prints the row and column counts.",
+        {"check",
+         "Parse a packed table strictly and report its size.",
+         "Prints the row and column counts.",
          {{"FILE.data", "the packed table"}},
          [](const Args& a) { std::printf("%s\n", TablePack::Check(a.files[0], a.key).c_str()); }},
     };
