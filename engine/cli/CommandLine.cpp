@@ -43,12 +43,12 @@ std::vector<CLI::App*> CommandsOf(CLI::App& app) {
     return app.get_subcommands([](const CLI::App*) { return true; });
 }
 
-// The first word the chosen command did not take, or its missing command, as
-// an error message. A prefix command leaves its words to the command it hands them to.
+// The first word `app` did not take, or its missing command, as an error
+// message. A prefix command leaves its words to the command it hands them to.
 std::optional<std::string> LeftOver(CLI::App& app) {
-    const std::vector<std::string> words = app.remaining();
     if (app.get_prefix_command())
         return std::nullopt;
+    const std::vector<std::string> words = app.remaining();
     if (words.empty()) {
         if (app.get_require_subcommand_min() == 0 || Selected(app))
             return std::nullopt;
@@ -63,6 +63,20 @@ std::optional<std::string> LeftOver(CLI::App& app) {
     if (!CommandsOf(app).empty())
         return word + ": unknown command";
     return word + ": unexpected argument";
+}
+
+struct Problem {
+    CLI::App* app;
+    std::string message;
+};
+
+// The first left-over word from the program down to the command chosen.
+std::optional<Problem> FirstLeftOver(CLI::App& program) {
+    for (CLI::App* app = &program; app; app = Selected(*app)) {
+        if (auto message = LeftOver(*app))
+            return Problem{app, std::move(*message)};
+    }
+    return std::nullopt;
 }
 
 // CLI11's "--seed: 1 required N missing" reads "--seed: needs a value".
@@ -136,12 +150,11 @@ std::optional<int> Parse(CLI::App& program, const std::vector<std::string>& args
         out << app.help(ParentPath(app));
         return kDone;
     } catch (const CLI::ParseError& e) {
-        CLI::App& app = *Deepest(program);
-        return UsageError(app, LeftOver(app).value_or(Reworded(e)), err);
+        const Problem problem = FirstLeftOver(program).value_or(Problem{Deepest(program), Reworded(e)});
+        return UsageError(*problem.app, problem.message, err);
     }
-    CLI::App& app = *Deepest(program);
-    if (const auto word = LeftOver(app))
-        return UsageError(app, *word, err);
+    if (const auto problem = FirstLeftOver(program))
+        return UsageError(*problem->app, problem->message, err);
     return std::nullopt;
 }
 

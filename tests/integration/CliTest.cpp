@@ -132,12 +132,17 @@ TEST(Cli, EveryCommandAnswersHelpWithItsUsageAndFlags) {
 // Each command listed in a program's help describes itself in one line.
 TEST(Cli, CommandListsGiveOneLineEach) {
     const RunResult r = RunStarfold({"--help"});
-    const std::string list = r.out.substr(r.out.find("\ncommands:\n") + 11);
-    std::istringstream lines(list);
-    int commands = 0;
-    for (std::string line; std::getline(lines, line) && !line.empty(); ++commands)
-        EXPECT_TRUE(std::regex_match(line, std::regex(R"(  [a-z]+ +[A-Z].*\.)"))) << line;
-    EXPECT_EQ(commands, 3) << list;
+    const std::size_t at = r.out.find("\ncommands:\n");
+    ASSERT_NE(at, std::string::npos) << r.out;
+    std::istringstream lines(r.out.substr(at + 11));
+    std::vector<std::string> names;
+    for (std::string line; std::getline(lines, line) && !line.empty();) {
+        std::smatch m;
+        EXPECT_TRUE(std::regex_match(line, m, std::regex(R"(  ([a-z]+) +[A-Z].*\.)"))) << line;
+        names.push_back(m[1]);
+    }
+    for (const char* name : {"content", "save", "sim"})
+        EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name << " in\n" << r.out;
 }
 
 TEST(Cli, FastHeadlessRunForThirtySimulatedSeconds) {
@@ -185,6 +190,8 @@ TEST(Cli, BadFlagsExitWithStatusTwoNamingTheWord) {
         {{"--fast=yes"}, "--fast", "usage: starfold [OPTIONS]"},
         {{"--data-dir="}, "--data-dir", "usage: starfold [OPTIONS]"},
         {{"frobnicate"}, "frobnicate: unknown command", "usage: starfold [OPTIONS]"},
+        {{"--bogus", "sim"}, "--bogus: unknown option", "usage: starfold [OPTIONS]"},
+        {{"--fast", "content", "--all", "check"}, "--all: unknown option", "usage: starfold content"},
         {{"save"}, "a command is needed (show, check)", "usage: starfold save [OPTIONS] COMMAND"},
         {{"save", "erase", "f.json"}, "erase: unknown command", "usage: starfold save"},
         {{"save", "check"}, "FILE", "usage: starfold save check [OPTIONS] FILE"},
