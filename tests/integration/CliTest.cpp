@@ -190,7 +190,7 @@ TEST(Cli, BadFlagsExitWithStatusTwoNamingTheWord) {
         {{"--fast=yes"}, "--fast", "usage: starfold [OPTIONS]"},
         {{"--data-dir="}, "--data-dir", "usage: starfold [OPTIONS]"},
         {{"frobnicate"}, "frobnicate: unknown command", "usage: starfold [OPTIONS]"},
-        {{"--bogus", "sim"}, "--bogus: unknown option", "usage: starfold [OPTIONS]"},
+        {{"--bogus", "sim", "--limit", "1"}, "--bogus: unknown option", "usage: starfold [OPTIONS]"},
         {{"--fast", "content", "--all", "check"}, "--all: unknown option", "usage: starfold content"},
         {{"save"}, "a command is needed (show, check)", "usage: starfold save [OPTIONS] COMMAND"},
         {{"save", "erase", "f.json"}, "erase: unknown command", "usage: starfold save"},
