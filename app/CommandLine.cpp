@@ -15,8 +15,11 @@ std::optional<engine::LogLevel> ParseLevel(const std::string& text) {
 
 void AddGameOptions(CLI::App& app, GameOptions& o) {
     cli::Switch(app, "--version", o.version, "show the version and exit");
-    cli::Switch(app, "--headless", o.headless, "run without a window");
-    cli::Switch(app, "--fast", o.fast, "simulated time: 1/45 s per frame, frames as fast as\npossible");
+    cli::Switch(app, "--headless", o.headless, "run without a window (the default needs a display)");
+    cli::Switch(
+        app, "--fast", o.fast,
+        "simulated time: 1/45 s per frame, frames as fast as\npossible (a window then draws at most 60 "
+        "frames per\nsecond)");
     cli::Value<double>(
         app, "--seconds", "S", ParseSeconds, [&o](double s) { o.seconds = s; },
         "a number of seconds, 0 or more", "run S seconds (simulated with --fast), then exit");
@@ -27,10 +30,23 @@ void AddGameOptions(CLI::App& app, GameOptions& o) {
               "folder for saves, preferences and the log (default\n$STARFOLD_DATA_DIR, else "
               "$XDG_DATA_HOME/starfold, else\n"
               "~/.local/share/starfold)");
-    cli::Text(app, "--assets-dir", "DIR", o.assetsDir,
-              "folder of the packed tables and bundles (default\n$STARFOLD_ASSETS_DIR, else StreamingAssets "
-              "beside the\n"
-              "program, else /usr/share/starfold)");
+    cli::Text(
+        app, "--assets-dir", "DIR", o.assetsDir,
+        "folder of the packed tables and bundles (default\n$STARFOLD_ASSETS_DIR, else StreamingAssets beside "
+        "the\n"
+        "program, else ../share/starfold from the program's\nfolder (installed), else /usr/share/starfold)");
+    cli::Value<std::pair<int, int>>(
+        app, "--size", "WxH", ParseWindowSize,
+        [&o](std::pair<int, int> size) {
+            o.windowWidth = size.first;
+            o.windowHeight = size.second;
+        },
+        "WIDTHxHEIGHT in pixels (64 to 16384 each)", "the window's size in pixels (default 540x960)");
+    cli::Text(app, "--screenshot", "FILE", o.screenshot,
+              "write the window as a PNG file at the end of the run");
+    cli::Text(app, "--script", "FILE", o.script, "play the timed input events of FILE into the window");
+    cli::Text(app, "--frame-stats", "FILE", o.frameStats,
+              "write the frame times (median, 99th percentile) to\nFILE at the end");
     cli::Value<engine::LogLevel>(
         app, "--log-level", "L", ParseLevel, [&o](engine::LogLevel l) { o.logLevel = l; },
         "debug, info, warning or error",

@@ -1,12 +1,19 @@
+#include <algorithm>
+#include <cctype>
 #include <exception>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 
 #include "app/Subcommand.h"
 #include "data/content/ContentCheck.h"
 #include "data/content/GameFacts.h"
+#include "data/content/StoryNotes.h"
+#include "data/content/StoryScript.h"
 #include "engine/base/Folders.h"
 
 namespace {
@@ -23,6 +30,11 @@ constexpr const char* kCheckNotes =
     "content, 2 bad command line, 3 a table or the scope file is missing or damaged.";
 
 constexpr const char* kScopeName = "Completion.txt";
+
+struct StoryArgs {
+    StoryScriptOptions options;
+    std::string dir = "content/story";
+};
 
 struct CheckArgs {
     std::string assetsDir;
@@ -71,6 +83,52 @@ int Refs() {
     return cli::kDone;
 }
 
+std::optional<int> RowNumber(const std::string& text) {
+    if (text.empty() || text.size() > 6 ||
+        !std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); }))
+        return std::nullopt;
+    return std::stoi(text);
+}
+
+int Story(const CLI::App& command, const StoryArgs& args) {
+    try {
+        std::vector<std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(args.dir)) {
+            if (entry.path().extension() == ".story")
+                files.push_back(entry.path().string());
+        }
+        if (files.empty())
+            throw std::runtime_error(args.dir + ": no chapter files (*.story)");
+        std::sort(files.begin(), files.end());
+        std::vector<StorySource> sources;
+        for (const std::string& file : files)
+            sources.push_back({std::filesystem::path(file).filename().string(), ReadText(file)});
+        std::cout << FormatStoryScript(sources, StoryRowNotes(), args.options);
+        return cli::kDone;
+    } catch (const std::exception& e) {
+        cli::Report(command, std::cerr, e.what());
+        return cli::kFailed;
+    }
+}
+
+void AddStoryOptions(CLI::App& story, StoryArgs& a) {
+    cli::Value<bool>(
+        story, "--lang", "L",
+        [](const std::string& t) { return t == "en" || t == "cn" ? std::optional(t == "en") : std::nullopt; },
+        [&a](bool english) { a.options.english = english; }, "en or cn",
+        "the texts to print: en (default) or cn");
+    cli::Value<int>(
+        story, "--from", "ROW", RowNumber, [&a](int row) { a.options.from = row; }, "a row number",
+        "leave out the rows before ROW");
+    cli::Value<int>(
+        story, "--to", "ROW", RowNumber, [&a](int row) { a.options.to = row; }, "a row number",
+        "leave out the rows after ROW");
+    cli::Text(story, "--story-dir", "DIR", a.dir, "folder of the chapters (default content/story)");
+    story.footer(
+        "Prints the chapters as a play script in reading order: rows, speakers, answers\n"
+        "and where they lead, jumps, waits, and what the scripts do at each row.");
+}
+
 CommandAction DefineContent(CLI::App& content) {
     content.require_subcommand(1);
     auto args = std::make_shared<CheckArgs>();
@@ -87,17 +145,22 @@ CommandAction DefineContent(CLI::App& content) {
     cli::Switch(check, "--all", args->all, "also list the problems of content not yet complete");
     check.footer(kCheckNotes);
     CLI::App& refs = cli::Command(content, "refs", "Print every content entry the scripts name, as a table.");
-    return [&check, &refs, args] {
+    auto storyArgs = std::make_shared<StoryArgs>();
+    CLI::App& story = cli::Command(content, "story", "Print the story chapters as a play script.");
+    AddStoryOptions(story, *storyArgs);
+    return [&check, &refs, &story, args, storyArgs] {
         if (check.parsed())
             return Check(check, *args);
         if (refs.parsed())
             return Refs();
+        if (story.parsed())
+            return Story(story, *storyArgs);
         return cli::kUsage;  // not reached: the command line names one of them
     };
 }
 
 const CommandRegistrar registrar("content",
-                                 "Check the packed content against the game, list what the scripts name.",
+                                 "Check the packed content, list what the scripts name, print the story.",
                                  &DefineContent);
 
 }  // namespace

@@ -57,6 +57,16 @@ std::optional<AwaySpell> Away(const std::string& text) {
     return AwaySpell{*when, *seconds};
 }
 
+// --away: a spell, or none for "process" (away during every process).
+std::optional<std::optional<AwaySpell>> AwayWord(const std::string& text) {
+    if (text == "process")
+        return std::optional<AwaySpell>();
+    const auto spell = Away(text);
+    if (!spell)
+        return std::nullopt;
+    return std::optional<std::optional<AwaySpell>>(spell);
+}
+
 constexpr const char* kPolicies =
     "policies (--policy):\n"
     "  first, second, third  that answer of every group of three; at a big choice the\n"
@@ -73,6 +83,12 @@ void AddSimOptions(CLI::App& app, SimArgs& a) {
         [&sim](AnswerPolicy p) { sim.play.policy = p; }, AnswerPolicyChoices(),
         "how the player answers and which plan it buys at a big\nchoice (default first; the policies are "
         "below)");
+    cli::Value<PopPolicy>(
+        app, "--pops", "P", [](const std::string& t) { return ParsePopPolicy(t); },
+        [&sim](PopPolicy p) { sim.play.pops = p; }, PopPolicyChoices(),
+        "the button pressed on a pop-up event: first (default;\nthe offer taken) or last (mostly the "
+        "cautious "
+        "one)");
     cli::Value<uint64_t>(
         app, "--seed", "N", ParseSeed, [&sim](uint64_t n) { sim.seed = n; }, "a whole number",
         "seed of the random source (default 1)");
@@ -81,10 +97,18 @@ void AddSimOptions(CLI::App& app, SimArgs& a) {
         "star:K with K from 2, ending or seconds:S",
         "stop at star:K (the arrival at star K; default star:4),\nat the ending, or after seconds:S of play");
     cli::Text(app, "--report", "FILE", a.report, "write the run's figures as JSON to FILE");
-    cli::Value<AwaySpell>(
-        app, "--away", "S@WHEN", Away, [&sim](AwaySpell s) { sim.away.push_back(s); },
-        "SECONDS@WHEN, both in seconds",
-        "after WHEN seconds of play, leave the game for S\nseconds (repeatable)");
+    cli::Value<std::optional<AwaySpell>>(
+        app, "--away", "S@WHEN", AwayWord,
+        [&sim](std::optional<AwaySpell> s) {
+            if (s)
+                sim.away.push_back(*s);
+            else
+                sim.awayDuringProcesses = true;
+        },
+        "SECONDS@WHEN, both in seconds, or process",
+        "after WHEN seconds of play, leave the game for S\nseconds (repeatable); process: leave for the "
+        "whole of\n"
+        "every reaping or symbiosis process");
     cli::Value<double>(
         app, "--reload-at", "S", ParseSeconds, [&sim](double s) { sim.reloadAt = s; }, "seconds of play",
         "after S seconds of play, save, tear the game down and\nstart it again from its save");

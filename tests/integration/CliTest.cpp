@@ -76,18 +76,26 @@ TEST(Cli, EveryCommandAnswersHelpWithItsUsageAndFlags) {
          {"--help"},
          "usage: starfold [OPTIONS] [COMMAND]",
          {"--version", "--headless", "--fast", "--seconds S", "--seed N", "--data-dir DIR",
-          "--assets-dir DIR", "--log-level L", "content", "save", "sim"}},
+          "--assets-dir DIR", "--log-level L", "--size WxH", "--screenshot FILE", "--script FILE",
+          "--frame-stats FILE", "content", "save", "sim"}},
         {STARFOLD_BIN, {"-h"}, "usage: starfold [OPTIONS] [COMMAND]", {"--headless"}},
         {STARFOLD_BIN,
          {"sim", "--help"},
          "usage: starfold sim [OPTIONS]",
          {"--policy P", "--seed N", "--until T", "--report FILE", "--away S@WHEN", "--reload-at S", "--ads A",
-          "--limit S", "--taps N", "--data-dir DIR", "--assets-dir DIR", "--quiet", "first, second, third",
-          "reaping, symbiosis"}},
+          "--limit S", "--taps N", "--pops P", "--data-dir DIR", "--assets-dir DIR", "--quiet",
+          "first, second, third", "reaping, symbiosis"}},
         {STARFOLD_BIN, {"save", "--help"}, "usage: starfold save [OPTIONS] COMMAND", {"show", "check"}},
         {STARFOLD_BIN, {"save", "check", "--help"}, "usage: starfold save check [OPTIONS] FILE", {"FILE"}},
         {STARFOLD_BIN, {"save", "show", "-h"}, "usage: starfold save show [OPTIONS] FILE", {"FILE"}},
-        {STARFOLD_BIN, {"content", "--help"}, "usage: starfold content [OPTIONS] COMMAND", {"check", "refs"}},
+        {STARFOLD_BIN,
+         {"content", "--help"},
+         "usage: starfold content [OPTIONS] COMMAND",
+         {"check", "refs", "story"}},
+        {STARFOLD_BIN,
+         {"content", "story", "--help"},
+         "usage: starfold content story [OPTIONS]",
+         {"--lang L", "--from ROW", "--to ROW", "--story-dir DIR"}},
         {STARFOLD_BIN,
          {"content", "check", "--help"},
          "usage: starfold content check [OPTIONS]",
@@ -158,13 +166,25 @@ TEST(Cli, FastHeadlessRunForThirtySimulatedSeconds) {
     EXPECT_EQ(r.out.find("window"), std::string::npos);
 }
 
-TEST(Cli, WithoutHeadlessItSaysSoAndRunsHeadless) {
+TEST(Cli, WithoutADisplayItSaysHowToRunHeadlessAndExitsTwo) {
     TempDir dir;
     const RunResult r =
-        RunStarfold({"--fast", "--seconds=1"}, "STARFOLD_DATA_DIR=" + Quote(dir / "env-data"));
-    EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_NE(r.out.find("window is not built yet"), std::string::npos) << r.out;
-    EXPECT_TRUE(std::filesystem::exists(dir / "env-data/starfold.log"));
+        RunStarfold({"--fast", "--seconds=1"},
+                    "env -u DISPLAY -u WAYLAND_DISPLAY STARFOLD_DATA_DIR=" + Quote(dir / "env-data"));
+    EXPECT_EQ(r.status, 2) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_NE(r.err.find("no display"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("starfold --headless"), std::string::npos) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(dir / "env-data/starfold.log"));
+
+    // A display named but not there: SDL cannot start; the game says so and does not run.
+    const RunResult gone = RunStarfold({"--fast", "--seconds=1"},
+                                       "env -u WAYLAND_DISPLAY DISPLAY=:3917 "
+                                       "STARFOLD_DATA_DIR=" +
+                                           Quote(dir / "gone-data"));
+    EXPECT_EQ(gone.status, 2) << gone.err;
+    EXPECT_NE(gone.err.find("starfold --headless"), std::string::npos) << gone.err;
+    EXPECT_EQ(Slurp(dir / "gone-data/starfold.log").find("run ended"), std::string::npos);
 }
 
 TEST(Cli, RealTimeRunStopsAfterItsSeconds) {
@@ -190,13 +210,21 @@ TEST(Cli, BadFlagsExitWithStatusTwoNamingTheWord) {
         {{"--fast=yes"}, "--fast", "usage: starfold [OPTIONS]"},
         {{"--data-dir="}, "--data-dir", "usage: starfold [OPTIONS]"},
         {{"frobnicate"}, "frobnicate: unknown command", "usage: starfold [OPTIONS]"},
+        {{"--size", "540"}, "540", "usage: starfold [OPTIONS]"},
+        {{"--size", "540x10"}, "540x10", "usage: starfold [OPTIONS]"},
+        {{"--size", "x960"}, "x960", "usage: starfold [OPTIONS]"},
+        {{"--size=5e2x960"}, "5e2x960", "usage: starfold [OPTIONS]"},
+        {{"--screenshot="}, "--screenshot", "usage: starfold [OPTIONS]"},
+        {{"--script"}, "--script", "usage: starfold [OPTIONS]"},
         {{"--bogus", "sim", "--limit", "1"}, "--bogus: unknown option", "usage: starfold [OPTIONS]"},
         {{"--fast", "content", "--all", "check"}, "--all: unknown option", "usage: starfold content"},
         {{"save"}, "a command is needed (show, check)", "usage: starfold save [OPTIONS] COMMAND"},
         {{"save", "erase", "f.json"}, "erase: unknown command", "usage: starfold save"},
         {{"save", "check"}, "FILE", "usage: starfold save check [OPTIONS] FILE"},
         {{"save", "check", "a.json", "b.json"}, "b.json", "usage: starfold save check"},
-        {{"content"}, "a command is needed (check, refs)", "usage: starfold content"},
+        {{"content"}, "a command is needed (check, refs, story)", "usage: starfold content"},
+        {{"content", "story", "--lang", "fr"}, "--lang: bad value 'fr'", "usage: starfold content story"},
+        {{"content", "story", "--from", "-1"}, "--from: bad value '-1'", "usage: starfold content story"},
         {{"content", "check", "--assets", "x"}, "--assets: unknown option", "usage: starfold content check"},
         {{"content", "check", "--scope"}, "--scope: needs a value", "usage: starfold content check"},
         {{"content", "refs", "extra"}, "extra: unexpected argument", "usage: starfold content refs"},
