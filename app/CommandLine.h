@@ -1,14 +1,14 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/cli/CommandLine.h"
 
 // The game's options as given on the command line.
 struct GameOptions {
-    bool help = false;
     bool version = false;
     bool headless = false;
     bool fast = false;
@@ -25,9 +25,6 @@ struct GameOptions {
     std::string frameStats;  // frame-time figures written at the end of the run
 };
 
-// Parses the words after the program name ("--flag value" or "--flag=value").
-// Nothing, with a one-line `error` naming the bad word, for an unknown or malformed flag.
-std::optional<GameOptions> ParseGameOptions(const std::vector<std::string>& args, std::string* error);
-
-// The usage text, listing the registered subcommands.
-std::string UsageText();
+// The starfold program: the game's flags, stored in `options` when parsed.
+// A new game flag is one line in AddGameOptions (app/CommandLine.cpp).
+std::unique_ptr<CLI::App> GameProgram(GameOptions& options);
