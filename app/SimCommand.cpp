@@ -100,7 +100,7 @@ void AddSimOptions(CLI::App& app, SimArgs& a) {
         "star:K with K from 2, ending or seconds:S",
         "stop at star:K (the arrival at star K; default star:4),\nat the ending, or after seconds:S of play");
     cli::Text(app, "--report", "FILE", a.report, "write the run's figures as JSON to FILE");
-    cli::Text(app, "--plot", "FILE.svg", a.plot, "draw power, purchases and story progress against play time as SVG");
+    cli::Text(app, "--plot", "FILE.svg", a.plot, "draw power, purchases and story progress against play\ntime as SVG");
     cli::Value<std::optional<AwaySpell>>(
         app, "--away", "S@WHEN", AwayWord,
         [&sim](std::optional<AwaySpell> s) {
@@ -133,7 +133,7 @@ void AddSimOptions(CLI::App& app, SimArgs& a) {
             a.sim.limitSeconds = s;
             a.limitGiven = true;
         },
-        "seconds of play above 0", "give up after S seconds of play (default 43200; 172800 for --until ending)");
+        "seconds of play above 0", "give up after S seconds of play (default 43200; 172800\nfor --until ending)");
     cli::Value<double>(
         app, "--taps", "N",
         [](const std::string& t) {
