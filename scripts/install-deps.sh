@@ -8,6 +8,7 @@ packages=(
     clang libclang-rt-14-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     zlib1g-dev libzip-dev nlohmann-json3-dev
+    libfreetype-dev libharfbuzz-dev fonts-noto-core fonts-wqy-microhei
 )
 
 missing=()

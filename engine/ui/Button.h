@@ -55,8 +55,9 @@ public:
     const std::string& sound() const { return sound_; }
     void SetSound(std::string sound) { sound_ = std::move(sound); }
     void OnPressed(bool down, Vec2 global) override;
-    // The "button" controller (created with the button when the package has none).
-    Controller* buttonController() const;
+    // The "button" controller; EnsureController creates it when the package defined none.
+    Controller* buttonController() const { return GetController("button"); }
+    void EnsureController();
     void DrawSelf(Painter& painter) const override;
 
 private:

@@ -164,6 +164,7 @@ public:
     int NumTransitions() const { return static_cast<int>(transitions_.size()); }
     Transition* GetTransitionAt(int index) const;
     void AddGear(Gear gear) { gears_.push_back(std::move(gear)); }
+    const std::vector<Gear>& gears() const { return gears_; }
     // Re-applies the gears that follow `controller` (called by controllers on a page change).
     void ApplyGears(const Controller& controller);
 

@@ -92,7 +92,7 @@ private:
     void PlaceFlat();
     void SyncVirtual(bool forceRender);
     Rect ItemRect(int index) const;
-    void RebuildOffsets();
+    void RebuildOffsets() const;
 
     ListLayout layout_ = ListLayout::Column;
     float lineGap_ = 0;
@@ -106,8 +106,8 @@ private:
     std::unordered_map<std::string, std::vector<std::unique_ptr<Component>>> pools_;
     // Virtual mode: measured extent per index (-1 unknown), prefix offsets, live items.
     std::vector<float> extents_;
-    std::vector<float> offsets_;
-    bool offsetsDirty_ = true;
+    mutable std::vector<float> offsets_;
+    mutable bool offsetsDirty_ = true;
     int firstLive_ = 0;
     std::vector<Slot> live_;
     float defaultExtent_ = -1;

@@ -1,6 +1,7 @@
 #pragma once
 // The toolkit's texture store: package images and the glyph atlas. One per process
 // (UiTextures), shared by every root. Main thread only.
+#include <cstddef>
 #include <cstdint>
 #include <map>
 

@@ -11,8 +11,10 @@
 // Play starts from the beginning (or from the end, reversed, with PlayReverse).
 // Playing a transition that already plays restarts it. Stop ends playback: with
 // `setToComplete` every key frame takes its final value (so the end state of
-// the transition holds) and the completion callback runs; without, the targets
-// keep what they show now and no callback runs. `times` < 0 repeats forever.
+// the transition holds), without it the targets keep what they show now; the
+// completion callback runs only with `processCallback`. `times` < 0 repeats
+// forever. Playing transitions advance in AdvanceTransitions, which the root
+// calls once per frame.
 #include <functional>
 #include <string>
 #include <vector>
@@ -43,6 +45,9 @@ struct KeyFrame {
 class Transition {
 public:
     Transition(Component& owner, std::string name);
+    ~Transition();
+    Transition(const Transition&) = delete;
+    Transition& operator=(const Transition&) = delete;
 
     const std::string& Name() const { return name_; }
     Component& Owner() const { return owner_; }
@@ -71,7 +76,7 @@ public:
     // Scales the speed of playback (1 = as authored).
     void SetTimeScale(float scale) { timeScale_ = scale; }
 
-    // Advances playback; called by the root once per frame for every transition that plays.
+    // Advances playback by `deltaSeconds`.
     void Advance(float deltaSeconds);
 
 private:
@@ -84,10 +89,14 @@ private:
         KeyFrame frame;
         KeyFrame::Value start;  // value captured when a from-less frame begins
         bool started = false;
+        bool done = false;
     };
     void Begin(bool reversed, std::function<void()> onComplete, int times, float delay);
     void ApplyAt(float time, float previous);
-    void ApplyFrame(FrameState& state, float localTime);
+    void ApplyFrame(FrameState& state, float time);
+    void SetValue(Component& target, TweenProperty property, const KeyFrame::Value& v);
+    KeyFrame::Value GetValue(const Component& target, TweenProperty property) const;
+    void ResetFrames();
     Component* Target(const std::string& path) const;
     void Finish();
 
@@ -106,5 +115,9 @@ private:
     int timesLeft_ = 0;
     std::function<void()> onComplete_;
 };
+
+// Advances every playing transition (of every component) by `deltaSeconds`.
+void AdvanceTransitions(float deltaSeconds);
+int PlayingTransitionCount();
 
 }  // namespace engine::ui

@@ -17,6 +17,11 @@ public:
     Image();
     // A "ui://…" address of an image item; empty or unknown shows nothing.
     void SetSource(const std::string& url);
+    // The same with the item already found (by the package that builds the image).
+    void SetSource(const std::string& url, const ImageItem* item) {
+        source_ = url;
+        item_ = item;
+    }
     const std::string& source() const { return source_; }
     void DrawSelf(Painter& painter) const override;
 
