@@ -5,9 +5,11 @@
 #include <exception>
 #include <string>
 
+#include "core/AudioManager.h"
 #include "core/FlowPathManager.h"
 #include "core/ResManager.h"
 #include "core/TimerManager.h"
+#include "core/UIManager.h"
 #include "data/MultiLanguageCtrl.h"
 #include "data/SensitiveWordDBModel.h"
 #include "data/TablePaths.h"
@@ -108,9 +110,11 @@ void GameManager::Start() {
     timers.SetTickMode(platform_.timerTicks);
     timers.Init(20);
     DataManager::Instance().Init();
+    UIManager::Instance().Init(DataManager::Instance().CurData);
     FlowPathManager::Instance().RunFlowPath(FlowPathName::FlowPath_GameMain);
     if (!FlowPathManager::Instance().MainView)
         DataManager::Instance().StartPlayWithoutPanel();
+    AudioManager::Instance().Init(platform_.node->Child(3));
     if (CamManager::Instance)
         CamManager::Instance->Init();
     if (ModelManager::Instance)
@@ -127,6 +131,8 @@ void GameManager::Update() {
     TimerManager::Instance().TimerUpdata();
     FlowPathManager::Instance().Updata();
     DataManager::Instance().OnUpdata();
+    UIManager::Instance().OnUpdata();
+    AudioManager::Instance().OnUpdata();
     if (CamManager::Instance)
         CamManager::Instance->OnUpdata();
     if (ModelManager::Instance)
@@ -144,6 +150,8 @@ void GameManager::EndOfFrame(float deltaTime) {
 }
 
 void GameManager::OnApplicationPause(bool paused) {
+    if (paused && UIManager::Exists())
+        UIManager::Instance().OnAppPause();
     if (!DataManager::Exists() || !DataManager::Instance().CurData)
         return;
     DataManager& data = DataManager::Instance();

@@ -10,7 +10,7 @@
 #include "core/Singleton.h"
 #include "core/TimeTask.h"
 #include "game/DataManagerHooks.h"
-#include "game/ListPanel.h"
+#include "core/PanelBase.h"
 #include "game/SideRecords.h"
 #include "game/StoryLinks.h"
 #include "state/PlayerData.h"
@@ -143,9 +143,10 @@ public:
     // The per-frame upgrade unlocks (first part of the per-frame story step).
     void UpdataUpgradeUnlocks();
 
-    // The panel on screen, which redraws lists; none when no panel is open.
-    ListPanel* CurPanel() const { return curPanel_; }
-    void SetListPanel(ListPanel* panel) { curPanel_ = panel; }
+    // The panel on screen, which redraws lists (UIManager::CurPanel); null when none is shown.
+    PanelBase* CurPanel() const;
+    // Makes `panel` the panel on screen without showing it (headless stand-ins and tests).
+    void SetListPanel(PanelBase* panel);
 
     std::vector<std::shared_ptr<Item_Project>> AllPlanItemInfo, CurPlanItemInfo;
     std::vector<std::shared_ptr<Item_Project>> AllUpgradeItemInfo, CurUpgradeItemInfo;
@@ -388,7 +389,6 @@ private:
 
     // ---- Economy and item lists (private) ----
     void ApplySavedRates();
-    ListPanel* curPanel_ = nullptr;
 
     // ---- Story engine and scripts (private) ----
     friend class DataManagerScriptHost;

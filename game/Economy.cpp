@@ -190,7 +190,7 @@ void DataManager::ChoseOutLine() {
             info->IsInCur = false;
         }
     }
-    if (ListPanel* panel = CurPanel()) {
+    if (PanelBase* panel = CurPanel()) {
         panel->RefreshChatList();
         panel->SetListBottom(false);
         if (OnAdvOffLineOpen)

@@ -68,7 +68,7 @@ void DataManager::ReloadLists() {
 }
 
 void DataManager::ResetAllList() {
-    ListPanel* panel = CurPanel();
+    PanelBase* panel = CurPanel();
     if (!panel)
         return;
     RefreshPlanItemTextInfo();
@@ -82,7 +82,7 @@ void DataManager::ResetAllList() {
 }
 
 void DataManager::RefreshAllList() {
-    ListPanel* panel = CurPanel();
+    PanelBase* panel = CurPanel();
     if (!panel)
         return;
     panel->RefreshPlanList();

@@ -171,7 +171,7 @@ void DataManager::InitAllChatItem(bool isRst) {
 }
 
 void DataManager::RefreshCurChatItem() {
-    ListPanel* panel = CurPanel();
+    PanelBase* panel = CurPanel();
     auto redraw = [panel] {
         if (panel) {
             panel->RefreshChatList();

@@ -322,6 +322,11 @@ void Root::UpdateTree(Component& c, float dt) {
 }
 
 void Root::Update(float deltaSeconds) {
+    if (!advancedByOwner_)
+        Advance(deltaSeconds);
+}
+
+void Root::Advance(float deltaSeconds) {
     sinceMove_ += deltaSeconds;
     AdvanceTransitions(deltaSeconds);
     DropHiddenPopups();
@@ -391,7 +396,7 @@ void Root::Drag(Vec2 from, Vec2 to, int steps, float seconds) {
     const float dt = seconds / static_cast<float>(steps);
     OnPointer({PointerPhase::Down, from.x * scale_, from.y * scale_, 0});
     for (int i = 1; i <= steps; ++i) {
-        Update(dt);
+        Advance(dt);
         const float t = static_cast<float>(i) / static_cast<float>(steps);
         OnPointer({PointerPhase::Move, (from.x + (to.x - from.x) * t) * scale_,
                    (from.y + (to.y - from.y) * t) * scale_, 0});

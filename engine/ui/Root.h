@@ -39,10 +39,16 @@ public:
     bool OnWheel(const WheelEvent& event) override;
     bool OnKey(const KeyEvent& event) override;
     bool OnText(const TextEvent& event) override;
+    // Advances the UI unless the root is advanced by its owner (SetAdvancedByOwner).
     void Update(float deltaSeconds) override;
     const DrawList& BuildDrawList() override;
     const TextureStore& Textures() const override;
     bool WantsTextInput() const override;
+
+    // One frame of the UI: transitions, scrolling, virtual lists, hidden pop-ups.
+    void Advance(float deltaSeconds);
+    // With true, Update from a backend does nothing and the owner calls Advance each frame.
+    void SetAdvancedByOwner(bool byOwner) { advancedByOwner_ = byOwner; }
 
     int viewportWidth() const { return viewportW_; }
     int viewportHeight() const { return viewportH_; }
@@ -101,6 +107,7 @@ private:
     int designW_ = 1080, designH_ = 1920;
     ScreenMatchMode match_ = ScreenMatchMode::MatchWidthOrHeight;
     float scale_ = 1;
+    bool advancedByOwner_ = false;
     std::vector<Popup> popups_;
     DrawList drawList_;
     SoundPlayer soundPlayer_;

@@ -9,7 +9,7 @@
 // Frame order for a backend:
 //   surface->SetViewport(w, h);             // whenever the size changes (and once at start)
 //   surface->OnPointer(...)/OnWheel/...     // for every input event of the frame
-//   surface->Update(deltaSeconds);          // advance animations, scrolling, timers
+//   surface->Update(deltaSeconds);          // advance animations, scrolling (see Update)
 //   const DrawList& list = surface->BuildDrawList();
 //   const TextureStore& store = surface->Textures();  // upload textures whose version changed
 //
@@ -36,7 +36,9 @@ public:
     virtual bool OnKey(const KeyEvent& event) = 0;
     virtual bool OnText(const TextEvent& event) = 0;
 
-    // Advances animations, inertia and timers of the toolkit by `deltaSeconds`.
+    // Advances animations, inertia and timers of the toolkit by `deltaSeconds`. A surface
+    // that the game advances with its own frames (the UI manager's root does, so headless
+    // and windowed runs animate alike) ignores this call; a backend may call it regardless.
     virtual void Update(float deltaSeconds) = 0;
 
     // The frame as draw commands, in the pixels of the last SetViewport.

@@ -35,11 +35,12 @@
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tween.h"
 #include "game/DataManager.h"
-#include "game/ListPanel.h"
+#include "core/PanelBase.h"
 
 // A panel that counts the building-list redraws.
-class BuildListPanel : public ListPanel {
+class BuildListPanel : public PanelBase {
 public:
+    void Init() override {}
     void RefreshBuildList() override { ++buildRefreshes; }
     int buildRefreshes = 0;
 };

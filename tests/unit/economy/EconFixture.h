@@ -23,13 +23,14 @@
 #include "engine/base/Log.h"
 #include "engine/base/MainThreadQueue.h"
 #include "game/DataManager.h"
-#include "game/ListPanel.h"
+#include "core/PanelBase.h"
 #include "state/PlayerDataJson.h"
 #include "tests/unit/GameFixture.h"
 
 // A panel that records which lists it was asked to redraw.
-class RecordingPanel : public ListPanel {
+class RecordingPanel : public PanelBase {
 public:
+    void Init() override {}
     void RefreshPlanList() override { calls.push_back("plan"); }
     void RefreshUpgradeList() override { calls.push_back("upgrade"); }
     void RefreshBuildList() override { calls.push_back("build"); }

@@ -23,7 +23,7 @@
 #include "engine/base/MainThreadQueue.h"
 #include "engine/base/Random.h"
 #include "game/DataManager.h"
-#include "game/ListPanel.h"
+#include "core/PanelBase.h"
 #include "tests/unit/GameFixture.h"
 
 // The side content's test game, started the way the headless binary does:
@@ -215,8 +215,9 @@ private:
 };
 
 // Records which lists the logic asked to redraw.
-class CountingPanel : public ListPanel {
+class CountingPanel : public PanelBase {
 public:
+    void Init() override {}
     void RefreshCollectList() override { ++collect; }
     void RefreshStarMap() override { ++starMap; }
     void RefreshCulture() override { ++culture; }
