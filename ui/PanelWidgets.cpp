@@ -14,6 +14,8 @@ std::string OwnerName(const ui::Component* owner) {
 
 ui::Component* FindAny(const ui::Component* owner, std::string_view name) {
     ui::Component* found = owner ? owner->GetChildByPath(name) : nullptr;
+    if (!found && owner && name.find('.') == std::string_view::npos)
+        found = owner->FindDescendant(name);
     if (!found)
         engine::Log::Debug("面板缺少组件 " + std::string(name) + " in " + OwnerName(owner));
     return found;

@@ -21,8 +21,8 @@ namespace panelui {
 
 namespace ui = engine::ui;
 
-// The direct child `name` of `owner` (a dotted path reaches deeper), of kind T; null and a
-// debug-log line when the package lacks it.
+// The child `name` of `owner` of kind T: a direct child, else the nearest one below it (a
+// dotted path names the way down instead); null and a debug-log line when the package lacks it.
 ui::Component* FindAny(const ui::Component* owner, std::string_view name);
 template <class T = ui::Component>
 T* Find(const ui::Component* owner, std::string_view name) {
