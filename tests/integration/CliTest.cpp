@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -76,13 +77,15 @@ TEST(Cli, FastHeadlessRunForThirtySimulatedSeconds) {
     EXPECT_EQ(r.out.find("window"), std::string::npos);
 }
 
-TEST(Cli, WithoutHeadlessItSaysSoAndRunsHeadless) {
+TEST(Cli, WithoutADisplayItSaysHowToRunHeadlessAndExitsTwo) {
     TempDir dir;
-    const RunResult r =
-        RunStarfold({"--fast", "--seconds=1"}, "STARFOLD_DATA_DIR=" + Quote(dir / "env-data"));
-    EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_NE(r.out.find("window is not built yet"), std::string::npos) << r.out;
-    EXPECT_TRUE(std::filesystem::exists(dir / "env-data/starfold.log"));
+    const RunResult r = RunStarfold({"--fast", "--seconds=1"},
+                                    "env -u DISPLAY -u WAYLAND_DISPLAY STARFOLD_DATA_DIR=" + Quote(dir / "env-data"));
+    EXPECT_EQ(r.status, 2) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_NE(r.err.find("no display"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("starfold --headless"), std::string::npos) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(dir / "env-data/starfold.log"));
 }
 
 TEST(Cli, RealTimeRunStopsAfterItsSeconds) {
