@@ -256,7 +256,7 @@ def make_images():
 
 BUBBLE_X = 120  # text bubbles start right of the portrait column
 add(item("npc0row", "Item_NpcImport", (ROW_W, 120), [
-    loader("lod_NPCBar", (BUBBLE_X, 0), (ROW_W - BUBBLE_X - 40, 120), relations="height"),
+    loader("lod_NPCBar", (BUBBLE_X, 0), (ROW_W - BUBBLE_X - 40, 120), fill="scalefree", relations="height"),
     loader("lod_NPCIcon", (4, 4), (88, 88)),
     image("img_NpcIconOutline", (0, 0), (96, 96), "ui://MainPackage/Ring_Portrait"),
     text("txt_NPCImport", (BUBBLE_X + 28, 24), (ROW_W - BUBBLE_X - 96, 44), "", 34, TEXT, auto="height",
@@ -265,7 +265,7 @@ add(item("npc0row", "Item_NpcImport", (ROW_W, 120), [
 ]))
 
 add(item("g2ck2v", "Item_PlayerImport", (ROW_W, 120), [
-    loader("lod_PlayerBar", (40, 0), (ROW_W - BUBBLE_X - 40, 120), relations="height"),
+    loader("lod_PlayerBar", (40, 0), (ROW_W - BUBBLE_X - 40, 120), fill="scalefree", relations="height"),
     loader("lod_PlayerIcon", (ROW_W - 92, 4), (88, 88)),
     image("Img_PlayerIcon", (ROW_W - 96, 0), (96, 96), "ui://MainPackage/Ring_Portrait"),
     text("txt_PlayerImport", (68, 24), (ROW_W - BUBBLE_X - 96, 44), "", 34, TEXT, auto="height", lineSpacing=1.3),
@@ -350,7 +350,7 @@ def project_entry(item_id, name, build):
     hidden_buy = [] if build else [{"controller": "ctr_HideOrShow", "visible": [1]}]
     show = [frame("btn_Project.edge", "alpha", 0, 0.2, **{"from": 0.0, "to": 1.0})]
     if not build:
-        show.append(frame("btn_Expense", "alpha", 0, 0.2, **{"from": 0.0, "to": 1.0}))
+        show.append(frame("btn_Expense", "alpha", 0, 0.2, **{"from": 0.4, "to": 1.0}))
     return item(item_id, name, (ROW_W, ENTRY_H), [
         comp("btn_Project", (0, 0), (ROW_W, ENTRY_H), "Button_Build" if build else "Button_Project"),
         comp("btn_Expense", (ROW_W - 216 - 28, 28), (216, 152), "Button_BuildExpense" if build else "Button_Expense",
