@@ -100,6 +100,9 @@ protected:
         engine::MainThread().Drain();
         game->Update();
     }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) Frame();
+    }
     void Run(float seconds) {
         for (float t = 0; t < seconds; t += kFrame) Frame();
     }
