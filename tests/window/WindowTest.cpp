@@ -20,12 +20,14 @@ protected:
 };
 
 TEST_F(WindowTest, F3ShowsTheDeveloperOverlayInTheTopLeftAndHidesItAgain) {
+    // The test package's still screen: only the overlay changes what the window shows.
+    MakeTestAssets(dir / "assets");
     const std::string script = "0.2 screenshot " + Shot("before") + "\n" +
                                "0.3 key F3\n"
                                "0.6 screenshot " + Shot("overlay") + "\n" +
                                "0.7 key F3\n"
                                "1.0 screenshot " + Shot("after") + "\n";
-    const WindowRun run = RunWindow(dir.path(), script, {"--fast", "--seconds", "1.2"});
+    const WindowRun run = RunWindow(dir.path(), script, {"--fast", "--seconds", "1.2", "--assets-dir", dir / "assets"});
     ASSERT_EQ(run.status, 0) << run.err << run.log;
     const auto before = LoadImage(Shot("before"));
     const auto overlay = LoadImage(Shot("overlay"));
@@ -69,12 +71,13 @@ TEST_F(WindowTest, ClickingTheTestScreensButtonChangesItsStateAndTitle) {
 }
 
 TEST_F(WindowTest, F11AndAltEnterToggleFullscreen) {
+    MakeTestAssets(dir / "assets");
     const std::string script = "0.1 key F11\n"
                                "0.6 screenshot " + Shot("full") + "\n" +
                                "0.7 key Alt+Return\n"
                                "1.2 screenshot " + Shot("windowed") + "\n";
     // Real time: the X server gets the time to resize the window.
-    const WindowRun run = RunWindow(dir.path(), script, {"--seconds", "1.4"});
+    const WindowRun run = RunWindow(dir.path(), script, {"--seconds", "1.4", "--assets-dir", dir / "assets"});
     ASSERT_EQ(run.status, 0) << run.err << run.log;
     const auto full = LoadImage(Shot("full"));
     EXPECT_EQ(full.width, kScreenWidth);
