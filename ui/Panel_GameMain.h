@@ -252,4 +252,5 @@ private:
     std::unique_ptr<ProjectList> plans_, upgrades_, builds_;
     std::unordered_map<std::string, float> rowHeights_;
     float lastDelta_ = 0.0f;
+    float seenBuildRates_ = 0.0f;
 };

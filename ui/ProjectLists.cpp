@@ -331,6 +331,13 @@ void Panel_GameMain::RunClickLists() {
 }
 
 void Panel_GameMain::RunColorLists() {
+    // A building's info line tells its share of the building output: when that output
+    // changes, the entries in view are drawn again.
+    if (DataInstance->BuildRates != seenBuildRates_) {
+        seenBuildRates_ = DataInstance->BuildRates;
+        if (List_Build)
+            List_Build->RefreshVirtualList();
+    }
     for (ProjectKind kind : {ProjectKind::Plan, ProjectKind::Build, ProjectKind::Upgrade})
         for (Component* item : *Projects(kind).items) CheckIsCanBuy(kind, *item);
 }

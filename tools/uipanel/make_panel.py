@@ -29,7 +29,7 @@ BG, SURFACE, RAISED, DIVIDER = "#0A0F1C", "#131A2B", "#1B2438", "#26314A"
 TEXT, TEXT2, TEXT3 = "#E8EEF9", "#9AA7C0", "#5A6680"
 ACCENT, POWER, DANGER, SUCCESS = "#4FD1FF", "#FFC24B", "#FF5D6C", "#5CE1A3"
 W, H = 1080, 1920
-PAGE_Y, PAGE_H = 236, 1364  # the page band between the top bar and the bottom bar
+PAGE_Y, PAGE_H = 300, 1300  # the page band between the top bar (with the news row) and the bottom bar
 M = 32
 ROW_W = W - 2 * M
 
@@ -153,14 +153,16 @@ add(button_item("btn0choose", "Button_Small", (180, 56), [
     text("title", (0, 0), (180, 56), "", 26, ACCENT, "center", "middle", single=True, relations="size"),
 ]))
 
-add(item("bar0", "Progress_Thin", (400, 16), [
-    graph("track", (0, 0), (400, 16), DIVIDER, "roundrect", 8, relations="size"),
-    graph("bar", (0, 0), (400, 16), SUCCESS, "roundrect", 8, relations="height"),
+add(item("bar0", "Progress_Thin", (200, 16), [
+    graph("track", (0, 0), (200, 16), DIVIDER, "roundrect", 8, relations="size"),
+    graph("bar", (0, 0), (200, 16), SUCCESS, "roundrect", 8, relations="height"),
 ], extends="progressbar", value=0, max=100))
 
-add(item("bar1", "Progress_Danger", (488, 20), [
-    graph("track", (0, 0), (488, 20), DIVIDER, "roundrect", 10, relations="size"),
-    graph("bar", (0, 0), (488, 20), DANGER, "roundrect", 10, relations="height"),
+# The home star's defence: its label belongs to it, so both show and hide together.
+add(item("bar1", "Progress_Defence", (488, 64), [
+    text("txt_PlanetHP", (0, 0), (488, 36), "", 26, TEXT2, "right", single=True),
+    graph("track", (0, 44), (488, 20), DIVIDER, "roundrect", 10),
+    graph("bar", (0, 44), (488, 20), DANGER, "roundrect", 10),
 ], extends="progressbar", value=100, max=100))
 
 # ---- images -------------------------------------------------------------------------------
@@ -388,13 +390,12 @@ add(item("c4sf27", "Page_View", (W, PAGE_H), [
     text("txt_ShipName", (0, 16), (W, 56), "", 40, TEXT, "center", bold=True, single=True),
     text("tip_CountDown", (M, 96), (480, 36), "", 26, DANGER, single=True, visible=False),
     text("txt_CountDown", (M, 132), (480, 64), "", 52, DANGER, bold=True, single=True, visible=False),
-    text("txt_PlanetHP", (W - M - 488, 96), (488, 36), "", 26, TEXT2, "right", single=True),
-    comp("Progress_StarDefence", (W - M - 488, 140), (488, 20), "Progress_Danger", visible=False),
-    graph("card_Star", (M, PAGE_H - 392), (ROW_W, 216), CARD, "roundrect", 16, [2, DIVIDER]),
-    text("txt_StarInfo", (M + 32, PAGE_H - 372), (ROW_W - 64, 176), "", 30, TEXT, lineSpacing=1.35),
-    graph("card_Tip", (M, PAGE_H - 160), (ROW_W, 136), CARD, "roundrect", 16, [2, DIVIDER]),
-    image("icon_Tip", (M + 28, PAGE_H - 128), (72, 72), "ui://MainPackage/Glyph_TipStar"),
-    text("txt_TipInfo", (M + 124, PAGE_H - 144), (ROW_W - 156, 104), "", 28, TEXT2, valign="middle",
+    comp("Progress_StarDefence", (W - M - 488, 96), (488, 64), "Progress_Defence", visible=False),
+    graph("card_Star", (M, PAGE_H - 400), (ROW_W, 216), CARD, "roundrect", 16, [2, DIVIDER]),
+    text("txt_StarInfo", (M + 32, PAGE_H - 380), (ROW_W - 64, 176), "", 30, TEXT, lineSpacing=1.35),
+    graph("card_Tip", (M, PAGE_H - 168), (ROW_W, 136), CARD, "roundrect", 16, [2, DIVIDER]),
+    image("icon_Tip", (M + 28, PAGE_H - 136), (72, 72), "ui://MainPackage/Glyph_TipStar"),
+    text("txt_TipInfo", (M + 124, PAGE_H - 152), (ROW_W - 156, 104), "", 28, TEXT2, valign="middle",
          lineSpacing=1.3),
     comp("btn_AdvClick", (W - M - 240, 200), (240, 88), "Button_Text", visible=False),
 ]))
@@ -497,19 +498,19 @@ HUD = [
 BOTTOM = [
     graph("hud_Bottom", (0, BOTTOM_Y), (W, H - BOTTOM_Y), BG + "E6", relations="width,bottom"),
     graph("hud_BottomLine", (0, BOTTOM_Y), (W, 2), DIVIDER, relations="width,bottom"),
-    image("img_TipClickBtn", (W // 2 - 150, BOTTOM_Y + 12), (300, 300), "ui://MainPackage/Ring_Tap",
+    image("img_TipClickBtn", (W // 2 - 150, BOTTOM_Y + 26), (300, 300), "ui://MainPackage/Ring_Tap",
           visible=False, relations="centerx,bottom", touchable=False),
-    comp("btn_Main", (W // 2 - 132, BOTTOM_Y + 30), (264, 264), "Button_Main", visible=False,
+    comp("btn_Main", (W // 2 - 132, BOTTOM_Y + 44), (264, 264), "Button_Main", visible=False,
          relations="centerx,bottom"),
-    text("tip_KeepTap", (0, BOTTOM_Y - 60), (W, 44), "", 28, ACCENT, "center", "middle", single=True,
+    text("tip_KeepTap", (0, BOTTOM_Y + 6), (W, 36), "", 26, ACCENT, "center", "middle", single=True,
          visible=False, relations="width,bottom", touchable=False),
-    comp("Progress_AssemblyLeft", (168, BOTTOM_Y + 152), (200, 16), "Progress_Thin", visible=False,
+    comp("Progress_AssemblyLeft", (168, BOTTOM_Y + 168), (200, 16), "Progress_Thin", visible=False,
          relations="bottom"),
-    comp("Progress_AssemblyRight", (W - 168 - 200, BOTTOM_Y + 152), (200, 16), "Progress_Thin", visible=False,
+    comp("Progress_AssemblyRight", (W - 168 - 200, BOTTOM_Y + 168), (200, 16), "Progress_Thin", visible=False,
          relations="right,bottom"),
-    comp("btn_Bottom", (W - M - 104, BOTTOM_Y - 128), (104, 104), "Button_Icon", icon="ui://MainPackage/Glyph_Down",
-         visible=False, relations="right,bottom"),
-    text("txt_AutoReplyTip", (0, BOTTOM_Y - 120), (W, 48), "", 28, TEXT, "center", "middle", single=True,
+    comp("btn_Bottom", (W - M - 80, PAGE_Y + 4), (80, 80), "Button_Icon", icon="ui://MainPackage/Glyph_Down",
+         visible=False, relations="right"),
+    text("txt_AutoReplyTip", (0, BOTTOM_Y - 64), (W, 48), "", 28, TEXT, "center", "middle", single=True,
          alpha=0.0, relations="width,bottom", touchable=False),
     text("txt_Version", (M, H - 40), (300, 28), "", 20, TEXT3, single=True, relations="bottom", touchable=False),
 ]
@@ -531,15 +532,15 @@ STATE_PARTS = [
           relations="right,bottom", touchable=False),
 ]
 NEWS = [
-    comp("btn_NewInfo", (M, PAGE_Y + 8), (ROW_W, 72), "Button_News", visible=False, relations="width"),
-    text("txt_News", (M + 96, PAGE_Y + 8), (ROW_W - 128, 72), "", 30, TEXT, valign="middle", single=True,
+    comp("btn_NewInfo", (M, PAGE_Y - 76), (ROW_W, 64), "Button_News", visible=False, relations="width"),
+    text("txt_News", (M + 88, PAGE_Y - 76), (ROW_W - 120, 64), "", 28, TEXT, valign="middle", single=True,
          ellipsis=True, alpha=0.0, touchable=False, relations="width"),
 ]
 
-add(button_item("btn0news", "Button_News", (ROW_W, 72), [
-    graph("bg", (0, 0), (ROW_W, 72), "#12324A", "roundrect", 12, [2, ACCENT], relations="size",
+add(button_item("btn0news", "Button_News", (ROW_W, 64), [
+    graph("bg", (0, 0), (ROW_W, 64), "#12324A", "roundrect", 12, [2, ACCENT], relations="size",
           gear=[{"controller": "button", "pages": {"1": {"color": "#0C2233"}}}]),
-    loader("icon", (20, 12), (48, 48), "ui://MainPackage/Glyph_Mail"),
+    loader("icon", (20, 8), (48, 48), "ui://MainPackage/Glyph_Mail"),
 ]))
 
 PAGES = [{"url": "ui://ths6oaooc4sf24"}, {"url": "ui://ths6oaooc4sf27"}, {"url": "ui://ths6oaooc4sf22"},
@@ -606,10 +607,13 @@ def dump(value):
     return json.dumps(value, ensure_ascii=False, indent=1) + "\n"
 
 
+GENERATOR = "tools/uipanel/make_panel.py"
+
+
 def outputs():
     files = {}
     for name, component in COMPONENTS.items():
-        files[os.path.join("components", name + ".json")] = dump(component)
+        files[os.path.join("components", name + ".json")] = dump(dict(component, generator=GENERATOR))
     make_images()
     ours = {image["name"] for image in IMAGES}
     kept = []
@@ -634,6 +638,19 @@ def main():
             os.makedirs(os.path.dirname(path), exist_ok=True)
             with open(path, "w", encoding="utf-8") as f:
                 f.write(content)
+    # Components this script wrote before and no longer makes.
+    folder = os.path.join(OUT, "components")
+    made = set(outputs().keys())
+    for name in sorted(os.listdir(folder)):
+        rel = os.path.join("components", name)
+        if rel in made:
+            continue
+        with open(os.path.join(folder, name), encoding="utf-8") as f:
+            if json.load(f).get("generator") != GENERATOR:
+                continue
+        stale.append(rel)
+        if not check:
+            os.remove(os.path.join(folder, name))
     if check and stale:
         print("out of date: " + ", ".join(stale))
         return 1

@@ -123,6 +123,11 @@ TEST_F(ProjectListsTest, ABuildingCountsUpAndItsButtonShowsTheCount) {
     EXPECT_EQ(panelui::TextOf(row->GetChild("btn_Expense")), "1");
     EXPECT_EQ(panelui::TextOf(row->GetChild("btn_Project")), PanelTexts::BuildPriceText(build));
     EXPECT_GT(build.Cost, firstCost);
+    // With the rate counted, the entry tells its share of the building output: all of it.
+    Frames(2);
+    panel->RefreshBuildList();
+    const std::string info = panelui::TextOf(panelui::FindAny(BuildRow(4), "Txt_ProjectInfo"));
+    EXPECT_NE(info.find("100.00%"), std::string::npos) << info << " rates " << DM().FacilityRates[4] << "/" << DM().BuildRates;
 }
 
 TEST_F(ProjectListsTest, LeavingThePageOrTheTabCollapsesTheOpenEntry) {
