@@ -143,6 +143,9 @@ void Panel_GameMain::ScrollToPage(int page, bool animated) {
 
 void Panel_GameMain::SetListPageItemRes(int index, Component& item) {
     item.SetData(index);
+    // A page fills the page band, which grows with a tall screen; its parts follow by their relations.
+    if (List_Page && item.height() != List_Page->height())
+        item.SetSize(item.width(), List_Page->height());
     switch (index) {
     case 0:
         RefreshChatList();

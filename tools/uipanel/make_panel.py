@@ -382,7 +382,7 @@ add(item("c4sf24", "Page_Chat", (W, PAGE_H), [
     page_title("title"),
     graph("divider", (M, 80), (ROW_W, 2), DIVIDER),
     node("list", "list_Dialogbox", (M, 96), (ROW_W, PAGE_H - 96), layout="column", lineGap=24,
-         item="ui://MainPackage/Item_LineFeed", scrollStep=25),
+         item="ui://MainPackage/Item_LineFeed", scrollStep=25, relations="height"),
 ]))
 
 CARD = RAISED + "E6"
@@ -391,12 +391,13 @@ add(item("c4sf27", "Page_View", (W, PAGE_H), [
     text("tip_CountDown", (M, 96), (480, 36), "", 26, DANGER, single=True, visible=False),
     text("txt_CountDown", (M, 132), (480, 64), "", 52, DANGER, bold=True, single=True, visible=False),
     comp("Progress_StarDefence", (W - M - 488, 96), (488, 64), "Progress_Defence", visible=False),
-    graph("card_Star", (M, PAGE_H - 400), (ROW_W, 216), CARD, "roundrect", 16, [2, DIVIDER]),
-    text("txt_StarInfo", (M + 32, PAGE_H - 380), (ROW_W - 64, 176), "", 30, TEXT, lineSpacing=1.35),
-    graph("card_Tip", (M, PAGE_H - 168), (ROW_W, 136), CARD, "roundrect", 16, [2, DIVIDER]),
-    image("icon_Tip", (M + 28, PAGE_H - 136), (72, 72), "ui://MainPackage/Glyph_TipStar"),
+    graph("card_Star", (M, PAGE_H - 400), (ROW_W, 216), CARD, "roundrect", 16, [2, DIVIDER], relations="bottom"),
+    text("txt_StarInfo", (M + 32, PAGE_H - 380), (ROW_W - 64, 176), "", 30, TEXT, lineSpacing=1.35,
+         relations="bottom"),
+    graph("card_Tip", (M, PAGE_H - 168), (ROW_W, 136), CARD, "roundrect", 16, [2, DIVIDER], relations="bottom"),
+    image("icon_Tip", (M + 28, PAGE_H - 136), (72, 72), "ui://MainPackage/Glyph_TipStar", relations="bottom"),
     text("txt_TipInfo", (M + 124, PAGE_H - 152), (ROW_W - 156, 104), "", 28, TEXT2, valign="middle",
-         lineSpacing=1.3),
+         lineSpacing=1.3, relations="bottom"),
     comp("btn_AdvClick", (W - M - 240, 200), (240, 88), "Button_Text", visible=False),
 ]))
 
@@ -418,13 +419,13 @@ for index, (label, button) in enumerate([("Build", "btn_Build"), ("Plan", "btn_P
 LIST_Y = TAB_Y + 96 + 24
 project_lists = [
     node("list", name, (M, LIST_Y), (ROW_W, PAGE_H - LIST_Y - 64), layout="column", lineGap=24,
-         item="ui://MainPackage/Item_Project", gear=gear_visible("ctr_ProjectType", [index]))
+         item="ui://MainPackage/Item_Project", gear=gear_visible("ctr_ProjectType", [index]), relations="height")
     for index, name in enumerate(["list_Bulids", "list_Plans", "list_Upgrade"])
 ]
 add(item("c4sf22", "Page_Build", (W, PAGE_H),
          [page_title("tip_BulidCenter")] + tabs + project_lists + [
              text("txt_TipSlide", (0, PAGE_H - 56), (W, 44), "", 26, TEXT2, "center", "middle", single=True,
-                  alpha=0.0, touchable=False)],
+                  alpha=0.0, touchable=False, relations="bottom")],
          controllers=[{"name": "ctr_ProjectType", "pages": ["build", "plan", "upgrade"], "selected": 0}],
          transitions=[transition("trs_TipSlide", [
              frame("txt_TipSlide", "alpha", 0, 0.4, **{"from": 0.0, "to": 1.0}),
@@ -444,11 +445,11 @@ add(item("c7cn2k", "Page_Empty", (W, PAGE_H), []))
 
 add(item("10l9e50", "Page_Collect", (W, PAGE_H), [
     page_title("txt_title"),
-    node("list", "list_Person", (M, 96), (ROW_W, PAGE_H - 96), layout="column", lineGap=24),
+    node("list", "list_Person", (M, 96), (ROW_W, PAGE_H - 96), layout="column", lineGap=24, relations="height"),
 ]))
 add(item("qt1re5h", "Page_Logger", (W, PAGE_H), [
     page_title("txt_title"),
-    node("list", "list_Logger", (M, 96), (ROW_W, PAGE_H - 96), layout="column", lineGap=24),
+    node("list", "list_Logger", (M, 96), (ROW_W, PAGE_H - 96), layout="column", lineGap=24, relations="height"),
 ]))
 add(item("10l9e56", "Page_StarMap", (W, PAGE_H), [
     page_title("txt_title"),
