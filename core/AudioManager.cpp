@@ -1,5 +1,6 @@
 #include "core/AudioManager.h"
 
+#include "core/UIManager.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 
@@ -33,6 +34,9 @@ void AudioManager::Init(engine::Node* root) {
         Say("audio root " + root->Name() + " with " + std::to_string(root->ChildCount()) + " children");
     Audio_MainBtn.Clip = "Click_Center";
     Audio_Ending.Clip = "Music_BG_Ending";
+    // The UI's click sounds come here.
+    UIManager::Instance().Root().SetSoundPlayer(
+        [](const std::string& sound, float volume) { Say("UI sound " + sound + " at " + std::to_string(volume)); });
 }
 
 void AudioManager::OnUpdata() {}

@@ -13,6 +13,10 @@ bool PanelBase::ShowPanel(const std::string& packageName, const std::string& pan
     if (CMP) {
         ResetPanel();
     } else {
+        if (!engine::ui::GetPackage(packageName)) {
+            engine::Log::Error("UI: no package " + packageName + " is loaded; panel " + panelName + " cannot show");
+            return false;
+        }
         kept_ = engine::ui::CreateObject(packageName, panelName);
         if (!kept_) {
             engine::Log::Error("UI: package " + packageName + " has no component " + panelName);

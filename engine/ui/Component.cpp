@@ -11,8 +11,7 @@ namespace engine::ui {
 Component::Component(ComponentKind kind) : kind_(kind) {}
 
 Component::~Component() {
-    if (Root* root = Root::Current())
-        root->Forget(*this);
+    Root::ForgetEverywhere(*this);
 }
 
 // ---------------------------------------------------------------- tree

@@ -71,7 +71,7 @@ int List::PooledCount() const {
 }
 
 Component* List::AddItemFromPool(const std::string& url) {
-    std::unique_ptr<Component> item = TakeFromPool(url.empty() ? defaultItem_ : url);
+    std::unique_ptr<Component> item = TakeFromPool(Canonical(url.empty() ? defaultItem_ : url));
     if (!item)
         return nullptr;
     Component& added = AddChild(std::move(item));
@@ -150,18 +150,26 @@ void List::RefreshVirtualList() {
         SetNumItems(NumChildren());
         return;
     }
-    std::fill(extents_.begin(), extents_.end(), -1.0f);
-    offsetsDirty_ = true;
     SyncVirtual(true);
+}
+
+const std::string& List::Canonical(const std::string& url) const {
+    auto it = canonical_.find(url);
+    if (it == canonical_.end()) {
+        const Package* package = PackageOfURL(url);
+        std::string full = package ? package->CanonicalURL(url) : url;
+        it = canonical_.emplace(url, full.empty() ? url : full).first;
+    }
+    return it->second;
 }
 
 std::string List::AddressOf(int index) const {
     if (provider_) {
         std::string url = provider_(index);
         if (!url.empty())
-            return url;
+            return Canonical(url);
     }
-    return defaultItem_;
+    return Canonical(defaultItem_);
 }
 
 float List::Extent(int index) const {
@@ -351,8 +359,19 @@ void List::ScrollToView(int index, bool animated, bool setFirst) {
     if (layout_ == ListLayout::Pages) {
         scrollPane()->SetCurrentPageX(index, animated);
     } else if (virtual_) {
-        RebuildOffsets();
-        scrollPane()->ScrollToView(ItemRect(index), animated, setFirst);
+        // Rows measured on the way change the offsets; a jump is corrected until the row sits still.
+        for (int pass = 0; pass < 3; ++pass) {
+            RebuildOffsets();
+            const Rect before = ItemRect(index);
+            scrollPane()->ScrollToView(before, animated, setFirst);
+            if (animated)
+                break;
+            SyncVirtual(false);
+            RebuildOffsets();
+            const Rect after = ItemRect(index);
+            if (after.x == before.x && after.y == before.y && after.w == before.w && after.h == before.h)
+                break;
+        }
     } else {
         const Component* c = GetChildAt(index);
         scrollPane()->ScrollToView({c->x(), c->y(), c->width(), c->height()}, animated, setFirst);

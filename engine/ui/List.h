@@ -10,8 +10,9 @@
 // controllers, handlers), so a renderer sets everything it relies on.
 //
 // Item sizes: each item keeps the size of its package component; a virtual list
-// measures an index the first time it is rendered and keeps that size, so rows may
-// differ in height (the renderer may resize the item, e.g. to fit a text).
+// measures an index whenever it renders it and keeps that size for the index, so
+// rows may differ in height (the renderer may resize the item, e.g. to fit a text).
+// Rows never rendered count with the first measured size.
 //
 // Children of a virtual list are its live items, in index order; GetChildAt walks them
 // and ChildIndexToItemIndex gives an item's index.
@@ -61,7 +62,8 @@ public:
     int numItems() const;
     // Sets the item count (virtual lists) and re-renders the items in view.
     void SetNumItems(int count);
-    // Re-renders every item in view (and forgets measured sizes, which are measured again).
+    // Re-renders every item in view. Sizes of rows out of view stay as last measured; each row
+    // is measured again whenever it is rendered.
     void RefreshVirtualList();
 
     int ChildIndexToItemIndex(int childIndex) const;
@@ -88,6 +90,8 @@ private:
     std::unique_ptr<Component> TakeFromPool(const std::string& url);
     void ReturnToPool(std::unique_ptr<Component> item);
     std::string AddressOf(int index) const;
+    // The address in its "ui://<package id><item id>" form, as items carry it.
+    const std::string& Canonical(const std::string& url) const;
     float Extent(int index) const;  // height of a column row, width of a row item / page
     void PlaceFlat();
     void SyncVirtual(bool forceRender);
@@ -112,6 +116,7 @@ private:
     std::vector<Slot> live_;
     float defaultExtent_ = -1;
     bool syncing_ = false;
+    mutable std::unordered_map<std::string, std::string> canonical_;
 };
 
 }  // namespace engine::ui

@@ -1,6 +1,7 @@
 #include "engine/ui/Package.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "engine/base/FileIO.h"
@@ -107,13 +108,12 @@ struct PackageLoader {
             item.id = Text(img, "id", file, "an image ");
             item.name = Text(img, "name", file, "image " + item.id + " ");
             const std::string where = "image \"" + item.name + "\": ";
-            ShapeSpec shape = ImageShape(img, file, where);
-            Texture tex;
-            tex.pixels = RasterizeShape(shape, kImagePixelsPerUnit, &tex.width, &tex.height);
-            item.width = tex.width;
-            item.height = tex.height;
-            item.designWidth = shape.width;
-            item.designHeight = shape.height;
+            item.shape = ImageShape(img, file, where);
+            item.pixelsPerUnit = kImagePixelsPerUnit;
+            item.width = std::max(1, static_cast<int>(std::lround(item.shape.width * kImagePixelsPerUnit)));
+            item.height = std::max(1, static_cast<int>(std::lround(item.shape.height * kImagePixelsPerUnit)));
+            item.designWidth = item.shape.width;
+            item.designHeight = item.shape.height;
             if (img.contains("scale9")) {
                 const json& b = img["scale9"];
                 if (!b.is_array() || b.size() != 4)
@@ -121,7 +121,6 @@ struct PackageLoader {
                 for (int i = 0; i < 4; ++i) item.border[i] = b[static_cast<size_t>(i)].get<float>() * kImagePixelsPerUnit;
                 item.nineSlice = true;
             }
-            item.texture = UiTextures().Add(std::move(tex));
             pkg.images_.push_back(std::move(item));
         }
     }
@@ -151,7 +150,18 @@ struct PackageLoader {
 };
 
 Package::~Package() {
-    for (const ImageItem& img : images_) UiTextures().Remove(img.texture);
+    for (const ImageItem& img : images_)
+        if (img.texture)
+            UiTextures().Remove(img.texture);
+}
+
+uint32_t ImageItem::Texture() const {
+    if (!texture) {
+        engine::ui::Texture tex;
+        tex.pixels = RasterizeShape(shape, pixelsPerUnit, &tex.width, &tex.height);
+        texture = UiTextures().Add(std::move(tex));
+    }
+    return texture;
 }
 
 std::shared_ptr<Package> Package::Load(const std::map<std::string, std::string>& files, std::string* error) {
@@ -297,6 +307,14 @@ std::string Package::ItemURL(std::string_view name) const {
     for (const ImageItem& i : images_)
         if (i.name == name)
             return "ui://" + id_ + i.id;
+    return "";
+}
+
+std::string Package::CanonicalURL(std::string_view ref) const {
+    if (const ComponentItem* c = FindComponent(ref))
+        return "ui://" + id_ + c->id;
+    if (const ImageItem* i = FindImage(ref))
+        return "ui://" + id_ + i->id;
     return "";
 }
 

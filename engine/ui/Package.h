@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/ui/Component.h"
+#include "engine/ui/Raster.h"
 
 namespace engine {
 class AssetBundle;
@@ -24,13 +25,19 @@ class AssetBundle;
 
 namespace engine::ui {
 
+// An image item. Its pixels are made the first time it is drawn (Texture()), so loading a
+// package (and checking it at build time) rasterises nothing.
 struct ImageItem {
     std::string id, name;
-    uint32_t texture = 0;
+    ShapeSpec shape;
     int width = 0, height = 0;  // texture pixels
     float designWidth = 0, designHeight = 0;  // natural size in units
     bool nineSlice = false;
     float border[4] = {0, 0, 0, 0};  // left, top, right, bottom, texture pixels
+    // The texture id in UiTextures, rasterised on the first call.
+    uint32_t Texture() const;
+    mutable uint32_t texture = 0;
+    float pixelsPerUnit = 2;
 };
 
 class Package {
@@ -52,6 +59,8 @@ public:
     bool HasURL(std::string_view url) const;
     // "ui://<id><itemId>" of the item `name`; empty when there is none.
     std::string ItemURL(std::string_view name) const;
+    // "ui://<id><itemId>" of the item an address or name refers to; empty when there is none.
+    std::string CanonicalURL(std::string_view urlOrName) const;
     const ImageItem* FindImage(std::string_view url) const;
     // The source file that describes the item at `url` or named `name`; empty when none.
     std::string FileOf(std::string_view urlOrName) const;

@@ -14,7 +14,11 @@ namespace engine::ui {
 
 namespace {
 
-Root* g_current = nullptr;
+// Every live root, newest last.
+std::vector<Root*>& Roots() {
+    static std::vector<Root*> roots;
+    return roots;
+}
 
 // The touch mask under modal pop-ups: takes touches, does nothing with them.
 Component& ModalMask() {
@@ -22,14 +26,22 @@ Component& ModalMask() {
     return mask;
 }
 
-// What a click at `hit` reaches: the nearest of it and its ancestors that reacts to clicks.
+bool GreyedInTree(const Component* c) {
+    for (; c; c = c->Parent())
+        if (c->grayed())
+            return true;
+    return false;
+}
+
+// What a click at `hit` reaches: the nearest of it and its ancestors that reacts to clicks;
+// nothing when that one (or a component around it) is greyed.
 Component* ClickTarget(Component* hit) {
     for (Component* c = hit; c; c = c->Parent()) {
         if (c == &ModalMask())
             return nullptr;
         const ComponentKind k = c->Kind();
         if (c->HasClick() || k == ComponentKind::Button || k == ComponentKind::Input || k == ComponentKind::Slider)
-            return c->grayed() ? nullptr : c;
+            return GreyedInTree(c) ? nullptr : c;
     }
     return nullptr;
 }
@@ -45,17 +57,21 @@ bool IsInside(const Component* inner, const Component* outer) {
 
 Root::Root() {
     SetName("Root");
-    g_current = this;
+    Roots().push_back(this);
     Layout();
 }
 
 Root::~Root() {
-    if (g_current == this)
-        g_current = nullptr;
+    auto& roots = Roots();
+    roots.erase(std::remove(roots.begin(), roots.end(), this), roots.end());
 }
 
 Root* Root::Current() {
-    return g_current;
+    return Roots().empty() ? nullptr : Roots().back();
+}
+
+void Root::ForgetEverywhere(const Component& component) {
+    for (Root* root : Roots()) root->Forget(component);
 }
 
 void Root::Forget(const Component& component) {

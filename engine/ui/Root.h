@@ -89,8 +89,9 @@ public:
     Component* focus() const { return focus_; }
     // The root that is driven (the latest one created that still exists); null for none.
     static Root* Current();
-    // Called by components that go away, so the root forgets them.
+    // Called by components that go away, so no root keeps pointing at them.
     void Forget(const Component& component);
+    static void ForgetEverywhere(const Component& component);
 
 private:
     struct Popup {

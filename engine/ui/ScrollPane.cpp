@@ -43,6 +43,12 @@ Vec2 ScrollPane::Clamp(Vec2 p) const {
 
 void ScrollPane::SetContentSize(float width, float height) {
     content_ = {width, height};
+    if (stickBottom_) {
+        if (moving_)
+            tweenTo_.y = MaxPos().y;
+        else
+            pos_.y = MaxPos().y;
+    }
     if (!dragging_)
         Apply(Clamp(pos_));
 }
@@ -53,6 +59,7 @@ void ScrollPane::Apply(Vec2 p) {
 
 void ScrollPane::MoveTo(Vec2 target, bool animated) {
     target = Clamp(target);
+    stickBottom_ = false;
     inertia_ = false;
     if (!animated || Settings().scrollSeconds <= 0) {
         moving_ = false;
@@ -98,6 +105,8 @@ void ScrollPane::ScrollTop(bool animated) {
 
 void ScrollPane::ScrollBottom(bool animated) {
     SetPosY(MaxPos().y, animated);
+    stickBottom_ = true;
+    stickFrames_ = 2;
 }
 
 void ScrollPane::ScrollLeft(float ratio, bool animated) {
@@ -176,6 +185,7 @@ bool ScrollPane::OnDrag(Vec2 start, Vec2 now) {
         dragging_ = true;
         moving_ = false;
         inertia_ = false;
+        stickBottom_ = false;
         dragStartPos_ = pos_;
     }
     Vec2 p{dragStartPos_.x - (now.x - start.x), dragStartPos_.y - (now.y - start.y)};
@@ -234,6 +244,8 @@ void ScrollPane::OnWheel(float notches) {
 }
 
 void ScrollPane::Update(float dt) {
+    if (stickBottom_ && !moving_ && --stickFrames_ <= 0)
+        stickBottom_ = false;
     if (dragging_ || !moving_)
         return;
     if (inertia_) {

@@ -10,7 +10,9 @@
 //
 // One scroll step (ScrollDown(1)) is `scrollStep` units, Settings().scrollStep
 // by default. A pane is bottom-most when less than one unit of content is below
-// the view.
+// the view. ScrollBottom keeps to the bottom while the content changes size (a
+// virtual list measuring its last rows) for the rest of the scroll and the next
+// frame, unless another scroll comes first; content added later is not followed.
 #include "engine/ui/Types.h"
 
 namespace engine::ui {
@@ -97,6 +99,8 @@ private:
     float tweenTime_ = 0, tweenLength_ = 0;
     Vec2 velocity_;
     bool inertia_ = false;
+    bool stickBottom_ = false;
+    int stickFrames_ = 0;
 };
 
 }  // namespace engine::ui

@@ -15,9 +15,14 @@ namespace engine::ui {
 
 namespace {
 
-float CurrentScale() {
-    Root* root = Root::Current();
-    return root ? root->contentScale() : 1.0f;
+// The content scale of the root the field is on; of the newest root while it is on none.
+float ScaleOf(const Component& c) {
+    const Component* top = &c;
+    while (top->Parent()) top = top->Parent();
+    if (const auto* root = dynamic_cast<const Root*>(top))
+        return root->contentScale();
+    const Root* current = Root::Current();
+    return current ? current->contentScale() : 1.0f;
 }
 
 }  // namespace
@@ -94,7 +99,7 @@ void TextField::OnSizeChanged(float oldWidth, float oldHeight) {
 }
 
 const TextLayout& TextField::Layout() const {
-    const float scale = CurrentScale();
+    const float scale = ScaleOf(*this);
     if (!layout_ || layoutDirty_ || scale != layoutScale_ ||
         layout_->atlasGeneration != FontSystem::Get().AtlasGeneration()) {
         layoutDirty_ = false;

@@ -25,9 +25,9 @@ namespace {
 void DrawImage(Painter& painter, const ImageItem& item, Rect box, Color color) {
     if (item.nineSlice) {
         const float borderScale = item.width > 0 ? item.designWidth / static_cast<float>(item.width) : 1.0f;
-        painter.NineSlice(box, item.texture, item.width, item.height, item.border, borderScale, color);
+        painter.NineSlice(box, item.Texture(), item.width, item.height, item.border, borderScale, color);
     } else {
-        painter.Quad(box, item.texture, {0, 0, 1, 1}, color);
+        painter.Quad(box, item.Texture(), {0, 0, 1, 1}, color);
     }
 }
 
@@ -65,9 +65,7 @@ void Graph::DrawSelf(Painter& painter) const {
 
 // ---------------------------------------------------------------- Loader
 
-Loader::Loader() : Component(ComponentKind::Loader) {
-    SetTouchable(false);
-}
+Loader::Loader() : Component(ComponentKind::Loader) {}
 
 Loader::~Loader() = default;
 
@@ -91,6 +89,12 @@ void Loader::SetURL(const std::string& url) {
     }
     made->SetPosition((width() - made->width()) / 2, (height() - made->height()) / 2);
     content_ = &AddChild(std::move(made));
+}
+
+Component* Loader::HitTest(Vec2 local) {
+    if (!content_ || !visible() || alpha() <= 0 || !touchable())
+        return nullptr;
+    return content_->HitTest({local.x - content_->x(), local.y - content_->y()});
 }
 
 void Loader::DrawSelf(Painter& painter) const {

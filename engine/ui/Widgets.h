@@ -69,6 +69,8 @@ public:
     void SetFill(LoaderFill fill) { fill_ = fill; }
     // The component shown, when the address is of a component item.
     Component* content() const { return content_; }
+    // Loaders let touches through, except to the component they show.
+    Component* HitTest(Vec2 local) override;
     void DrawSelf(Painter& painter) const override;
 
 private:
