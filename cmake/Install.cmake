@@ -17,16 +17,18 @@ install(FILES ${CMAKE_SOURCE_DIR}/packaging/starfold.svg
 # The icon as PNG for desktops without SVG icons, when rsvg-convert is there to draw it.
 find_program(RSVG_CONVERT rsvg-convert)
 if(RSVG_CONVERT)
-    set(STARFOLD_ICON_PNG ${CMAKE_BINARY_DIR}/packaging/starfold.png)
+    # Drawn into the streaming assets, where the window takes its icon from.
+    set(STARFOLD_ICON_PNG ${CMAKE_BINARY_DIR}/StreamingAssets/starfold.png)
     add_custom_command(
         OUTPUT ${STARFOLD_ICON_PNG}
-        COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/packaging
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/StreamingAssets
         COMMAND ${RSVG_CONVERT} -w 256 -h 256 ${CMAKE_SOURCE_DIR}/packaging/starfold.svg -o ${STARFOLD_ICON_PNG}
         DEPENDS ${CMAKE_SOURCE_DIR}/packaging/starfold.svg
         COMMENT "Drawing the icon"
         VERBATIM)
     add_custom_target(starfold_icon ALL DEPENDS ${STARFOLD_ICON_PNG})
+    add_dependencies(starfold starfold_icon)
     install(FILES ${STARFOLD_ICON_PNG} DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/256x256/apps)
 else()
-    message(STATUS "rsvg-convert not found: the icon is installed as SVG only")
+    message(STATUS "rsvg-convert not found: the icon is installed as SVG only, the window has none")
 endif()

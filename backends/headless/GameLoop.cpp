@@ -86,7 +86,8 @@ int GameLoop::Run() {
         if (options_.host)
             options_.host->EndRun();
     }
-    engine::Log::Info(std::string(options_.host ? "windowed" : "headless") + " run ended after " + std::to_string(frames_) + " frames");
+    engine::Log::Info(std::string(options_.host ? "windowed" : "headless") + " run ended after " +
+                      std::to_string(frames_) + " frames");
     return 0;
 }
 

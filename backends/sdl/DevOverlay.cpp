@@ -74,8 +74,9 @@ void DevOverlay::BuildFrame(float average, size_t filled, bool fastMode) {
     ImGui::SetNextWindowPos(ImVec2(8, 8), ImGuiCond_FirstUseEver);
     ImGui::SetNextWindowBgAlpha(0.85f);
     if (ImGui::Begin("Developer (F3)", nullptr, ImGuiWindowFlags_AlwaysAutoResize)) {
-        ImGui::Text("frame %.2f ms (average of %zu: %.2f ms, %.0f fps)", frameMs_[(next_ - 1) % frameMs_.size()],
-                    filled, average, average > 0 ? 1000.0f / average : 0.0f);
+        ImGui::Text("frame %.2f ms (average of %zu: %.2f ms, %.0f fps)",
+                    frameMs_[(next_ - 1) % frameMs_.size()], filled, average,
+                    average > 0 ? 1000.0f / average : 0.0f);
         ImGui::PlotLines("##frames", frameMs_.data(), static_cast<int>(frameMs_.size()),
                          static_cast<int>(next_ % frameMs_.size()), nullptr, 0.0f, 40.0f, ImVec2(260, 40));
         if (DataManager::Exists() && DataManager::Instance().CurData) {

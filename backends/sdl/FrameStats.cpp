@@ -36,7 +36,8 @@ FrameSummary FrameStats::Summary() const {
     s.medianMs = Rank(sorted, 0.5) * 1000.0;
     s.p99Ms = Rank(sorted, 0.99) * 1000.0;
     s.maxMs = sorted.back() * 1000.0;
-    s.meanMs = std::accumulate(sorted.begin(), sorted.end(), 0.0) / static_cast<double>(sorted.size()) * 1000.0;
+    s.meanMs =
+        std::accumulate(sorted.begin(), sorted.end(), 0.0) / static_cast<double>(sorted.size()) * 1000.0;
     return s;
 }
 
@@ -47,7 +48,8 @@ std::string Describe(const FrameSummary& s) {
            Fixed(s.meanMs, 2) + " ms";
 }
 
-bool WriteFrameStats(const std::string& path, const FrameSummary& s, const std::string& note, std::string* error) {
+bool WriteFrameStats(const std::string& path, const FrameSummary& s, const std::string& note,
+                     std::string* error) {
     std::ofstream out(path, std::ios::trunc);
     out << "# " << note << "\n"
         << "frames " << s.frames << "\n"

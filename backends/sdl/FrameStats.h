@@ -2,7 +2,8 @@
 // Frame statistics: how long the drawn frames took, as median and 99th percentile.
 //
 // A frame's time is the work from taking its input to the end of its buffer swap;
-// the loop's wait for the next frame is not part of it.
+// the loop's wait for the next frame is not part of it. (In fast mode the window
+// counts only the drawing, see WindowHost.)
 #include <string>
 #include <vector>
 

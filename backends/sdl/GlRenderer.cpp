@@ -75,6 +75,19 @@ unsigned Link(const char* vertexSource, const char* fragmentSource) {
     return program;
 }
 
+// True when a command draws only opaque colour: the white texture and every vertex at
+// full alpha. Such draws skip blending, which is most of a software renderer's fill cost.
+bool Opaque(const ui::DrawList& list, const ui::DrawCommand& command) {
+    if (command.texture != 0)
+        return false;
+    const uint32_t* index = list.indices.data() + command.indexOffset;
+    for (uint32_t i = 0; i < command.indexCount; ++i) {
+        if ((list.vertices[index[i]].rgba >> 24) != 0xFFu)
+            return false;
+    }
+    return true;
+}
+
 float Channel(uint32_t rgba, int shift) {
     return static_cast<float>((rgba >> shift) & 0xFFu) / 255.0f;
 }
@@ -95,9 +108,11 @@ GlRenderer::GlRenderer() {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo_);
     const auto stride = static_cast<GLsizei>(sizeof(ui::DrawVertex));
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(ui::DrawVertex, x)));
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(ui::DrawVertex, x)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(ui::DrawVertex, u)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(ui::DrawVertex, u)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                           reinterpret_cast<void*>(offsetof(ui::DrawVertex, rgba)));
@@ -124,8 +139,9 @@ void GlRenderer::BeginFrame(const ViewMapping& view, uint32_t clearRgba) {
     view_ = view;
     glViewport(0, 0, view.DrawableWidth(), view.DrawableHeight());
     glDisable(GL_SCISSOR_TEST);
-    glClearColor(Channel(clearRgba, 0), Channel(clearRgba, 8), Channel(clearRgba, 16), Channel(clearRgba, 24));
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glClearColor(Channel(clearRgba, 0), Channel(clearRgba, 8), Channel(clearRgba, 16),
+                 Channel(clearRgba, 24));
+    glClear(GL_COLOR_BUFFER_BIT);
 }
 
 void GlRenderer::Upload(const ui::Texture& texture, GpuTexture& gpu) {
@@ -138,12 +154,14 @@ void GlRenderer::Upload(const ui::Texture& texture, GpuTexture& gpu) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     const bool alpha = texture.format == ui::Texture::Format::Alpha8;
-    const size_t expected = size_t(std::max(0, texture.width)) * size_t(std::max(0, texture.height)) * (alpha ? 1 : 4);
+    const size_t expected =
+        size_t(std::max(0, texture.width)) * size_t(std::max(0, texture.height)) * (alpha ? 1 : 4);
     gpu.version = texture.version;
     if (texture.width <= 0 || texture.height <= 0 || texture.pixels.size() < expected) {
         engine::Log::Warning("UI texture " + std::to_string(texture.id) + " has " +
-                             std::to_string(texture.pixels.size()) + " bytes for " + std::to_string(texture.width) +
-                             "x" + std::to_string(texture.height) + "; drawn as white");
+                             std::to_string(texture.pixels.size()) + " bytes for " +
+                             std::to_string(texture.width) + "x" + std::to_string(texture.height) +
+                             "; drawn as white");
         const uint32_t white = 0xFFFFFFFFu;
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &white);
         return;
@@ -224,6 +242,7 @@ void GlRenderer::DrawUi(const ui::DrawList& list, const ui::TextureStore& store)
 
     unsigned boundTexture = 0;
     ScissorBox boundBox{-1, -1, -1, -1};
+    bool blending = true;
     const size_t indexCount = list.indices.size();
     for (const ui::DrawCommand& command : list.commands) {
         if (command.indexCount == 0 || command.indexOffset >= indexCount ||
@@ -237,6 +256,10 @@ void GlRenderer::DrawUi(const ui::DrawList& list, const ui::TextureStore& store)
             glScissor(box.x, box.y, box.width, box.height);
             boundBox = box;
         }
+        if (const bool blend = !Opaque(list, command); blend != blending) {
+            blend ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+            blending = blend;
+        }
         const unsigned texture = TextureFor(command.texture);
         if (texture != boundTexture) {
             glBindTexture(GL_TEXTURE_2D, texture);
@@ -247,6 +270,7 @@ void GlRenderer::DrawUi(const ui::DrawList& list, const ui::TextureStore& store)
     }
     glBindVertexArray(0);
     glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
 }
 
 }  // namespace sdlbackend

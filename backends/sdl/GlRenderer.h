@@ -6,7 +6,8 @@
 // toolkit's TextureStore: uploaded when first seen or when their version changes,
 // deleted when the store no longer has them. Alpha8 textures are sampled as white
 // with the coverage as alpha (a texture swizzle), so text takes the vertex colour.
-// Blending is straight alpha. Needs a current GL context (see Window).
+// Blending is straight alpha; commands of opaque colour only (the white texture, every
+// vertex at full alpha) are drawn without it. Needs a current GL context (see Window).
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>

@@ -21,13 +21,21 @@ struct KindName {
 };
 
 constexpr KindName kKinds[] = {
-    {"click", Kind::Click, 2},          {"down", Kind::Down, 2},
-    {"up", Kind::Up, 2},                {"move", Kind::Move, 2},
-    {"wheel", Kind::Wheel, 3},          {"touch-down", Kind::TouchDown, 3},
-    {"touch-move", Kind::TouchMove, 3}, {"touch-up", Kind::TouchUp, 3},
-    {"key", Kind::Key, 0},              {"text", Kind::Text, 0},
-    {"focus-lost", Kind::FocusLost, 0}, {"focus-gained", Kind::FocusGained, 0},
-    {"screenshot", Kind::Screenshot, 0}, {"quit", Kind::Quit, 0},
+    {"click", Kind::Click, 2},
+    {"down", Kind::Down, 2},
+    {"up", Kind::Up, 2},
+    {"move", Kind::Move, 2},
+    {"wheel", Kind::Wheel, 3},
+    {"touch-down", Kind::TouchDown, 3},
+    {"touch-move", Kind::TouchMove, 3},
+    {"touch-up", Kind::TouchUp, 3},
+    {"key", Kind::Key, 0},
+    {"text", Kind::Text, 0},
+    {"focus-lost", Kind::FocusLost, 0},
+    {"focus-gained", Kind::FocusGained, 0},
+    {"resize", Kind::Resize, 2},
+    {"screenshot", Kind::Screenshot, 0},
+    {"quit", Kind::Quit, 0},
 };
 
 struct ModName {
@@ -141,7 +149,9 @@ std::optional<std::vector<ScriptEvent>> ParseInputScript(const std::string& sour
         }
         event.kind = kind->kind;
         bool ok = true;
-        if (kind->numbers == 2) {
+        if (kind->kind == Kind::Resize) {
+            ok = static_cast<bool>(words >> event.x >> event.y) && event.x >= 1 && event.y >= 1;
+        } else if (kind->numbers == 2) {
             ok = static_cast<bool>(words >> event.x >> event.y);
         } else if (kind->kind == Kind::Wheel) {
             ok = static_cast<bool>(words >> event.x >> event.y >> event.notches);
@@ -190,83 +200,85 @@ std::optional<std::vector<ScriptEvent>> LoadInputScript(const std::string& path,
 std::vector<SDL_Event> ToSdlEvents(const ScriptEvent& event, Uint32 windowId, const ViewMapping& view) {
     std::vector<SDL_Event> out;
     switch (event.kind) {
-    case Kind::Click:
-        out.push_back(MouseMotion(windowId, event.x, event.y));
-        out.push_back(MouseButton(SDL_MOUSEBUTTONDOWN, windowId, event.x, event.y));
-        out.push_back(MouseButton(SDL_MOUSEBUTTONUP, windowId, event.x, event.y));
-        break;
-    case Kind::Down:
-        out.push_back(MouseButton(SDL_MOUSEBUTTONDOWN, windowId, event.x, event.y));
-        break;
-    case Kind::Up:
-        out.push_back(MouseButton(SDL_MOUSEBUTTONUP, windowId, event.x, event.y));
-        break;
-    case Kind::Move:
-        out.push_back(MouseMotion(windowId, event.x, event.y));
-        break;
-    case Kind::Wheel: {
-        SDL_Event e;
-        std::memset(&e, 0, sizeof e);
-        e.type = SDL_MOUSEWHEEL;
-        e.wheel.windowID = windowId;
-        e.wheel.y = static_cast<Sint32>(event.notches);
-        e.wheel.preciseY = event.notches;
-        e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
-        e.wheel.mouseX = static_cast<Sint32>(event.x);
-        e.wheel.mouseY = static_cast<Sint32>(event.y);
-        out.push_back(e);
-        break;
-    }
-    case Kind::TouchDown:
-    case Kind::TouchMove:
-    case Kind::TouchUp: {
-        SDL_Event e;
-        std::memset(&e, 0, sizeof e);
-        e.type = event.kind == Kind::TouchDown ? SDL_FINGERDOWN
-                 : event.kind == Kind::TouchUp ? SDL_FINGERUP
-                                               : SDL_FINGERMOTION;
-        e.tfinger.touchId = 1;
-        e.tfinger.fingerId = event.finger;
-        e.tfinger.x = event.x / static_cast<float>(view.WindowWidth());
-        e.tfinger.y = event.y / static_cast<float>(view.WindowHeight());
-        e.tfinger.pressure = 1;
-        e.tfinger.windowID = windowId;
-        out.push_back(e);
-        break;
-    }
-    case Kind::Key:
-        out.push_back(KeyEvent(SDL_KEYDOWN, windowId, event.key, event.mod));
-        out.push_back(KeyEvent(SDL_KEYUP, windowId, event.key, event.mod));
-        break;
-    case Kind::Text:
-        // An SDL text event holds 31 bytes: longer texts go in pieces, split between characters.
-        for (size_t begin = 0; begin < event.text.size();) {
-            size_t end = std::min(event.text.size(), begin + sizeof(SDL_TextInputEvent::text) - 1);
-            while (end < event.text.size() && end > begin && (uint8_t(event.text[end]) & 0xC0) == 0x80) --end;
+        case Kind::Click:
+            out.push_back(MouseMotion(windowId, event.x, event.y));
+            out.push_back(MouseButton(SDL_MOUSEBUTTONDOWN, windowId, event.x, event.y));
+            out.push_back(MouseButton(SDL_MOUSEBUTTONUP, windowId, event.x, event.y));
+            break;
+        case Kind::Down:
+            out.push_back(MouseButton(SDL_MOUSEBUTTONDOWN, windowId, event.x, event.y));
+            break;
+        case Kind::Up:
+            out.push_back(MouseButton(SDL_MOUSEBUTTONUP, windowId, event.x, event.y));
+            break;
+        case Kind::Move:
+            out.push_back(MouseMotion(windowId, event.x, event.y));
+            break;
+        case Kind::Wheel: {
             SDL_Event e;
             std::memset(&e, 0, sizeof e);
-            e.type = SDL_TEXTINPUT;
-            e.text.windowID = windowId;
-            std::memcpy(e.text.text, event.text.data() + begin, end - begin);
+            e.type = SDL_MOUSEWHEEL;
+            e.wheel.windowID = windowId;
+            e.wheel.y = static_cast<Sint32>(event.notches);
+            e.wheel.preciseY = event.notches;
+            e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+            e.wheel.mouseX = static_cast<Sint32>(event.x);
+            e.wheel.mouseY = static_cast<Sint32>(event.y);
             out.push_back(e);
-            begin = end;
+            break;
         }
-        break;
-    case Kind::FocusLost:
-        out.push_back(WindowEvent(windowId, SDL_WINDOWEVENT_FOCUS_LOST));
-        break;
-    case Kind::FocusGained:
-        out.push_back(WindowEvent(windowId, SDL_WINDOWEVENT_FOCUS_GAINED));
-        break;
-    case Kind::Quit: {
-        SDL_Event e;
-        std::memset(&e, 0, sizeof e);
-        e.type = SDL_QUIT;
-        out.push_back(e);
-        break;
-    }
-    case Kind::Screenshot:
-        break;
+        case Kind::TouchDown:
+        case Kind::TouchMove:
+        case Kind::TouchUp: {
+            SDL_Event e;
+            std::memset(&e, 0, sizeof e);
+            e.type = event.kind == Kind::TouchDown ? SDL_FINGERDOWN
+                     : event.kind == Kind::TouchUp ? SDL_FINGERUP
+                                                   : SDL_FINGERMOTION;
+            e.tfinger.touchId = 1;
+            e.tfinger.fingerId = event.finger;
+            e.tfinger.x = event.x / static_cast<float>(view.WindowWidth());
+            e.tfinger.y = event.y / static_cast<float>(view.WindowHeight());
+            e.tfinger.pressure = 1;
+            e.tfinger.windowID = windowId;
+            out.push_back(e);
+            break;
+        }
+        case Kind::Key:
+            out.push_back(KeyEvent(SDL_KEYDOWN, windowId, event.key, event.mod));
+            out.push_back(KeyEvent(SDL_KEYUP, windowId, event.key, event.mod));
+            break;
+        case Kind::Text:
+            // An SDL text event holds 31 bytes: longer texts go in pieces, split between characters.
+            for (size_t begin = 0; begin < event.text.size();) {
+                size_t end = std::min(event.text.size(), begin + sizeof(SDL_TextInputEvent::text) - 1);
+                while (end < event.text.size() && end > begin && (uint8_t(event.text[end]) & 0xC0) == 0x80)
+                    --end;
+                SDL_Event e;
+                std::memset(&e, 0, sizeof e);
+                e.type = SDL_TEXTINPUT;
+                e.text.windowID = windowId;
+                std::memcpy(e.text.text, event.text.data() + begin, end - begin);
+                out.push_back(e);
+                begin = end;
+            }
+            break;
+        case Kind::FocusLost:
+            out.push_back(WindowEvent(windowId, SDL_WINDOWEVENT_FOCUS_LOST));
+            break;
+        case Kind::FocusGained:
+            out.push_back(WindowEvent(windowId, SDL_WINDOWEVENT_FOCUS_GAINED));
+            break;
+        case Kind::Quit: {
+            SDL_Event e;
+            std::memset(&e, 0, sizeof e);
+            e.type = SDL_QUIT;
+            out.push_back(e);
+            break;
+        }
+        case Kind::Screenshot:
+        case Kind::Resize:
+            break;
     }
     return out;
 }

@@ -9,6 +9,7 @@
 //   <seconds> key <name>             press and release; "Alt+Return", "F11", "Escape"
 //   <seconds> text <utf-8 text>      the rest of the line
 //   <seconds> focus-lost | focus-gained
+//   <seconds> resize <width> <height> the window's new size in window units
 //   <seconds> screenshot <file.png>  the next drawn frame, written as PNG
 //   <seconds> quit
 //
@@ -25,8 +26,23 @@
 namespace sdlbackend {
 
 struct ScriptEvent {
-    enum class Kind { Click, Down, Up, Move, Wheel, TouchDown, TouchMove, TouchUp, Key, Text,
-                      FocusLost, FocusGained, Screenshot, Quit };
+    enum class Kind {
+        Click,
+        Down,
+        Up,
+        Move,
+        Wheel,
+        TouchDown,
+        TouchMove,
+        TouchUp,
+        Key,
+        Text,
+        FocusLost,
+        FocusGained,
+        Resize,
+        Screenshot,
+        Quit
+    };
     double at = 0;
     Kind kind = Kind::Click;
     float x = 0, y = 0;
@@ -42,7 +58,8 @@ struct ScriptEvent {
 std::optional<std::vector<ScriptEvent>> ParseInputScript(const std::string& source, std::string* error);
 std::optional<std::vector<ScriptEvent>> LoadInputScript(const std::string& path, std::string* error);
 
-// The SDL events that play `event` in the window `windowId` (none for a screenshot).
+// The SDL events that play `event` in the window `windowId` (none for a screenshot or a
+// resize: the window host does those itself).
 std::vector<SDL_Event> ToSdlEvents(const ScriptEvent& event, Uint32 windowId, const ViewMapping& view);
 
 }  // namespace sdlbackend

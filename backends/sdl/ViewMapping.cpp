@@ -26,8 +26,12 @@ RootPoint ViewMapping::ToWindow(float x, float y) const {
 }
 
 ScissorBox ViewMapping::Scissor(const engine::ui::ClipRect& clip) const {
-    const auto clampX = [&](double v) { return static_cast<int>(std::clamp(v, 0.0, double(drawableWidth_))); };
-    const auto clampY = [&](double v) { return static_cast<int>(std::clamp(v, 0.0, double(drawableHeight_))); };
+    const auto clampX = [&](double v) {
+        return static_cast<int>(std::clamp(v, 0.0, double(drawableWidth_)));
+    };
+    const auto clampY = [&](double v) {
+        return static_cast<int>(std::clamp(v, 0.0, double(drawableHeight_)));
+    };
     const int left = clampX(std::floor(clip.x));
     const int right = clampX(std::ceil(double(clip.x) + clip.w));
     const int top = clampY(std::floor(clip.y));

@@ -34,6 +34,8 @@ public:
     void* GlContext() const { return context_; }
     // Window and drawable sizes as they are now.
     ViewMapping Mapping() const;
+    // The window's icon from a PNG file; false (nothing changes) when it cannot be read.
+    bool SetIcon(const std::string& pngPath);
     void ToggleFullscreen();
     bool Fullscreen() const;
     void Swap();

@@ -8,8 +8,8 @@
 #include "backends/sdl/DevOverlay.h"
 #include "backends/sdl/GlRenderer.h"
 #include "backends/sdl/PngFile.h"
-#include "backends/sdl/TestScreen.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Folders.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Surface.h"
 
@@ -59,6 +59,7 @@ WindowHost::WindowHost(WindowRunOptions options, std::unique_ptr<Window> window)
       view_(window_->Mapping()) {
     lastDraw_ = frameStart_ = Steady::now();
     lastPoll_ = Steady::time_point{};  // the first frame reads the window's events
+    window_->SetIcon(engine::AppFolders().StreamingAssetsPath() + "/starfold.png");
 }
 
 WindowHost::~WindowHost() = default;
@@ -70,12 +71,7 @@ void WindowHost::Fail(const std::string& message) {
 }
 
 ui::Surface* WindowHost::CurrentSurface() {
-    if (ui::Surface* active = ui::ActiveSurface())
-        return active;
-    // Made on first need: after the game's start-up, which may register the UI package.
-    if (!testScreen_)
-        testScreen_ = std::make_unique<TestScreen>();
-    return &testScreen_->Root();
+    return ui::ActiveSurface();
 }
 
 double WindowHost::ScriptTime() const {
@@ -90,6 +86,11 @@ void WindowHost::PlayScript(double now) {
         const ScriptEvent& event = options_.script[nextScript_];
         if (event.kind == ScriptEvent::Kind::Screenshot) {
             pendingShots_.push_back(event.text);
+            continue;
+        }
+        if (event.kind == ScriptEvent::Kind::Resize) {
+            // What a player's drag of the window's border does; SDL reports the new size back.
+            SDL_SetWindowSize(window_->Handle(), static_cast<int>(event.x), static_cast<int>(event.y));
             continue;
         }
         for (SDL_Event e : ToSdlEvents(event, windowId, view_)) {
@@ -138,34 +139,34 @@ void WindowHost::Handle(const SDL_Event& event) {
 void WindowHost::Dispatch(const InputItem& item) {
     if (const auto* action = std::get_if<WindowAction>(&item)) {
         switch (*action) {
-        case WindowAction::Quit:
-            quit_ = true;
-            break;
-        case WindowAction::ToggleFullscreen:
-            window_->ToggleFullscreen();
-            break;
-        case WindowAction::ToggleOverlay:
-            if (!overlay_)
-                overlay_ = std::make_unique<DevOverlay>(window_->Handle(), window_->GlContext());
-            overlayShown_ = !overlayShown_;
-            break;
-        case WindowAction::Background:
-            if (!background_) {
-                backgroundRunTime_ = engine::Time().RunTime();
-                backgroundSince_ = Steady::now();
-            }
-            background_ = true;
-            break;
-        case WindowAction::Foreground:
-            background_ = false;
-            break;
-        case WindowAction::Resized:
-            view_ = window_->Mapping();
-            break;
-        case WindowAction::Exposed:
-            if (background_)
-                DrawFrame({});
-            break;
+            case WindowAction::Quit:
+                quit_ = true;
+                break;
+            case WindowAction::ToggleFullscreen:
+                window_->ToggleFullscreen();
+                break;
+            case WindowAction::ToggleOverlay:
+                if (!overlay_)
+                    overlay_ = std::make_unique<DevOverlay>(window_->Handle(), window_->GlContext());
+                overlayShown_ = !overlayShown_;
+                break;
+            case WindowAction::Background:
+                if (!background_) {
+                    backgroundRunTime_ = engine::Time().RunTime();
+                    backgroundSince_ = Steady::now();
+                }
+                background_ = true;
+                break;
+            case WindowAction::Foreground:
+                background_ = false;
+                break;
+            case WindowAction::Resized:
+                view_ = window_->Mapping();
+                break;
+            case WindowAction::Exposed:
+                if (background_)
+                    DrawFrame({});
+                break;
         }
         return;
     }
@@ -209,17 +210,24 @@ void WindowHost::Present() {
         shot = pendingShots_.front();
         pendingShots_.erase(pendingShots_.begin());
     }
+    // Fast mode draws one game frame in many, more often a long one: there only the
+    // drawing counts.
+    const auto start = options_.fast ? now : frameStart_;
     DrawFrame(shot);
-    lastFrameSeconds_ = std::chrono::duration<double>(Steady::now() - frameStart_).count();
+    lastFrameSeconds_ = std::chrono::duration<double>(Steady::now() - start).count();
     stats_.Add(lastFrameSeconds_);
 }
 
 void WindowHost::DrawFrame(const std::string& capture) {
     view_ = window_->Mapping();
     ui::Surface* surface = CurrentSurface();
-    if (surface && surface != sizedSurface_) {
+    // The surface follows the drawable's size (a new surface, a resize, fullscreen).
+    if (surface && (surface != sizedSurface_ || view_.DrawableWidth() != sizedWidth_ ||
+                    view_.DrawableHeight() != sizedHeight_)) {
         sizedSurface_ = surface;
-        surface->SetViewport(view_.DrawableWidth(), view_.DrawableHeight());
+        sizedWidth_ = view_.DrawableWidth();
+        sizedHeight_ = view_.DrawableHeight();
+        surface->SetViewport(sizedWidth_, sizedHeight_);
     }
     const ui::DrawList* list = surface ? &surface->BuildDrawList() : nullptr;
     renderer_->BeginFrame(view_, list ? list->clearRgba : ui::DrawList{}.clearRgba);
@@ -247,7 +255,8 @@ void WindowHost::EndRun() {
         DrawFrame(options_.screenshot);
     const FrameSummary summary = stats_.Summary();
     const std::string note = "drawn frames at " + std::to_string(view_.DrawableWidth()) + "x" +
-                             std::to_string(view_.DrawableHeight()) + (options_.fast ? ", fast mode" : "");
+                             std::to_string(view_.DrawableHeight()) +
+                             (options_.fast ? ", fast mode: drawing only" : "");
     engine::Log::Info("frame times: " + Describe(summary) + " (" + note + ")");
     if (!options_.frameStats.empty()) {
         std::string error;

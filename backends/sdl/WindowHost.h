@@ -8,8 +8,9 @@
 // it draws and reads input at most once per 1/60 s of wall time, so a long simulated
 // run stays quick while the window keeps showing it.
 //
-// The surface drawn is the UI's active one (the game's panel); while there is none,
-// the UI package's "TestScreen" component in a root of the host's own.
+// The surface drawn is the UI's active one (the UI manager's root: the game's panel, or
+// the UI package's "TestScreen" while there is no panel); without one only the clear
+// colour shows.
 #include <chrono>
 #include <memory>
 #include <string>
@@ -29,7 +30,6 @@ namespace sdlbackend {
 
 class GlRenderer;
 class DevOverlay;
-class TestScreen;
 
 struct WindowRunOptions {
     WindowConfig window;
@@ -77,12 +77,12 @@ private:
     std::unique_ptr<Window> window_;
     std::unique_ptr<GlRenderer> renderer_;
     std::unique_ptr<DevOverlay> overlay_;
-    std::unique_ptr<TestScreen> testScreen_;
     bool overlayShown_ = false;
     double lastFrameSeconds_ = 0;
     InputTranslator translator_;
     ViewMapping view_;
     engine::ui::Surface* sizedSurface_ = nullptr;
+    int sizedWidth_ = 0, sizedHeight_ = 0;
     std::vector<InputItem> items_;
     size_t nextScript_ = 0;
     std::vector<std::string> pendingShots_;

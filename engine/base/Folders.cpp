@@ -27,7 +27,9 @@ Folders* g_installed = nullptr;
 
 // <prefix>/share/starfold for an executable installed in <prefix>/bin.
 std::string InstalledAssets(const std::string& executableDir) {
-    return (std::filesystem::path(executableDir).parent_path() / "share" / "starfold").lexically_normal().string();
+    return (std::filesystem::path(executableDir).parent_path() / "share" / "starfold")
+        .lexically_normal()
+        .string();
 }
 
 }  // namespace

@@ -31,14 +31,16 @@ bool HaveXvfb() {
     return std::system("command -v xvfb-run >/dev/null 2>&1") == 0;
 }
 
-WindowRun RunWindow(const std::string& folder, const std::string& script, const std::vector<std::string>& args) {
+WindowRun RunWindow(const std::string& folder, const std::string& script,
+                    const std::vector<std::string>& args) {
     std::ofstream(folder + "/script.txt") << script;
-    // Leaks inside the system's GL driver and X libraries are not ours to report.
-    std::string command = "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" xvfb-run -a -s " +
-                          Quote("-screen 0 " + std::to_string(kScreenWidth) + "x" + std::to_string(kScreenHeight) +
-                                "x24") +
-                          " " + Quote(STARFOLD_BIN) + " --seed 1 --data-dir " + Quote(folder + "/data") +
-                          " --script " + Quote(folder + "/script.txt");
+    // Under the sanitizers, leaks kept by system libraries are not ours to report.
+    std::string command =
+        "LSAN_OPTIONS=suppressions=" + Quote(std::string(STARFOLD_SOURCE_DIR) + "/tests/window/lsan.supp") +
+        " xvfb-run -a -s " +
+        Quote("-screen 0 " + std::to_string(kScreenWidth) + "x" + std::to_string(kScreenHeight) + "x24") +
+        " " + Quote(STARFOLD_BIN) + " --seed 1 --data-dir " + Quote(folder + "/data") + " --script " +
+        Quote(folder + "/script.txt");
     for (const auto& a : args) command += " " + Quote(a);
     command += " </dev/null >/dev/null 2>" + Quote(folder + "/err.txt");
     const int raw = std::system(command.c_str());
@@ -49,16 +51,6 @@ WindowRun RunWindow(const std::string& folder, const std::string& script, const 
     return run;
 }
 
-void MakeTestAssets(const std::string& folder) {
-    namespace fs = std::filesystem;
-    fs::create_directories(folder);
-    for (const auto& entry : fs::directory_iterator(std::string(STARFOLD_BUILD_DIR) + "/StreamingAssets")) {
-        if (entry.path().filename() != "uipanel")
-            fs::create_symlink(entry.path(), fs::path(folder) / entry.path().filename());
-    }
-    fs::copy_file(STARFOLD_WINDOW_UI, fs::path(folder) / "uipanel");
-}
-
 sdlbackend::RgbaImage LoadImage(const std::string& path) {
     sdlbackend::RgbaImage image;
     std::string error;
@@ -67,8 +59,8 @@ sdlbackend::RgbaImage LoadImage(const std::string& path) {
     return image;
 }
 
-double DifferingFraction(const sdlbackend::RgbaImage& a, const sdlbackend::RgbaImage& b, int threshold, int x0,
-                         int y0, int x1, int y1) {
+double DifferingFraction(const sdlbackend::RgbaImage& a, const sdlbackend::RgbaImage& b, int threshold,
+                         int x0, int y0, int x1, int y1) {
     if (a.width != b.width || a.height != b.height || a.width == 0)
         return 1.0;
     x1 = x1 < 0 ? a.width : std::min(x1, a.width);
@@ -78,7 +70,8 @@ double DifferingFraction(const sdlbackend::RgbaImage& a, const sdlbackend::RgbaI
         for (int x = x0; x < x1; ++x) {
             const size_t i = (size_t(y) * size_t(a.width) + size_t(x)) * 4;
             int worst = 0;
-            for (int c = 0; c < 3; ++c) worst = std::max(worst, std::abs(int(a.pixels[i + c]) - int(b.pixels[i + c])));
+            for (int c = 0; c < 3; ++c)
+                worst = std::max(worst, std::abs(int(a.pixels[i + c]) - int(b.pixels[i + c])));
             differing += worst > threshold;
             ++total;
         }
@@ -86,7 +79,8 @@ double DifferingFraction(const sdlbackend::RgbaImage& a, const sdlbackend::RgbaI
     return total ? double(differing) / double(total) : 0.0;
 }
 
-std::string CompareWithGolden(const std::string& shot, const std::string& name, int threshold, double maxFraction) {
+std::string CompareWithGolden(const std::string& shot, const std::string& name, int threshold,
+                              double maxFraction) {
     const std::string golden = std::string(STARFOLD_SOURCE_DIR) + "/tests/data/golden/" + name + ".png";
     if (const char* update = std::getenv("STARFOLD_UPDATE_GOLDEN"); update && std::string(update) == "1") {
         std::filesystem::copy_file(shot, golden, std::filesystem::copy_options::overwrite_existing);
@@ -103,8 +97,9 @@ std::string CompareWithGolden(const std::string& shot, const std::string& name, 
         problem = "the screenshot is " + std::to_string(got.width) + "x" + std::to_string(got.height) +
                   ", the golden image " + std::to_string(want.width) + "x" + std::to_string(want.height);
     } else if (const double fraction = DifferingFraction(got, want, threshold); fraction > maxFraction) {
-        problem = std::to_string(fraction * 100) + "% of the pixels differ from " + golden + " by more than " +
-                  std::to_string(threshold) + " (allowed " + std::to_string(maxFraction * 100) + "%)";
+        problem = std::to_string(fraction * 100) + "% of the pixels differ from " + golden +
+                  " by more than " + std::to_string(threshold) + " (allowed " +
+                  std::to_string(maxFraction * 100) + "%)";
     }
     if (!problem.empty() && got.width != 0) {
         const std::string kept = std::string(STARFOLD_BUILD_DIR) + "/golden-failed-" + name + ".png";

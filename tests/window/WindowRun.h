@@ -23,11 +23,8 @@ bool HaveXvfb();
 
 // Runs starfold in a window on a fresh Xvfb screen: `folder` holds the data folder
 // (folder/data) and the script (folder/script.txt); `args` follow the game's own.
-WindowRun RunWindow(const std::string& folder, const std::string& script, const std::vector<std::string>& args);
-
-// Makes `folder` a streaming-assets folder: the build's packed tables and bundles
-// (linked), with the tests' own UI package as the bundle "uipanel".
-void MakeTestAssets(const std::string& folder);
+WindowRun RunWindow(const std::string& folder, const std::string& script,
+                    const std::vector<std::string>& args);
 
 sdlbackend::RgbaImage LoadImage(const std::string& path);
 
@@ -40,6 +37,7 @@ double DifferingFraction(const sdlbackend::RgbaImage& a, const sdlbackend::RgbaI
 // of the pixels differing by more than `threshold`. Empty when it matches, else what
 // differs (a copy of the shot is left beside the build for a look). With
 // STARFOLD_UPDATE_GOLDEN=1 in the environment the golden file is replaced instead.
-std::string CompareWithGolden(const std::string& shot, const std::string& name, int threshold, double maxFraction);
+std::string CompareWithGolden(const std::string& shot, const std::string& name, int threshold,
+                              double maxFraction);
 
 }  // namespace windowtest

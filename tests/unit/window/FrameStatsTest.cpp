@@ -53,8 +53,8 @@ TEST(PngFile, AnImageSurvivesWritingAndReadingBack) {
     RgbaImage image;
     image.width = 3;
     image.height = 2;
-    image.pixels = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255,
-                    10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120};
+    image.pixels = {255, 0,  0,  255, 0,  255, 0,  255, 0,  0,   255, 255,
+                    10,  20, 30, 40,  50, 60,  70, 80,  90, 100, 110, 120};
     TempDir dir;
     std::string error;
     ASSERT_TRUE(WritePng(dir / "a.png", image, &error)) << error;

@@ -25,11 +25,12 @@ TEST(InputScript, ParsesEveryKindOfLine) {
         "1.4 text  two words # kept\n"
         "1.5 focus-lost\n"
         "1.6 focus-gained\n"
+        "1.7 resize 720 1280\n"
         "2 screenshot out/shot.png\n"
         "3 quit\n",
         &error);
     ASSERT_TRUE(events) << error;
-    ASSERT_EQ(events->size(), 13u);
+    ASSERT_EQ(events->size(), 14u);
     const ScriptEvent& click = (*events)[0];
     EXPECT_EQ(click.kind, Kind::Click);
     EXPECT_DOUBLE_EQ(click.at, 0.5);
@@ -44,9 +45,12 @@ TEST(InputScript, ParsesEveryKindOfLine) {
     EXPECT_EQ((*events)[7].key, SDLK_F11);
     EXPECT_EQ((*events)[7].mod, KMOD_NONE);
     EXPECT_EQ((*events)[8].text, " two words # kept") << "the rest of the line after one space";
-    EXPECT_EQ((*events)[11].kind, Kind::Screenshot);
-    EXPECT_EQ((*events)[11].text, "out/shot.png");
-    EXPECT_EQ((*events)[12].kind, Kind::Quit);
+    EXPECT_EQ((*events)[11].kind, Kind::Resize);
+    EXPECT_FLOAT_EQ((*events)[11].x, 720);
+    EXPECT_FLOAT_EQ((*events)[11].y, 1280);
+    EXPECT_EQ((*events)[12].kind, Kind::Screenshot);
+    EXPECT_EQ((*events)[12].text, "out/shot.png");
+    EXPECT_EQ((*events)[13].kind, Kind::Quit);
 }
 
 TEST(InputScript, BadLinesAreNamedByNumber) {
@@ -66,6 +70,7 @@ TEST(InputScript, BadLinesAreNamedByNumber) {
         {"# c\n1 screenshot\n", "line 2: 'screenshot' needs a file"},
         {"1 quit now\n", "line 1: unexpected 'now'"},
         {"1 touch-down -1 2 3\n", "line 1: 'touch-down' needs 3 numbers"},
+        {"1 resize 0 100\n", "line 1: 'resize' needs 2 numbers"},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -77,7 +82,9 @@ TEST(InputScript, BadLinesAreNamedByNumber) {
 TEST(InputScript, EventsBecomeTheSdlEventsAPlayerWouldCause) {
     std::string error;
     const auto events = ParseInputScript(
-        "0 click 270 480\n0 touch-up 4 135 240\n0 key Alt+Return\n0 focus-lost\n0 screenshot a.png\n", &error);
+        "0 click 270 480\n0 touch-up 4 135 240\n0 key Alt+Return\n0 focus-lost\n0 screenshot a.png\n"
+        "0 resize 100 100\n",
+        &error);
     ASSERT_TRUE(events) << error;
     const ViewMapping view(540, 960, 1080, 1920);
 
@@ -109,6 +116,7 @@ TEST(InputScript, EventsBecomeTheSdlEventsAPlayerWouldCause) {
     ASSERT_EQ(focus.size(), 1u);
     EXPECT_EQ(focus[0].window.event, SDL_WINDOWEVENT_FOCUS_LOST);
     EXPECT_TRUE(ToSdlEvents((*events)[4], 7, view).empty()) << "screenshots are the host's";
+    EXPECT_TRUE(ToSdlEvents((*events)[5], 7, view).empty()) << "and so are resizes";
 }
 
 TEST(InputScript, LongTextIsSplitBetweenCharacters) {
