@@ -155,3 +155,58 @@ TEST_F(ChatStoryTest, APlayerWhoScrolledUpIsLeftThere) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ChatViewTest, AnExpandableMessageOpensAndClosesItsTextFromItsButton) {
+    Start();
+    ASSERT_TRUE(RunUntil([] { return Data().IsStart; }, 5));
+    // The first expandable message of the story, shown as the story would show it.
+    constexpr int kMessage = 140;
+    ASSERT_TRUE(DM().AllChatItemInfo[kMessage]->CurType == ItemType::Item_NpcImport);
+    DM().ShowChatItem(kMessage, true);
+    Frame();
+    const auto index = [&](int id) {
+        const auto& rows = DM().CurChatItemInfo;
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            if (rows[i]->ID == id)
+                return static_cast<int>(i);
+        return -1;
+    };
+    Chat()->ScrollToView(index(kMessage));
+    Frame();
+    auto button = [&] { return Row(Chat(), index(kMessage))->GetChild("btn_OpenContent"); };
+    ASSERT_TRUE(panelui::Visible(button()));
+    EXPECT_EQ(panelui::TextOf(button()), Text("tx_UICommon_OpenContent"));
+    EXPECT_EQ(index(kMessage + 1), -1);
+
+    ASSERT_TRUE(Click(button()));
+    Frame();
+    ASSERT_NE(index(kMessage + 1), -1) << "the text row opened";
+    Chat()->ScrollToView(index(kMessage + 1));
+    Frame();
+    EXPECT_EQ(RowText(index(kMessage + 1)),
+              static_cast<const Item_TxtContent&>(*DM().AllChatItemInfo[kMessage + 1]).CurChatInfo);
+    Chat()->ScrollToView(index(kMessage));
+    Frame();
+    EXPECT_EQ(panelui::TextOf(button()), Text("tx_UICommon_HideContent"));
+
+    ASSERT_TRUE(Click(button()));
+    Frame();
+    EXPECT_EQ(index(kMessage + 1), -1) << "the text row closed";
+    EXPECT_EQ(panelui::TextOf(button()), Text("tx_UICommon_OpenContent"));
+}
+
+TEST_F(ChatViewTest, SystemRowsShowTheirFormattedText) {
+    Start();
+    ASSERT_TRUE(RunUntil([] { return Data().IsStart; }, 5));
+    DM().AddChatImport("tx_PnaelMain_WarpTip", ItemType::Item_SystemImport, -1, "tx_PanelMain_Power");
+    Frame();
+    const int last = Count() - 1;
+    ASSERT_EQ(DM().CurChatItemInfo[static_cast<std::size_t>(last)]->CurType, ItemType::Item_SystemImport);
+    Chat()->ScrollToView(last);
+    Frame();
+    EXPECT_EQ(RowText(last), "power jumps to go.");
+}
+
+}  // namespace
