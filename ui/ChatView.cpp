@@ -52,6 +52,7 @@ void Panel_GameMain::BindChat() {
     Btn_Bottom = Find(CMP, "btn_Bottom");
     Btn_NewInfo = Find(CMP, "btn_NewInfo");
     Txt_News = Find(CMP, "txt_News");
+    SetAlpha(Txt_News, 0.0f);
     Txt_AutoReplyTip = Find(CMP, "txt_AutoReplyTip");
     Trs_NewsFlicker = FindTransition(CMP, "trs_NewsFlicker");
     Trs_TipReply = FindTransition(CMP, "trs_TipReply");

@@ -200,7 +200,10 @@ private:
     void BindChat();
     void BindProjectLists();
     void BindStatus();
+    // The fixed texts in the current language (at Init and after every language change).
     void BindTexts();
+    // Test mode (GameManager::IsGM): the buttons that add power and cut the story's waits.
+    void BindTestMode();
     void RegisterHooks();
     void OnGameStartBack();
 
@@ -253,4 +256,5 @@ private:
     std::unordered_map<std::string, float> rowHeights_;
     float lastDelta_ = 0.0f;
     float seenBuildRates_ = 0.0f;
+    int languageHandler_ = -1;
 };

@@ -112,6 +112,9 @@ TEST_F(ChatStoryTest, ALanguageSwitchRelocalisesTheRowsInView) {
     Frame();
     EXPECT_EQ(RowText(0), "……信号。有人在吗？");
     EXPECT_EQ(RowText(1), Text(static_cast<const Item_NpcImport&>(*DM().CurChatItemInfo[1]).CurChatInfo));
+    // The panel's fixed texts follow too, on pages out of view as well.
+    EXPECT_EQ(TextOf("tip_Power"), "能量");
+    EXPECT_EQ(panelui::TextOf(panelui::FindAny(panel->Page_Build, "txt_PlanNormal")), "计划");
 }
 
 TEST_F(ChatStoryTest, NewRowsWhileAwayRaiseTheNewsAndTheBottomButton) {
