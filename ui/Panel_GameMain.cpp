@@ -7,8 +7,8 @@
 #include "core/TimerManager.h"
 #include "core/UIManager.h"
 #include "data/MultiLanguageCtrl.h"
-#include "engine/base/Format.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Format.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Settings.h"
 #include "game/DataManager.h"
@@ -108,7 +108,8 @@ void Panel_GameMain::BindTexts() {
     SetText(Find(Page_Build, "txt_TipSlide"), PanelTexts::Text("tx_UICommon_tipSlide"));
     SetText(Find(Page_Centre, "txt_title"), PanelTexts::Text("tx_UIPageCentre_txLable"));
     SetKeepTapText();
-    SetText(Txt_Warp, engine::Format(PanelTexts::Text("tx_PnaelMain_WarpTip"), 10 - DataInstance->CurStarIndex));
+    SetText(Txt_Warp,
+            engine::Format(PanelTexts::Text("tx_PnaelMain_WarpTip"), 10 - DataInstance->CurStarIndex));
     SetText(Txt_ShipName, ShipNameText(true));
 }
 
@@ -139,9 +140,8 @@ void Panel_GameMain::RegisterHooks() {
     DataManager& dm = *DataInstance;
     dm.SetBtnEffects(
         // A desktop has no vibration motor: the shake is the button's animation alone.
-        [this] { Play(Trs_BtnShake); },
-        [this] { ShowBtn(true); }, [this] { ShowBtn(false); }, [this] { ShowTipMask(1, true); },
-        [this](bool show) { SetBtnTip(show); });
+        [this] { Play(Trs_BtnShake); }, [this] { ShowBtn(true); }, [this] { ShowBtn(false); },
+        [this] { ShowTipMask(1, true); }, [this](bool show) { SetBtnTip(show); });
     dm.SetStarInfo([this](const std::string& text) { ShowStarInfo(text); });
     dm.SetTipSlide([this] { Play(Trs_TipSlide); });
     dm.SetTipInfo([this](const std::string& text) { ShowTipInfo(text); });

@@ -28,7 +28,7 @@ class DataManager;
 class FlowPath_GameMain;
 class Item_Project;
 class ItemInfoBase;
-struct PlayerData;
+class PlayerData;
 
 namespace engine::ui {
 class Button;
@@ -208,7 +208,6 @@ private:
     void OnGameStartBack();
 
     void SetListPageItemRes(int index, Component& item);
-    void SetListSubPageItemRes(int index, Component& item);
     void SetPageCentre(Component& item);
     void RefleshPage();
     void SelectSubPage(int subPage);
@@ -250,7 +249,8 @@ private:
     void RunColorLists();
     void SelectTab(int tab);
     ItemInfoBase* ProjectEntry(ProjectKind kind, int index) const;
-    void TrackEvent(const std::string& name, const std::vector<std::pair<std::string, std::string>>& props) const;
+    void TrackEvent(const std::string& name,
+                    const std::vector<std::pair<std::string, std::string>>& props) const;
 
     std::unique_ptr<ProjectList> plans_, upgrades_, builds_;
     std::unordered_map<std::string, float> rowHeights_;

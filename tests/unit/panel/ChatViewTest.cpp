@@ -99,7 +99,8 @@ TEST_F(ChatStoryTest, AnAnswerTapMovesTheStoryAndRepeatsTheAnswer) {
     const int playerIndex = static_cast<int>(player - rows.begin());
     Chat()->ScrollToView(playerIndex);
     Frame();
-    EXPECT_EQ(RowText(playerIndex), PanelTexts::PlayerImportText(Text("tx_Choice_1." + std::to_string(answerId))));
+    EXPECT_EQ(RowText(playerIndex),
+              PanelTexts::PlayerImportText(Text("tx_Choice_1." + std::to_string(answerId))));
     EXPECT_TRUE(RunUntil([&] { return DM().AllChatItemInfo[17]->IsShow; }, 60)) << "the story did not go on";
 }
 
@@ -147,7 +148,9 @@ TEST_F(ChatStoryTest, NewRowsWhileAwayRaiseTheNewsAndTheBottomButton) {
 TEST_F(ChatStoryTest, APlayerWhoScrolledUpIsLeftThere) {
     Start();
     WakeTheShip();
-    ASSERT_TRUE(RunUntil([&] { return Chat()->scrollPane()->contentHeight() > 1.5f * Chat()->scrollPane()->viewHeight(); }, 600));
+    ASSERT_TRUE(RunUntil(
+        [&] { return Chat()->scrollPane()->contentHeight() > 1.5f * Chat()->scrollPane()->viewHeight(); },
+        600));
     Chat()->scrollPane()->ScrollTop(false);
     Frame();
     const int before = Count();

@@ -125,5 +125,4 @@ protected:
     engine::ui::Root* root = nullptr;
     std::vector<std::string> sounds;
     int sink = 0;
-
 };

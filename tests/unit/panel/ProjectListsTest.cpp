@@ -46,7 +46,8 @@ protected:
     static int Unfolded(Component* row) { return panelui::Selected(row->GetController("ctr_HideOrShow")); }
     bool Played(const std::string& what) {
         const auto s = TakeSounds();
-        return std::any_of(s.begin(), s.end(), [&](const std::string& line) { return line.find(what) != std::string::npos; });
+        return std::any_of(s.begin(), s.end(),
+                           [&](const std::string& line) { return line.find(what) != std::string::npos; });
     }
 };
 
@@ -127,7 +128,8 @@ TEST_F(ProjectListsTest, ABuildingCountsUpAndItsButtonShowsTheCount) {
     Frames(2);
     panel->RefreshBuildList();
     const std::string info = panelui::TextOf(panelui::FindAny(BuildRow(4), "Txt_ProjectInfo"));
-    EXPECT_NE(info.find("100.00%"), std::string::npos) << info << " rates " << DM().FacilityRates[4] << "/" << DM().BuildRates;
+    EXPECT_NE(info.find("100.00%"), std::string::npos)
+        << info << " rates " << DM().FacilityRates[4] << "/" << DM().BuildRates;
 }
 
 TEST_F(ProjectListsTest, LeavingThePageOrTheTabCollapsesTheOpenEntry) {
