@@ -111,5 +111,22 @@ TEST_F(PanelWindowTest, TheFirstMinutesPlayByClicksOnThePanel) {
     EXPECT_GT(DifferingFraction(before, build, 24, 0, kFirstBuyY - 60, -1, kFirstBuyY + 60), 0.002);
 }
 
+// The built-in player, pressing the panel's buttons, plays the first minutes and buys; the
+// window ends on the chat with the story in it.
+TEST_F(PanelWindowTest, TheBuiltInPlayerPlaysThroughThePanel) {
+    const WindowRun run =
+        RunWindow(dir.path(), "", {"--autoplay", "--fast", "--seconds", "180", "--screenshot", Shot("end")});
+    ASSERT_EQ(run.status, 0) << run.err << run.log;
+    EXPECT_NE(run.log.find("autoplay: playing through the main panel"), std::string::npos) << run.log;
+    const auto saved = DataManager::ReadDataFromLocal(dir / "data/ReadMe.json");
+    ASSERT_TRUE(saved);
+    int buildings = 0;
+    for (int count : *saved->CurBuildCounts) buildings += count;
+    EXPECT_GT(buildings, 3) << "the player bought through the panel";
+    EXPECT_GT(saved->ClickNum, 50);
+    const auto end = LoadImage(Shot("end"));
+    EXPECT_GT(TextShare(end, 40, kPageTop, 500, kPageBottom), 0.004) << "the chat with story text";
+}
+
 }  // namespace
 }  // namespace windowtest
