@@ -528,8 +528,9 @@ STATE_PARTS = [
          relations="bottom", gear=gear_visible("ctr_PanelState", [2])),
     comp("btn_SubRight", (W - M - 104, BOTTOM_Y + 108), (104, 104), "Button_Icon",
          icon="ui://MainPackage/Glyph_Right", relations="right,bottom", gear=gear_visible("ctr_PanelState", [2])),
-    comp("btn_ReturnCentre", (W // 2 - 200, BOTTOM_Y + 116), (400, 88), "Button_Text",
-         icon="ui://MainPackage/Glyph_Home", relations="centerx,bottom", gear=gear_visible("ctr_PanelState", [2])),
+    # Top right of the sub-pages, left of the new-message button.
+    comp("btn_ReturnCentre", (W - M - 80 - 16 - 400, PAGE_Y + 0), (400, 88), "Button_Text",
+         icon="ui://MainPackage/Glyph_Home", relations="right", gear=gear_visible("ctr_PanelState", [2])),
     image("img_LeftNews", (M + 84, BOTTOM_Y + 100), (28, 28), "ui://MainPackage/Badge_New", visible=False,
           relations="bottom", touchable=False),
     image("img_RightNews", (W - M - 24, BOTTOM_Y + 100), (28, 28), "ui://MainPackage/Badge_New", visible=False,
