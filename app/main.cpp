@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -7,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/AutoplayHost.h"
 #include "app/CommandLine.h"
 #include "app/Subcommand.h"
 #include "backends/headless/GameLoop.h"
@@ -15,6 +17,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Prefs.h"
 #include "engine/base/Random.h"
+#include "ui/Panel_GameMain.h"
 
 namespace {
 
@@ -79,13 +82,22 @@ int RunGame(const GameOptions& options) {
     engine::FilePrefs prefs(data + "/prefs.txt");
     engine::SetPreferences(&prefs);
 
+    // A window shows the main panel (or the package's test screen); the headless game runs without one.
+    if (!options.headless && !options.testScreen)
+        Panel_GameMain::Register();
     int status = 0;
     try {
         auto window = OpenWindow(options);
         if (!window) {
             status = 2;
         } else {
-            GameLoop loop({options.fast, options.seconds, window->get()});
+            std::unique_ptr<AutoplayHost> player;
+            FrameHost* host = window->get();
+            if (options.autoplay) {
+                player = std::make_unique<AutoplayHost>(host, AutoplayOptions{}, std::max(0.0, options.seconds));
+                host = player.get();
+            }
+            GameLoop loop({options.fast, options.seconds, host});
             status = loop.Run();
             if (*window && !(*window)->Failure().empty())
                 status = 1;
