@@ -6,8 +6,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-
 #include "engine/camera/Camera.h"
 #include "engine/render/SceneDrawList.h"
 #include "engine/scene/Scene.h"
@@ -31,20 +29,17 @@ void BM_SceneDrawList(benchmark::State& state) {
     eye.LookAt({0, 0, -70});
     for (int i = 0; i < 60 * 45; ++i) step();
     engine::render::SceneDrawList list;
-    size_t items = 0;
     for (auto _ : state) {
         state.PauseTiming();
         step();
         state.ResumeTiming();
         engine::render::BuildDrawList(engine::ActiveScene(), 1080.0f / 1920.0f, list);
         benchmark::DoNotOptimize(list.opaque.data());
-        items = list.opaque.size() + list.blended.size();
     }
     state.counters["opaque"] = static_cast<double>(list.opaque.size());
     state.counters["blended"] = static_cast<double>(list.blended.size());
     state.counters["ribbons"] = static_cast<double>(list.ribbons.size());
     state.counters["particles"] = static_cast<double>(list.particles.size());
-    std::printf("SceneDrawListBench: %zu items drawn in the last frame\n", items);
 }
 BENCHMARK(BM_SceneDrawList)->Unit(benchmark::kMicrosecond);
 
