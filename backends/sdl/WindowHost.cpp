@@ -258,7 +258,7 @@ void WindowHost::DrawFrame(const std::string& capture) {
 
 void WindowHost::DrawScene() {
     const engine::render::SceneViewport& where = engine::render::SceneView();
-    if (!where.visible)
+    if (!where.visible && !options_.sceneOnly)
         return;
     const int w = view_.DrawableWidth(), h = view_.DrawableHeight();
     if (where.fullWindow) {
