@@ -8,6 +8,7 @@
 #include <optional>
 #include <sstream>
 
+#include "app/ContentTranslate.h"
 #include "app/Subcommand.h"
 #include "data/TablePaths.h"
 #include "data/content/ContentCheck.h"
@@ -112,7 +113,7 @@ int Story(const std::vector<std::string>& args) {
 
 int RunContent(std::vector<std::string> args) {
     if (args.empty() || args[0] == "--help") {
-        (args.empty() ? std::cerr : std::cout) << kUsage;
+        (args.empty() ? std::cerr : std::cout) << kUsage << kTranslateUsage;
         return args.empty() ? 2 : 0;
     }
     try {
@@ -122,6 +123,8 @@ int RunContent(std::vector<std::string> args) {
             return Refs();
         if (args[0] == "story")
             return Story(args);
+        if (args[0] == "export" || args[0] == "import")
+            return RunTranslation(args);
     } catch (const std::exception& e) {
         std::cerr << "content " << args[0] << ": " << e.what() << "\n";
         return 1;
@@ -131,8 +134,8 @@ int RunContent(std::vector<std::string> args) {
 }
 
 const CommandRegistrar registrar("content",
-                                 "check|refs|story  prove the packed content fits the game; list script references; "
-                                 "print the story as a play script",
+                                 "check|refs|story|export|import  prove the packed content fits the game; list script references; "
+                                 "print the story as a play script; translation round trip",
                                  &RunContent);
 
 }  // namespace

@@ -13,15 +13,18 @@
 #include "data/TableTsv.h"
 #include "data/content/GameFacts.h"
 #include "data/content/StoryCompiler.h"
+#include "data/content/Translation.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "usage: storyc BASE_LANGUAGES.tsv OUT_CHAT.tsv OUT_LANGUAGES.tsv CHAPTER.story...\n"
+    "usage: storyc [--translations DIR] BASE_LANGUAGES.tsv OUT_CHAT.tsv OUT_LANGUAGES.tsv CHAPTER.story...\n"
     "Lays the chapters out as the chat table (ChatItemData) and writes the language\n"
     "sheet BASE_LANGUAGES.tsv with the story's texts appended. Chapters share one row\n"
     "space and are read in the order given. Every answer group must lead where the\n"
-    "game's answer table says. Outputs are replaced atomically.\n";
+    "game's answer table says. Outputs are replaced atomically.\n"
+    "--translations DIR fills the story rows' TW, JA and KO texts from DIR/<LANG>/<chapter>.po;\n"
+    "a translation of a changed source is left out with a warning.\n";
 
 std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -47,7 +50,12 @@ void WriteFile(const std::string& path, const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> args(argv + 1, argv + argc);
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string translations;
+    if (args.size() >= 2 && args[0] == "--translations") {
+        translations = args[1];
+        args.erase(args.begin(), args.begin() + 2);
+    }
     if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
         std::fputs(kUsage, stdout);
         return 0;
@@ -67,7 +75,21 @@ int main(int argc, char** argv) {
         if (!faults.empty())
             return 1;
         const TableGrid base = TableTsv::Parse(ReadFile(args[0]), args[0]);
-        const TableGrid languages = MergeLanguages(base, build, args[0]);
+        TableGrid languages = MergeLanguages(base, build, args[0]);
+        if (!translations.empty()) {
+            for (const char* language : {"TW", "JA", "KO"}) {
+                for (const StorySource& chapter : sources) {
+                    const std::filesystem::path file = std::filesystem::path(translations) / language /
+                                                       (std::filesystem::path(chapter.file).stem().string() + ".po");
+                    if (!std::filesystem::exists(file))
+                        continue;
+                    const auto entries = translation::ParsePo(ReadFile(file.string()), file.string());
+                    for (const std::string& w :
+                         translation::ApplyStoryTranslations(languages, language, entries, file.string()))
+                        std::fprintf(stderr, "storyc: warning: %s\n", w.c_str());
+                }
+            }
+        }
         WriteFile(args[1], TableTsv::Write(ChatTable(build)));
         WriteFile(args[2], TableTsv::Write(languages));
     } catch (const std::exception& e) {
