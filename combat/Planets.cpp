@@ -59,7 +59,7 @@ void Planets::Fall() {
         engine::Log::Warning("BuildItemMaxNumData.data: no row for star " + std::to_string(star) +
                              "; the fortress count stays as it is after the planet fell");
     }
-    if (PanelBase* panel = dm.CurPanel())
+    if (ListPanel* panel = dm.CurPanel())
         panel->RefreshBuildList();
     if (star >= 4 && star <= 6) {
         dm.TryShowAchieve(kFallAchievement);

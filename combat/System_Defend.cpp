@@ -77,7 +77,7 @@ void System_Defend::RecycleKind(bool IsRst) {
             self.SetLocalScale(engine::Vector3::Zero());
     }
     if (!IsRst) {
-        if (PanelBase* panel = DataManager::Instance().CurPanel())
+        if (ListPanel* panel = DataManager::Instance().CurPanel())
             panel->RefreshBuildList();
     }
     RecycleData();

@@ -127,7 +127,7 @@ void DataManager::OpeningLoop(int c) {
                     if (OnBtnPush)
                         OnBtnPush();
                     CurData->CurChatIndex = 0;
-                    if (PanelBase* panel = CurPanel())
+                    if (ListPanel* panel = CurPanel())
                         panel->SetListBottom(false);
                     IsReg = false;
                 });

@@ -2,10 +2,10 @@
 
 #include "core/UIManager.h"
 
-PanelBase* DataManager::CurPanel() const {
+ListPanel* DataManager::CurPanel() const {
     return UIManager::Exists() ? UIManager::Instance().CurPanel : nullptr;
 }
 
-void DataManager::SetListPanel(PanelBase* panel) {
+void DataManager::SetListPanel(ListPanel* panel) {
     UIManager::Instance().CurPanel = panel;
 }

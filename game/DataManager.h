@@ -11,7 +11,7 @@
 #include "core/Singleton.h"
 #include "core/TimeTask.h"
 #include "game/DataManagerHooks.h"
-#include "core/PanelBase.h"
+#include "game/ListPanel.h"
 #include "game/SideRecords.h"
 #include "game/StoryLinks.h"
 #include "state/PlayerData.h"
@@ -146,9 +146,9 @@ public:
     void UpdataUpgradeUnlocks();
 
     // The panel on screen, which redraws lists (UIManager::CurPanel); null when none is shown.
-    PanelBase* CurPanel() const;
+    ListPanel* CurPanel() const;
     // Makes `panel` the panel on screen without showing it (headless stand-ins and tests).
-    void SetListPanel(PanelBase* panel);
+    void SetListPanel(ListPanel* panel);
 
     std::vector<std::shared_ptr<Item_Project>> AllPlanItemInfo, CurPlanItemInfo;
     std::vector<std::shared_ptr<Item_Project>> AllUpgradeItemInfo, CurUpgradeItemInfo;

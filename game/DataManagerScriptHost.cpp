@@ -336,7 +336,7 @@ void DataManagerScriptHost::SetRate(int building, float rate) {
     if (building < 0 || static_cast<std::size_t>(building) >= rates.size())
         return;
     rates[static_cast<std::size_t>(building)] = rate;
-    if (PanelBase* panel = dm_.CurPanel())
+    if (ListPanel* panel = dm_.CurPanel())
         panel->RefreshBuildList();
 }
 
@@ -361,7 +361,7 @@ void DataManagerScriptHost::FillBuilding(int building) {
     auto& counts = dm_.CurData->CurBuildCounts;
     if (counts && static_cast<std::size_t>(building) < counts->size())
         (*counts)[static_cast<std::size_t>(building)] = p->CurMaxNum;
-    if (PanelBase* panel = dm_.CurPanel())
+    if (ListPanel* panel = dm_.CurPanel())
         panel->RefreshBuildList();
 }
 
@@ -516,7 +516,7 @@ void DataManagerScriptHost::InvokeHook(HookId hook, bool flag) {
 }
 
 void DataManagerScriptHost::RebuildPages(int pages, bool atOnce) {
-    if (PanelBase* panel = dm_.CurPanel())
+    if (ListPanel* panel = dm_.CurPanel())
         panel->RefreshPageList(pages, atOnce);
 }
 

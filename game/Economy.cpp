@@ -192,7 +192,7 @@ void DataManager::ChoseOutLine() {
             info->IsInCur = false;
         }
     }
-    if (PanelBase* panel = CurPanel()) {
+    if (ListPanel* panel = CurPanel()) {
         panel->RefreshChatList();
         panel->SetListBottom(false);
         if (OnAdvOffLineOpen)

@@ -68,7 +68,7 @@ void DataManager::ReloadLists() {
 }
 
 void DataManager::ResetAllList() {
-    PanelBase* panel = CurPanel();
+    ListPanel* panel = CurPanel();
     if (!panel)
         return;
     RefreshPlanItemTextInfo();
@@ -82,7 +82,7 @@ void DataManager::ResetAllList() {
 }
 
 void DataManager::RefreshAllList() {
-    PanelBase* panel = CurPanel();
+    ListPanel* panel = CurPanel();
     if (!panel)
         return;
     panel->RefreshPlanList();

@@ -171,7 +171,7 @@ void DataManager::InitAllChatItem(bool isRst) {
 }
 
 void DataManager::RefreshCurChatItem() {
-    PanelBase* panel = CurPanel();
+    ListPanel* panel = CurPanel();
     auto redraw = [panel] {
         if (panel) {
             panel->RefreshChatList();

@@ -122,7 +122,7 @@ PurchaseOutcome BuyBuild(int id) {
     } else if (id == 1 || id == 2) {
         dm.TryShowAchieve(29);
     }
-    if (PanelBase* panel = dm.CurPanel())
+    if (ListPanel* panel = dm.CurPanel())
         panel->RefreshBuildList();
     RunAction(dm.BuildItemActions, id);
     return outcome;

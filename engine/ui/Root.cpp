@@ -16,24 +16,33 @@ namespace {
 
 // Every live root, newest last.
 std::vector<Root*>& Roots() {
-    static std::vector<Root*> roots;
-    return roots;
+    // Never destroyed: roots and components owned by singletons go away after other statics.
+    static auto* roots = new std::vector<Root*>();
+    return *roots;
 }
 
 // The touch mask under modal pop-ups: takes touches, does nothing with them.
 Component& ModalMask() {
-    static Component mask(ComponentKind::Graph);
-    return mask;
+    static Component* mask = new Component(ComponentKind::Graph);
+    return *mask;
 }
 
-// What a click at `hit` reaches: the nearest of it and its ancestors that reacts to clicks.
+bool GreyedInTree(const Component* c) {
+    for (; c; c = c->Parent())
+        if (c->grayed())
+            return true;
+    return false;
+}
+
+// What a click at `hit` reaches: the nearest of it and its ancestors that reacts to clicks;
+// nothing when that one (or a component around it) is greyed.
 Component* ClickTarget(Component* hit) {
     for (Component* c = hit; c; c = c->Parent()) {
         if (c == &ModalMask())
             return nullptr;
         const ComponentKind k = c->Kind();
         if (c->HasClick() || k == ComponentKind::Button || k == ComponentKind::Input || k == ComponentKind::Slider)
-            return c->grayed() ? nullptr : c;
+            return GreyedInTree(c) ? nullptr : c;
     }
     return nullptr;
 }

@@ -33,7 +33,7 @@
 #include "engine/bundle/AssetBundle.h"
 #include "engine/scene/Scene.h"
 #include "game/DataManager.h"
-#include "core/PanelBase.h"
+#include "game/ListPanel.h"
 #include "tests/bench/CountingNew.h"
 #include "tests/unit/combat/CombatTables.h"
 
@@ -42,7 +42,7 @@ namespace {
 constexpr float kFrame = 1.0f / 45.0f;
 
 // Counts the defence buildings lost (each loss redraws the building list).
-class LossPanel : public PanelBase {
+class LossPanel : public ListPanel {
 public:
     void Init() override {}
     void RefreshBuildList() override { ++lost; }

@@ -157,6 +157,13 @@ TEST_F(WindowTest, LosingTheFocusPausesTheGameUntilItComesBack) {
     EXPECT_NE(run.log.find("windowed run ended after 90 frames"), std::string::npos) << run.log;
 }
 
+TEST_F(WindowTest, ABadInputScriptIsNamedAndNothingRuns) {
+    const WindowRun run = RunWindow(dir.path(), "0.5 click 10 10\n0.7 jump 1 2\n", {"--fast", "--seconds", "1"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("script.txt, line 2: unknown event 'jump'"), std::string::npos) << run.err;
+    EXPECT_EQ(run.log.find("run ended"), std::string::npos) << run.log;
+}
+
 TEST_F(WindowTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
     const WindowRun run =
         RunWindow(dir.path(), "", {"--fast", "--seconds", "0.2", "--screenshot", dir / "missing/shot.png"});

@@ -35,10 +35,10 @@
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tween.h"
 #include "game/DataManager.h"
-#include "core/PanelBase.h"
+#include "game/ListPanel.h"
 
 // A panel that counts the building-list redraws.
-class BuildListPanel : public PanelBase {
+class BuildListPanel : public ListPanel {
 public:
     void Init() override {}
     void RefreshBuildList() override { ++buildRefreshes; }

@@ -23,12 +23,12 @@
 #include "engine/base/Log.h"
 #include "engine/base/MainThreadQueue.h"
 #include "game/DataManager.h"
-#include "core/PanelBase.h"
+#include "game/ListPanel.h"
 #include "state/PlayerDataJson.h"
 #include "tests/unit/GameFixture.h"
 
 // A panel that records which lists it was asked to redraw.
-class RecordingPanel : public PanelBase {
+class RecordingPanel : public ListPanel {
 public:
     void Init() override {}
     void RefreshPlanList() override { calls.push_back("plan"); }

@@ -23,7 +23,7 @@
 #include "engine/base/MainThreadQueue.h"
 #include "engine/base/Random.h"
 #include "game/DataManager.h"
-#include "core/PanelBase.h"
+#include "game/ListPanel.h"
 #include "tests/unit/GameFixture.h"
 
 // The side content's test game, started the way the headless binary does:
@@ -215,7 +215,7 @@ private:
 };
 
 // Records which lists the logic asked to redraw.
-class CountingPanel : public PanelBase {
+class CountingPanel : public ListPanel {
 public:
     void Init() override {}
     void RefreshCollectList() override { ++collect; }

@@ -106,6 +106,9 @@ TEST_F(RootTest, GreyedAndUntouchableComponentsTakeNoClicks) {
     under->SetGrayed(true);
     root->Click(*under);
     under->SetGrayed(false);
+    screen->SetGrayed(true);  // greyed around it
+    root->Click(*under);
+    screen->SetGrayed(false);
     under->SetTouchable(false);
     root->Click(*under);
     EXPECT_EQ(underClicks, 0);
