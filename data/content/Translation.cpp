@@ -214,6 +214,14 @@ private:
     std::string file_;
 };
 
+// The toolkit's markup tags: [color=...], [size=N], [b] and their closing forms.
+bool IsMarkupTag(std::string_view tag) {
+    std::string_view name = tag.substr(1, tag.size() - 2);
+    if (!name.empty() && name.front() == '/')
+        return name == "/color" || name == "/size" || name == "/b";
+    return name == "b" || name.starts_with("color=") || name.starts_with("size=");
+}
+
 }  // namespace
 
 std::vector<std::string> Placeholders(std::string_view text) {
@@ -226,10 +234,9 @@ std::vector<std::string> Placeholders(std::string_view text) {
                 out.emplace_back(text.substr(i, j - i + 1));
                 i = j;
             }
-        } else if (text[i] == '<') {
-            const std::size_t j = text.find('>', i);
-            const std::size_t k = i + 1 < text.size() && text[i + 1] == '/' ? i + 2 : i + 1;
-            if (j != std::string_view::npos && k < j && std::isalpha(static_cast<unsigned char>(text[k]))) {
+        } else if (text[i] == '[') {
+            const std::size_t j = text.find(']', i);
+            if (j != std::string_view::npos && IsMarkupTag(text.substr(i, j - i + 1))) {
                 out.emplace_back(text.substr(i, j - i + 1));
                 i = j;
             }

@@ -22,8 +22,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The placeholders of a text, sorted: "{0}"-style arguments and markup tags
-// such as "<color=#ff0000>" and "</color>". A translation must have the same.
+// The placeholders of a text, sorted: "{0}"-style arguments and the markup
+// tags of the interface ("[color=#ff0000]", "[/color]", "[size=40]", "[b]"...).
+// Other bracketed text ("[1]") is plain text. A translation must have the same.
 std::vector<std::string> Placeholders(std::string_view text);
 
 // Empty when `text` keeps the placeholders of `source`, else what differs.

@@ -100,12 +100,14 @@ TEST(TranslationPlaceholders, ArgumentsAndTagsMustMatchInAnyOrder) {
         bool ok;
     } cases[] = {
         {"获得{0}，共{1}", "{1}件中{0}を獲得", true},
-        {"<color=#ff0000>{0}</color>点", "<color=#ff0000>{0}</color>포인트", true},
+        {"[color=#ff0000]{0}[/color]点", "[color=#ff0000]{0}[/color]포인트", true},
+        {"[size=40][b]大[/b][/size]", "[b][size=40]大[/size][/b]", true},
         {"获得{0}，共{1}", "{0}を獲得", false},
         {"获得{0}", "{0}{0}", false},
-        {"<color=#ff0000>危险</color>", "<color=#00ff00>危険</color>", false},
-        {"<color=#ff0000>危险</color>", "危険", false},
-        {"a < b > c", "a < b > c", true},
+        {"[color=#ff0000]危险[/color]", "[color=#00ff00]危険[/color]", false},
+        {"[color=#ff0000]危险[/color]", "危険", false},
+        {"[b]危险[/b]", "[b]危険", false},
+        {"第[1]项", "[1]番目", true},
         {"{x} 无", "无", true},
     };
     for (const auto& c : cases)
