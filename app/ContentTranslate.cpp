@@ -1,5 +1,7 @@
 #include "app/ContentTranslate.h"
 
+#include <memory>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -14,15 +16,6 @@
 namespace fs = std::filesystem;
 using translation::PoEntry;
 using translation::StoryStore;
-
-const char* const kTranslateUsage =
-    "       starfold content export --lang TW|JA|KO [--content DIR] [--out FILE.po]\n"
-    "       starfold content import --lang TW|JA|KO [--content DIR] FILE.po\n"
-    "export writes every text of the language (sheet and story) with its key, context and\n"
-    "       simplified Chinese source as a PO file (default: standard output).\n"
-    "import takes a translated PO file back into DIR/AutoLanguage/LanguageTextDic.tsv and\n"
-    "       DIR/translations/LANG/<chapter>.po (DIR default: content); refuses unknown keys,\n"
-    "       changed sources, broken placeholders and encoding faults with file and line.\n";
 
 namespace {
 
@@ -85,46 +78,82 @@ Sources Load(const fs::path& content, const std::string& language) {
 
 }  // namespace
 
-int RunTranslation(const std::vector<std::string>& args) {
-    std::string language, out, in;
-    fs::path content = "content";
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        const bool valued = i + 1 < args.size();
-        if (args[i] == "--lang" && valued)
-            language = args[++i];
-        else if (args[i] == "--content" && valued)
-            content = args[++i];
-        else if (args[i] == "--out" && valued && args[0] == "export")
-            out = args[++i];
-        else if (args[0] == "import" && in.empty() && !args[i].starts_with("--"))
-            in = args[i];
-        else {
-            std::cerr << "content " << args[0] << ": unexpected \"" << args[i] << "\"\n" << kTranslateUsage;
-            return 2;
-        }
-    }
-    if (!translation::IsTranslatedLanguage(language) || (args[0] == "import" && in.empty())) {
-        std::cerr << "content " << args[0] << ": give --lang TW, JA or KO"
-                  << (args[0] == "import" ? " and the PO file" : "") << "\n" << kTranslateUsage;
-        return 2;
-    }
-    const Sources s = Load(content, language);
-    if (args[0] == "export") {
-        const std::string po =
-            translation::ExportLanguage(s.sheet, s.sheetFile.string(), s.story, s.store, language);
-        if (out.empty())
-            std::cout << po;
-        else
-            WriteIfChanged(out, po);
-        return 0;
-    }
-    const std::vector<PoEntry> po = translation::ParsePo(Read(in), in);
-    const translation::ImportResult r =
-        translation::ImportLanguage(s.sheet, s.story, s.store, language, po, in);
+namespace {
+
+struct TranslateArgs {
+    std::string language;
+    std::string content = "content";
+    std::string file;  // export: the PO file to write (empty: standard output); import: the one to read
+};
+
+int Export(const CLI::App&, const TranslateArgs& a) {
+    const Sources s = Load(a.content, a.language);
+    const std::string po = translation::ExportLanguage(s.sheet, s.sheetFile.string(), s.story, s.store, a.language);
+    if (a.file.empty())
+        std::cout << po;
+    else
+        WriteIfChanged(a.file, po);
+    return cli::kDone;
+}
+
+int Import(const CLI::App& command, const TranslateArgs& a) {
+    const Sources s = Load(a.content, a.language);
+    const std::vector<PoEntry> po = translation::ParsePo(Read(a.file), a.file);
+    const translation::ImportResult r = translation::ImportLanguage(s.sheet, s.story, s.store, a.language, po, a.file);
     WriteIfChanged(s.sheetFile, TableTsv::Write(r.sheet));
     for (const auto& [chapter, entries] : r.store)
-        WriteIfChanged(StoreFile(content, language, chapter), translation::WritePo(entries, language));
-    std::cout << "content import: " << po.size() << " entries of " << in << " taken into " << content.string()
+        WriteIfChanged(StoreFile(a.content, a.language, chapter), translation::WritePo(entries, a.language));
+    std::cout << cli::PathOf(command) << ": " << po.size() << " entries of " << a.file << " taken into " << a.content
               << "\n";
-    return 0;
+    return cli::kDone;
+}
+
+void AddLanguage(CLI::App& command, TranslateArgs& a) {
+    cli::Value<std::string>(
+        command, "--lang", "LANG",
+        [](const std::string& text) -> std::optional<std::string> {
+            if (translation::IsTranslatedLanguage(text))
+                return text;
+            return std::nullopt;
+        },
+        [&a](std::string value) { a.language = std::move(value); }, "TW, JA or KO",
+        "the language: TW (traditional Chinese), JA or KO")
+        ->required();
+    cli::Text(command, "--content", "DIR", a.content, "the source folder (default: content)");
+}
+
+int Run(const CLI::App& command, const TranslateArgs& a, int (*action)(const CLI::App&, const TranslateArgs&)) {
+    try {
+        return action(command, a);
+    } catch (const std::exception& e) {
+        cli::Report(command, std::cerr, e.what());
+        return cli::kFailed;
+    }
+}
+
+}  // namespace
+
+std::function<std::optional<int>()> DefineTranslation(CLI::App& content) {
+    auto exportArgs = std::make_shared<TranslateArgs>();
+    CLI::App& exp = cli::Command(content, "export", "Write every text of one language as a PO file for translators.");
+    AddLanguage(exp, *exportArgs);
+    cli::Text(exp, "--out", "FILE", exportArgs->file, "the PO file to write (default: standard output)");
+    exp.footer(
+        "Each text carries its key (msgctxt), its simplified Chinese source (msgid), the\n"
+        "English text and where it shows as notes, and the current translation.");
+    auto importArgs = std::make_shared<TranslateArgs>();
+    CLI::App& imp = cli::Command(content, "import", "Take a translated PO file back into the sources.");
+    AddLanguage(imp, *importArgs);
+    cli::Argument(imp, "FILE.po", importArgs->file, "the translated file");
+    imp.footer(
+        "Writes DIR/AutoLanguage/LanguageTextDic.tsv and DIR/translations/LANG/<chapter>.po;\n"
+        "an empty or fuzzy msgstr keeps the current text. Refuses the whole file, with file\n"
+        "and line, for unknown keys, changed sources, broken placeholders and encoding faults.");
+    return [&exp, &imp, exportArgs, importArgs]() -> std::optional<int> {
+        if (exp.parsed())
+            return Run(exp, *exportArgs, &Export);
+        if (imp.parsed())
+            return Run(imp, *importArgs, &Import);
+        return std::nullopt;
+    };
 }
