@@ -169,7 +169,8 @@ ImportResult ImportLanguage(const TableGrid& sheet, const StoryBuild& story, con
         throw TranslationError(faults.substr(0, faults.size() - 1));
 
     // Rewrite each touched chapter store in row order; entries of keys the
-    // story no longer has are kept after them.
+    // story no longer has are kept after them, and entries of keys that have
+    // moved to another chapter go (that chapter's store holds them now).
     std::map<std::string, std::vector<const StoryText*>> chapterTexts;
     for (const StoryText& t : story.texts) chapterTexts[ChapterOf(t)].push_back(&t);
     for (const auto& [chapter, texts] : chapterTexts) {
@@ -204,7 +205,7 @@ ImportResult ImportLanguage(const TableGrid& sheet, const StoryBuild& story, con
                 placed.insert(t->key);
             }
         for (const std::string& k : oldOrder)
-            if (!placed.contains(k))
+            if (!placed.contains(k) && !storyText.contains(k))
                 entries.push_back(byKey[k]);
         for (PoEntry& e : entries) e.line = 0;
         result.store[chapter] = std::move(entries);

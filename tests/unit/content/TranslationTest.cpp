@@ -146,6 +146,20 @@ TEST(TranslationFlow, ImportedTextsLandInTheSheetAndTheChapterStoreAndTravelBack
     EXPECT_EQ(WritePo(again.store.at("star01.story"), "JA"), WritePo(chapter, "JA"));
 }
 
+TEST(TranslationFlow, AChapterStoreKeepsRemovedKeysButDropsKeysThatMovedToAnotherChapter) {
+    Fixture f;
+    // chat_1 now lies in star02; star01's store still has it, and a key the story lost.
+    f.story = CompileStory({{"star01.story", kStory}});
+    f.story.texts[1].origin = "star02.story:1";
+    f.store["star01.story"] = {Entry("chat_1", "再见", "さよなら"), Entry("chat_77", "旧", "古い")};
+    const ImportResult r =
+        ImportLanguage(f.sheet, f.story, f.store, "JA", {Entry("chat_0", "你好", "こんにちは")}, "ja.po");
+    const std::vector<PoEntry>& chapter = r.store.at("star01.story");
+    ASSERT_EQ(chapter.size(), 2u);
+    EXPECT_EQ(chapter[0].key, "chat_0");
+    EXPECT_EQ(chapter[1].key, "chat_77");
+}
+
 TEST(TranslationFlow, EmptyAndFuzzyTranslationsKeepTheCurrentText) {
     Fixture f;
     PoEntry fuzzy = Entry("Plan_Name_0", "首次扫描", "首次掃瞄");
