@@ -1,6 +1,7 @@
 #include "data/content/StoryCompiler.h"
 
 #include <set>
+#include <string_view>
 
 #include "data/content/StorySource.h"
 
@@ -298,4 +299,27 @@ TableGrid MergeLanguages(const TableGrid& base, const StoryBuild& build, const s
         ++out.rows;
     }
     return out;
+}
+
+void NumberAnswers(TableGrid& languages) {
+    static constexpr std::string_view kPrefix = "tx_Choice_";
+    if (languages.rows < 3 || languages.columns < 2)
+        return;
+    int keyCol = -1;
+    for (int c = 0; c < languages.columns; ++c)
+        if (languages.Cell(0, c) == "keyName")
+            keyCol = c;
+    if (keyCol < 0)
+        return;
+    for (int r = 3; r < languages.rows; ++r) {
+        const std::string& key = languages.Cell(r, keyCol);
+        if (key.size() <= kPrefix.size() + 1 || key.compare(0, kPrefix.size(), kPrefix) != 0)
+            continue;
+        const std::string number = key.substr(kPrefix.size(), 1) + ".";
+        for (int c = 0; c < languages.columns; ++c) {
+            std::string& text = languages.Cell(r, c);
+            if (c != keyCol && !text.empty() && text.compare(0, number.size(), number) != 0)
+                text.insert(0, number);
+        }
+    }
 }

@@ -86,3 +86,8 @@ TableGrid ChatTable(const StoryBuild& build);
 // appended; the three later languages are left empty for the story rows. A
 // story key that the sheet already holds is refused.
 TableGrid MergeLanguages(const TableGrid& base, const StoryBuild& build, const std::string& baseFile);
+
+// Puts the answer's number before every text of the answer rows ("tx_Choice_2.46" reads
+// "2.…" in each language): the chat repeats a chosen answer without its first two
+// characters, and the game finds a pending third answer by its "3.".
+void NumberAnswers(TableGrid& languages);

@@ -89,6 +89,7 @@ int main(int argc, char** argv) {
                 }
             }
         }
+        NumberAnswers(languages);
         WriteFile(outChat, TableTsv::Write(ChatTable(build)));
         WriteFile(outLanguages, TableTsv::Write(languages));
     } catch (const std::exception& e) {

@@ -217,6 +217,31 @@ TEST(StoryCompiler, TablesForThePacker) {
     EXPECT_THROW(MergeLanguages(clash, b, "base"), StoryError);
 }
 
+// The chat repeats a chosen answer without its first two characters, so every
+// language's answer text carries its number; other texts and empty cells stay.
+TEST(StoryCompiler, AnswerTextsCarryTheirNumberInEveryLanguage) {
+    TableGrid sheet = TableTsv::Parse(
+        "keyName\tCN_content\tTW_content\tEN_content\tJA_content\tKO_content\n"
+        "string\tstring\tstring\tstring\tstring\tstring\n"
+        "k\tc\tt\te\tj\tk\n"
+        "tx_Choice_1.46\t回应它。\t回應它。\tAnswer it.\t\t응답해.\n"
+        "tx_Choice_3.46\t3.已编号\t\tStay quiet.\t\t\n"
+        "chat_46\t台词\t台詞\tA line\t\t\n",
+        "sheet");
+    NumberAnswers(sheet);
+    struct Case {
+        int row, column;
+        const char* text;
+    };
+    const Case cases[] = {
+        {3, 0, "tx_Choice_1.46"}, {3, 1, "1.回应它。"}, {3, 2, "1.回應它。"}, {3, 3, "1.Answer it."},
+        {3, 4, ""},               {3, 5, "1.응답해."}, {4, 1, "3.已编号"},   {4, 3, "3.Stay quiet."},
+        {5, 1, "台词"},           {5, 3, "A line"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(sheet.Cell(c.row, c.column), c.text) << "row " << c.row << " column " << c.column;
+}
+
 }  // namespace
 
 namespace {
