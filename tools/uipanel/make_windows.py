@@ -1,0 +1,279 @@
+#!/usr/bin/env python3
+"""Writes the main panel's windows into the UI package "MainPackage" (assets/uipanel/).
+
+    python3 tools/uipanel/make_windows.py [--check]
+
+Output: assets/uipanel/components/Page_Setting.json and Win_*.json. The panel puts each
+window on its root when the package's panel lacks a child of that name (ui/PanelWindows.cpp).
+Look and units follow tools/uipanel/make_panel.py, whose helpers this script uses.
+--check compares instead of writing and exits 1 when a file is out of date.
+"""
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(__file__))
+import make_panel as mp  # noqa: E402
+from make_panel import (ACCENT, BG, DANGER, DIVIDER, H, M, POWER, RAISED, SURFACE, SUCCESS, TEXT, TEXT2,  # noqa: E402
+                        TEXT3, W, comp, frame, gear_visible, graph, item, loader, node, text, transition)
+
+GENERATOR = "tools/uipanel/make_windows.py"
+COMPONENTS = {}
+
+
+def add(component):
+    COMPONENTS[component["name"]] = component
+
+
+def backdrop():
+    return graph("backdrop", (0, 0), (W, H), "#02040ACC", relations="size")
+
+
+def card(x, y, w, h):
+    return graph("card", (x, y), (w, h), SURFACE, "roundrect", 16, [2, DIVIDER], relations="center")
+
+
+def centred(children):
+    """The children of a window card; they keep their place to the card when the screen grows."""
+    for child in children:
+        child.setdefault("relations", "center")
+    return children
+
+
+def dialog_button(name, x, y, w=320):
+    return comp(name, (x, y), (w, 96), "Button_Common", relations="center")
+
+
+# ---- pop-up event window ------------------------------------------------------------------
+
+CW, CH = 920, 1180
+CX, CY = (W - CW) // 2, (H - CH) // 2
+add(item("win0pop", "Win_PopEvent", (W, H), [backdrop(), card(CX, CY, CW, CH)] + centred([
+    loader("lod_Icon", (W // 2 - 110, CY + 48), (220, 220)),
+    text("txt_Title", (CX + 48, CY + 300), (CW - 96, 64), "", 44, TEXT, "center", bold=True, single=True),
+    graph("line", (CX + 48, CY + 380), (CW - 96, 2), DIVIDER),
+    text("txt_Content", (CX + 48, CY + 404), (CW - 96, 420), "", 32, TEXT2, lineSpacing=1.4),
+    dialog_button("btn_1", CX + 80, CY + 850, CW - 160),
+    dialog_button("btn_2", CX + 80, CY + 962, CW - 160),
+    dialog_button("btn_3", CX + 80, CY + 1062, CW - 160),
+])))
+
+# ---- warning (a pop-up card), tip, confirmation ---------------------------------------------
+
+add(item("win0warn", "Win_Warning", (800, 440), [
+    graph("card", (0, 0), (800, 440), RAISED, "roundrect", 16, [2, POWER], relations="size"),
+    text("title", (48, 48), (704, 232), "", 34, TEXT, "center", "middle", lineSpacing=1.35),
+    comp("btn_Close", (240, 312), (320, 96), "Button_Common"),
+]))
+
+TW, TH = 860, 560
+TX, TY = (W - TW) // 2, (H - TH) // 2
+add(item("win0tip", "Win_Tip", (W, H), [backdrop(), card(TX, TY, TW, TH)] + centred([
+    text("title", (TX + 48, TY + 48), (TW - 96, 320), "", 34, TEXT, "center", "middle", lineSpacing=1.35),
+    dialog_button("btn_Close", W // 2 - 160, TY + TH - 144),
+])))
+
+add(item("win0ex", "Win_Ex", (W, H), [card(TX, TY, TW, TH)] + centred([
+    text("title", (TX + 48, TY + 48), (TW - 96, 320), "", 34, TEXT, "center", "middle", lineSpacing=1.35),
+    dialog_button("btn_Close", TX + 48, TY + TH - 144, 360),
+    dialog_button("btn_Confirm", TX + TW - 48 - 360, TY + TH - 144, 360),
+])))
+
+add(item("img0black", "Img_BlackOut", (W, H), [graph("shade", (0, 0), (W, H), "#02040AD9", relations="size")]))
+
+# ---- ending: the fade over the film, the credits -----------------------------------------
+
+add(item("end0fade", "Win_Fade", (W, H), [
+    graph("black", (0, 0), (W, H), "#000000", relations="size", alpha=0.0, touchable=False),
+], transitions=[
+    transition("trs_FadeIn", [frame("black", "alpha", 0, 1.5, **{"from": 0.0, "to": 1.0})], labels={"Back": 1.5}),
+    transition("trs_FadeOut", [frame("black", "alpha", 0, 1.5, **{"from": 1.0, "to": 0.0})], labels={"Back": 1.5}),
+]))
+
+add(item("end0label", "Label_Credits", (W - 2 * M - 64, 1100), [
+    text("title", (0, 0), (W - 2 * M - 64, 1100), "", 32, TEXT, "left", lineSpacing=1.5, auto="height"),
+], extends="label", overflow="scroll"))
+
+add(item("end0cred", "Win_EndCredits", (W, H), [
+    graph("bg", (0, 0), (W, H), BG, relations="size"),
+    text("txt_Title", (M, 160), (W - 2 * M, 80), "", 52, ACCENT, "center", bold=True, single=True,
+         relations="width"),
+    graph("line", (W // 2 - 160, 262), (320, 2), DIVIDER, relations="centerx"),
+    comp("label_Content", (M + 32, 320), (W - 2 * M - 64, 1100), "Label_Credits", relations="width,height"),
+    text("txt_End", (M, 1460), (W - 2 * M, 60), "", 36, TEXT2, "center", single=True, alpha=0.0,
+         relations="width,bottom"),
+    comp("btn_EndRestart", (W // 2 - 340, 1600), (320, 96), "Button_Common", relations="centerx,bottom",
+         visible=False),
+    comp("btn_EndShare", (W // 2 + 20, 1600), (320, 96), "Button_Common", relations="centerx,bottom",
+         visible=False),
+], transitions=[
+    transition("trs_End", [frame("txt_End", "alpha", 0, 1.2, **{"from": 0.0, "to": 1.0})], labels={"Back": 1.2}),
+]))
+
+# ---- the settings page ----------------------------------------------------------------------
+
+ROW_W = W - 2 * M
+LIST_BUTTONS = [("btn_Achieve", "Glyph_TipStar"), ("btn_Share", "Glyph_Mail"), ("btn_GameSet", "Glyph_Gear"),
+                ("btn_Privacy", "Glyph_Home"), ("btn_UserAgreement", "Glyph_Home"), ("btn_QQ", "Glyph_Mail")]
+setting_list = node("list", "list_Btn", (M, 176), (ROW_W, 6 * 120), layout="column", lineGap=24,
+                    items=[{"url": "ui://MainPackage/Button_SettingRow", "name": str(i)} for i in range(6)],
+                    gear=gear_visible("ctr_PageState", [0]))
+
+SET_Y = 176
+
+
+def row(index):
+    return SET_Y + index * 150
+
+
+def tip(name, index):
+    return text(name, (M, row(index)), (420, 56), "", 34, TEXT, valign="middle", single=True)
+
+
+def cycle_texts(names, controller, index, x, w):
+    return [text(n, (x, row(index)), (w, 56), "", 32, ACCENT, "center", "middle", single=True, touchable=False,
+                 gear=gear_visible(controller, [i]))
+            for i, n in enumerate(names)]
+
+
+CTRL_X, CTRL_W = 470, W - M - 470
+game_set = [
+    tip("tip_Music", 0), comp("Slider_Music", (CTRL_X, row(0) + 4), (CTRL_W, 48), "Slider_Common"),
+    tip("tip_Audio", 1), comp("Slider_Audio", (CTRL_X, row(1) + 4), (CTRL_W, 48), "Slider_Common"),
+    tip("tip_ChatSpeed", 2), comp("Slider_Speed", (CTRL_X, row(2) + 4), (CTRL_W, 48), "Slider_Speed"),
+    tip("tip_Language", 3),
+    comp("btn_Language", (CTRL_X, row(3) - 20), (CTRL_W, 96), "Button_Common"),
+] + cycle_texts(["txt_SimCN", "txt_TraCN", "txt_EN", "txt_JA", "txt_KO"], "ctr_Language", 3, CTRL_X, CTRL_W) + [
+    tip("tip_PostLevel", 4),
+    comp("btn_PostLevel", (CTRL_X, row(4) - 20), (CTRL_W, 96), "Button_Common"),
+] + cycle_texts(["txt_Low", "txt_Mid", "txt_High", "txt_Ultra"], "ctr_PostLevel", 4, CTRL_X, CTRL_W) + [
+    tip("tip_AutoResponse", 5),
+    text("tip_AutoResponseExplain", (M, row(5) + 60), (CTRL_X - M - 16, 80), "", 24, TEXT2, lineSpacing=1.3),
+    comp("btn_AutoReply", (W - M - 176, row(5) - 16), (176, 88), "Button_Switch"),
+    loader("icon_AutoReplyOn", (W - M - 80, row(5) - 4), (64, 64), "ui://MainPackage/Switch_On", touchable=False,
+           gear=gear_visible("ctr_AutoResponse", [0])),
+    loader("icon_AutoReplyOff", (W - M - 160, row(5) - 4), (64, 64), "ui://MainPackage/Switch_Off", touchable=False,
+           gear=gear_visible("ctr_AutoResponse", [1])),
+    tip("tip_Rename", 6),
+    comp("btn_Rename", (CTRL_X, row(6) - 20), (CTRL_W, 96), "Button_Common"),
+    tip("tip_Restart", 7),
+    comp("btn_Reset", (CTRL_X, row(7) - 20), (CTRL_W, 96), "Button_Common"),
+]
+game_set = [node("group", "grp_GameSet", (0, 0), (W, H), children=game_set, relations="size",
+                 gear=gear_visible("ctr_PageState", [2]))]
+
+RW, RH = 860, 600
+RX, RY = (W - RW) // 2, (H - RH) // 2
+rename = [
+    graph("rename_Shade", (0, 0), (W, H), "#02040ACC", relations="size", gear=gear_visible("ctr_Rename", [1])),
+    graph("rename_Card", (RX, RY), (RW, RH), RAISED, "roundrect", 16, [2, DIVIDER], relations="center",
+          gear=gear_visible("ctr_Rename", [1])),
+    text("tip_title", (RX + 48, RY + 40), (RW - 96, 64), "", 40, TEXT, "center", bold=True, single=True,
+         relations="center", gear=gear_visible("ctr_Rename", [1])),
+    text("tip_hint", (RX + 48, RY + 120), (RW - 96, 80), "", 26, TEXT2, "center", lineSpacing=1.3,
+         relations="center", gear=gear_visible("ctr_Rename", [1])),
+    graph("input_Bg", (RX + 48, RY + 224), (RW - 96, 96), BG, "roundrect", 12, [2, ACCENT], relations="center",
+          gear=gear_visible("ctr_Rename", [1])),
+    node("input", "txt_Inputfile", (RX + 72, RY + 224), (RW - 144, 96), text="", fontSize=34, color=TEXT,
+         valign="middle", singleLine=True, maxLength=16, relations="center", gear=gear_visible("ctr_Rename", [1])),
+    comp("btn_CancelRename", (RX + 48, RY + RH - 144), (360, 96), "Button_Common", relations="center",
+         gear=gear_visible("ctr_Rename", [1])),
+    comp("btn_ConfirmRename", (RX + RW - 48 - 360, RY + RH - 144), (360, 96), "Button_Common",
+         relations="center", gear=gear_visible("ctr_Rename", [1])),
+]
+restart = [
+    graph("restart_Shade", (0, 0), (W, H), "#02040ACC", relations="size", gear=gear_visible("ctr_Restart", [1])),
+    graph("restart_Card", (RX, RY), (RW, RH), RAISED, "roundrect", 16, [2, DANGER], relations="center",
+          gear=gear_visible("ctr_Restart", [1])),
+    text("tip_WarnTitle", (RX + 48, RY + 40), (RW - 96, 64), "", 40, DANGER, "center", bold=True, single=True,
+         relations="center", gear=gear_visible("ctr_Restart", [1])),
+    text("tip_Warning", (RX + 48, RY + 130), (RW - 96, 280), "", 30, TEXT, "center", lineSpacing=1.4,
+         relations="center", gear=gear_visible("ctr_Restart", [1])),
+    comp("btn_CancelRst", (RX + 48, RY + RH - 144), (360, 96), "Button_Common", relations="center",
+         gear=gear_visible("ctr_Restart", [1])),
+    comp("btn_ConfirmRst", (RX + RW - 48 - 360, RY + RH - 144), (360, 96), "Button_Common", relations="center",
+         gear=gear_visible("ctr_Restart", [1])),
+]
+achieve = [
+    node("list", "list_Achieve", (M, 176), (ROW_W, H - 176 - 64), layout="column", lineGap=16,
+         item="ui://MainPackage/Item_Achieve", relations="height", gear=gear_visible("ctr_PageState", [1])),
+]
+
+add(item("set0page", "Page_Setting", (W, H), [
+    graph("bg", (0, 0), (W, H), BG + "F5", relations="size"),
+    text("Title", (M, 40), (W - 2 * M - 260, 72), "", 44, TEXT, bold=True, single=True),
+    comp("btn_Return", (W - M - 240, 32), (240, 88), "Button_Text", icon="ui://MainPackage/Glyph_Home"),
+    graph("divider", (M, 136), (ROW_W, 2), DIVIDER),
+    setting_list,
+] + game_set + achieve + rename + restart, controllers=[
+    {"name": "ctr_PageState", "pages": ["list", "achievements", "settings"], "selected": 0},
+    {"name": "ctr_AutoResponse", "pages": ["on", "off"], "selected": 0},
+    {"name": "ctr_Language", "pages": ["zh_CN", "zh_TW", "en", "ja", "ko"], "selected": 0},
+    {"name": "ctr_PostLevel", "pages": ["low", "mid", "high", "ultra"], "selected": 0},
+    {"name": "ctr_Rename", "pages": ["normal", "input"], "selected": 0},
+    {"name": "ctr_Restart", "pages": ["normal", "confirm"], "selected": 0},
+]))
+
+add(mp.button_item("set0row", "Button_SettingRow", (ROW_W, 120), [
+    graph("bg", (0, 0), (ROW_W, 120), SURFACE, "roundrect", 16, [2, DIVIDER], relations="size",
+          gear=[{"controller": "button", "pages": mp.PRESSED}]),
+    loader("icon", (32, 28), (64, 64)),
+    text("title", (128, 0), (ROW_W - 200, 120), "", 34, TEXT, valign="middle", single=True),
+    mp.image("img_Gift", (ROW_W - 72, 44), (32, 32), "ui://MainPackage/Badge_New", visible=False, touchable=False),
+]))
+
+add(item("set0speed", "Slider_Speed", (CTRL_W, 48), [
+    graph("track", (0, 18), (CTRL_W, 12), DIVIDER, "roundrect", 6, relations="width"),
+    graph("bar", (0, 18), (CTRL_W, 12), ACCENT, "roundrect", 6),
+    graph("grip", (0, 0), (48, 48), TEXT, "ellipse"),
+    text("txt_Fast", (0, 52), (200, 32), "", 24, TEXT3, single=True, touchable=False),
+    text("txt_Slow", (CTRL_W - 200, 52), (200, 32), "", 24, TEXT3, "right", single=True, touchable=False),
+], extends="slider"))
+
+add(item("set0ach", "Item_Achieve", (ROW_W, 120), [
+    graph("bg", (0, 0), (ROW_W, 120), SURFACE, "roundrect", 16, [2, DIVIDER], relations="size"),
+    loader("icon", (24, 20), (80, 80)),
+    text("title", (128, 16), (ROW_W - 160, 44), "", 32, TEXT, bold=True, single=True),
+    text("content", (128, 64), (ROW_W - 160, 40), "", 26, TEXT2, single=True, ellipsis=True),
+]))
+
+
+# ---- writing ------------------------------------------------------------------------------
+
+def outputs():
+    return {os.path.join("components", name + ".json"): mp.dump(dict(c, generator=GENERATOR))
+            for name, c in COMPONENTS.items()}
+
+
+def main():
+    check = "--check" in sys.argv[1:]
+    stale = []
+    files = outputs()
+    for rel, content in files.items():
+        path = os.path.join(mp.OUT, rel)
+        old = open(path, encoding="utf-8").read() if os.path.exists(path) else None
+        if old == content:
+            continue
+        stale.append(rel)
+        if not check:
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(content)
+    folder = os.path.join(mp.OUT, "components")
+    for name in sorted(os.listdir(folder)):
+        rel = os.path.join("components", name)
+        if rel in files:
+            continue
+        with open(os.path.join(folder, name), encoding="utf-8") as f:
+            if json.load(f).get("generator") != GENERATOR:
+                continue
+        stale.append(rel)
+        if not check:
+            os.remove(os.path.join(folder, name))
+    if check and stale:
+        print("out of date: " + ", ".join(stale))
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
