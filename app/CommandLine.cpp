@@ -49,6 +49,8 @@ std::optional<GameOptions> ParseGameOptions(const std::vector<std::string>& args
                 options.fast = true;
             } else if (flag == "--autoplay") {
                 options.autoplay = true;
+            } else if (flag == "--test-screen") {
+                options.testScreen = true;
             } else {
                 return fail("unknown option '" + flag + "'");
             }
@@ -112,6 +114,7 @@ std::string UsageText() {
         "                     (a window then draws at most 60 frames per second)\n"
         "  --autoplay         the built-in player plays; in a window it presses the panel's\n"
         "                     buttons, so the play-through can be watched\n"
+        "  --test-screen      show the UI package's test screen instead of the main panel\n"
         "  --seconds S        run S seconds (simulated with --fast), then exit\n"
         "  --seed N           seed the random source\n"
         "  --data-dir D       folder for saves, preferences and the log\n"

@@ -12,7 +12,8 @@ struct GameOptions {
     bool version = false;
     bool headless = false;
     bool fast = false;
-    bool autoplay = false;  // the built-in player plays (through the panel's buttons in a window)
+    bool autoplay = false;
+    bool testScreen = false;  // the UI package's test screen instead of the main panel  // the built-in player plays (through the panel's buttons in a window)
     double seconds = -1.0;  // below 0: run until stopped
     std::optional<uint64_t> seed;
     std::string dataDir;

@@ -81,8 +81,8 @@ int RunGame(const GameOptions& options) {
     engine::FilePrefs prefs(data + "/prefs.txt");
     engine::SetPreferences(&prefs);
 
-    // A window shows the main panel; the headless game runs without one.
-    if (!options.headless)
+    // A window shows the main panel (or the package's test screen); the headless game runs without one.
+    if (!options.headless && !options.testScreen)
         Panel_GameMain::Register();
     int status = 0;
     try {

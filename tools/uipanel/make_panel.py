@@ -587,6 +587,65 @@ add(item("ths0main", "Panel_GameMain", (W, H), [
 ]))
 
 
+# ---- what the panel's code looks up (checked against the package when it is packed and loaded)
+
+G = "GroupMain."
+LOOKUPS = {
+    "Panel_GameMain": {
+        "children": ["GroupMain", "page_Setting", "list_Page", "list_SubPage", "BGMask", "btn_Left", "btn_Right",
+                     "btn_SubLeft", "btn_SubRight", "btn_ReturnCentre", "img_LeftNews", "img_RightNews",
+                     "lod_Company", "lod_GameName"] + [G + n for n in [
+                         "txt_Time", "txt_Version", "btn_Bottom", "btn_NewInfo", "txt_News", "txt_AutoReplyTip",
+                         "txt_Power", "tip_Power", "txt_Rate", "tip_Rate", "txt_Multiple", "btn_Main",
+                         "img_TipClickBtn", "tip_KeepTap", "lod_MulState", "lod_RatioState", "Progress_AssemblyLeft",
+                         "Progress_AssemblyRight", "txt_Warp", "btn_Setting"]],
+        "controllers": ["ctr_PanelState", "ctr_SelectPage", "ctr_SubSelectPage"],
+        "transitions": ["trs_GameStart", "trs_SettingPop", "trs_SettingPush", "trs_TitlePop", "trs_Revert",
+                        "trs_NewsFlicker", "trs_TipReply", "trs_PowerFlicker", "trs_BtnShake", "trs_BtnPop",
+                        "trs_BtnPush", "trs_Assembly", "trs_BlackOut"],
+        "labels": ["trs_GameStart.Back", "trs_Revert.Back"],
+    },
+    "Page_Chat": {"children": ["title", "list_Dialogbox"]},
+    "Page_View": {"children": ["txt_ShipName", "txt_StarInfo", "txt_TipInfo", "txt_CountDown", "tip_CountDown",
+                               "Progress_StarDefence", "Progress_StarDefence.txt_PlanetHP", "btn_AdvClick"]},
+    "Page_Build": {
+        "children": ["tip_BulidCenter", "list_Bulids", "list_Plans", "list_Upgrade", "btn_Build", "btn_Plan",
+                     "btn_Upgrade", "txt_BuildHighLight", "txt_BuildNormal", "txt_PlanHighLight", "txt_PlanNormal",
+                     "txt_UpgradeHighLight", "txt_UpgradeNormal", "txt_TipSlide", "img_BuildNews", "img_PlanNews",
+                     "img_UpgradeNews"],
+        "controllers": ["ctr_ProjectType"],
+        "transitions": ["trs_TipSlide"],
+    },
+    "Page_Centre": {"children": ["txt_title", "btn_CentreCollect", "btn_CentreSetting", "btn_CentreLogger",
+                                 "btn_CentreStarMap", "img_CollectNews", "img_LoggerNews", "img_StarMapNews"]},
+    "Page_Setting": {
+        "children": ["Title", "btn_Return", "btn_AutoReply", "tip_AutoResponse", "tip_AutoResponseExplain",
+                     "icon_AutoReplyOn", "icon_AutoReplyOff"],
+        "controllers": ["ctr_PageState", "ctr_AutoResponse"],
+    },
+    "Item_NpcImport": {"children": ["lod_NPCIcon", "img_NpcIconOutline", "btn_OpenContent", "lod_NPCBar",
+                                    "txt_NPCImport"]},
+    "Item_PlayerImport": {"children": ["lod_PlayerIcon", "Img_PlayerIcon", "lod_PlayerBar", "txt_PlayerImport"]},
+    "Item_SystemImport": {"children": ["txt_SystemImport"]},
+    "Item_TxtContent": {"children": ["txt_Content"]},
+    "Item_BuildTitle": {"children": ["txt_Title"]},
+}
+for entry in ("Item_Project", "Item_Build"):
+    LOOKUPS[entry] = {
+        "children": ["btn_Project", "btn_Project.Tip_Cost", "btn_Project.Txt_ProjectName", "btn_Project.Txt_ProjectInfo",
+                     "btn_Expense", "btn_Expense.Img_Icon", "btn_Expense.Img_btn"] +
+                    (["btn_Project.img_Max", "btn_Project.img_Max.tip_max", "btn_Expense.txt_NeedValue"]
+                     if entry == "Item_Build" else []),
+        "controllers": ["ctr_HideOrShow", "btn_Project.ctr_HideOrShow"],
+        "transitions": ["trs_ShowExpense", "trs_HideExpense"],
+    }
+LOOKUPS["addresses"] = [
+    "ui://ths6oaooc4sf24", "ui://ths6oaooc4sf27", "ui://ths6oaooc4sf22", "ui://ths6oaooqdkc4q", "ui://ths6oaooc7cn2k",
+    "ui://ths6oaoo10l9e50", "ui://ths6oaooqt1re5h", "ui://ths6oaoo10l9e56", "ui://ths6oaooqdkc4r",
+    "ui://ths6oaooqdkc4s", "ui://ths6oaooxucae5d", "ui://ths6oaoomzt9e70", "ui://ths6oaook7fce7x",
+    "ui://ths6oaook7fce7w", "ui://ths6oaoog2ck2z", "ui://ths6oaoog2ck2v", "ui://ths6oaoodmytb",
+    "ui://ths6oaooed8v39"]
+
 # ---- writing ------------------------------------------------------------------------------
 
 def dump(value):
@@ -608,6 +667,7 @@ def outputs():
         with open(images_path, encoding="utf-8") as f:
             kept = [i for i in json.load(f).get("images", []) if i["name"] not in ours and not i.get("panel")]
     files["images.json"] = dump({"images": kept + [dict(i, panel=True) for i in IMAGES]})
+    files[os.path.join("lookups", "Panel_GameMain.json")] = dump(LOOKUPS)
     return files
 
 

@@ -1,7 +1,6 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,48 +18,29 @@
 #include "engine/base/Log.h"
 #include "engine/base/MainThreadQueue.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/Package.h"
 #include "engine/ui/Root.h"
 #include "game/DataManager.h"
 #include "tests/unit/engine/TempDir.h"
 #include "ui/PanelWidgets.h"
 #include "ui/Panel_GameMain.h"
 
-// The game as shipped (tables, scene, UI package) started the way a windowed run starts
+// The game as shipped (tables, scene, the UI bundle) started the way a windowed run starts
 // it, with the main panel on the UI manager's root; a manual clock and manually ticked
 // timers. Tests drive the panel by component name through the toolkit, as a player would.
-//
-// Rasterising the package's images takes about a second, so the package is loaded once
-// per test program from assets/uipanel and registered again for every test; the game's
-// own streaming-assets folder then holds everything but the UI bundle.
 class PanelTest : public ::testing::Test {
 protected:
     static constexpr float kFrame = 1.0f / 45.0f;
 
-    static void SetUpTestSuite() {
-        if (Package())
-            return;
-        std::string error;
-        Package() = engine::ui::Package::LoadFromFolder(STARFOLD_SOURCE_DIR "/assets/uipanel", &error);
-        ASSERT_TRUE(Package()) << error;
-    }
-
     void SetUp() override {
-        ASSERT_TRUE(Package());
         SingletonRegistry::ResetAll();
         engine::ResetWorld();
         engine::SetTime(&clock);
-        namespace fs = std::filesystem;
-        const fs::path shipped = STARFOLD_BUILD_DIR "/StreamingAssets";
-        fs::create_directories(assets.path());
-        for (const auto& entry : fs::directory_iterator(shipped))
-            if (entry.path().filename() != "uipanel")
-                fs::create_symlink(entry.path(), fs::path(assets.path()) / entry.path().filename());
         engine::SetAppFolders(&folders);
         Panel_GameMain::Register();
         sink = engine::Log::AddSink([this](engine::LogLevel, std::string_view line) {
             constexpr std::string_view kAudio = "audio (silent): ";
-            if (line.starts_with(kAudio))
+            // The toolkit's button clicks ("UI sound ...") are not the panel's own sounds.
+            if (line.starts_with(kAudio) && !line.substr(kAudio.size()).starts_with("UI sound"))
                 sounds.emplace_back(line.substr(kAudio.size()));
         });
     }
@@ -84,7 +64,6 @@ protected:
         if (saved)
             saved(d);
         DataManager::WriteDataToLocal(d, data.path() + std::string(DataManager::kMainSave));
-        engine::ui::AddPackage(Package());
         game = std::make_unique<GameManager>(GameManager::Platform{.timerTicks = TimerTickMode::Manual});
         game->Start();
         panel = dynamic_cast<Panel_GameMain*>(UIManager::Instance().CurPanel);
@@ -119,7 +98,7 @@ protected:
     engine::ui::Component* Part(std::string_view name) const { return panelui::FindAny(panel->CMP, name); }
     std::string TextOf(std::string_view name) const { return panelui::TextOf(Part(name)); }
     bool Click(engine::ui::Component* c) { return c && root->Click(*c); }
-    // Sounds the audio stand-in was asked for since the last call ("page 1, list 0", ...).
+    // Sounds the panel asked the audio stand-in for since the last call ("page 1, list 0", ...).
     std::vector<std::string> TakeSounds() { return std::exchange(sounds, {}); }
 
     // The live item of `list` that draws entry `index`; null when it is not in view.
@@ -136,8 +115,8 @@ protected:
         Data().CurPower = power;
     }
 
-    TempDir data, assets;
-    engine::FixedFolders folders{data.path(), assets.path()};
+    TempDir data;
+    engine::FixedFolders folders{data.path(), STARFOLD_BUILD_DIR "/StreamingAssets"};
     engine::ManualClock clock{1767225600.0, 8 * 3600.0};
     std::unique_ptr<GameManager> game;
     Panel_GameMain* panel = nullptr;
@@ -145,10 +124,4 @@ protected:
     std::vector<std::string> sounds;
     int sink = 0;
 
-private:
-    // Kept to the very end of the program (never destroyed: its textures live in a static store).
-    static std::shared_ptr<engine::ui::Package>& Package() {
-        static auto* package = new std::shared_ptr<engine::ui::Package>();
-        return *package;
-    }
 };

@@ -161,7 +161,8 @@ TEST_F(ProjectListsTest, TabsAnnounceTheirListAndShowTheirList) {
     EXPECT_TRUE(panelui::Visible(panel->List_Upgrade));
     EXPECT_FALSE(panelui::Visible(panel->List_Plan));
     OpenTab(panel->Btn_Upgrade);
-    EXPECT_TRUE(TakeSounds().empty()) << "the open tab again is no change";
+    const auto again = TakeSounds();
+    EXPECT_TRUE(again.empty()) << "the open tab again is no change: " << (again.empty() ? "" : again[0]);
     OpenTab(panel->Btn_Build);
     EXPECT_TRUE(Played("list 0"));
     EXPECT_TRUE(panelui::Visible(panel->List_Build));
