@@ -82,7 +82,8 @@ void EndingSequence::Bind() {
     Label_Content = Find(Win_EndCredits, "label_Content");
     Btn_EndRestart = Find(Win_EndCredits, "btn_EndRestart");
     Btn_EndShare = Find(Win_EndCredits, "btn_EndShare");
-    Component* fade = Find(root, "win_Fade");
+    Fade = Find(root, "win_Fade");
+    Component* fade = Fade;
     Trs_FadeIn = FindTransition(fade, "trs_FadeIn");
     Trs_FadeOut = FindTransition(fade, "trs_FadeOut");
     Trs_End = FindTransition(Win_EndCredits, "trs_End");
@@ -120,6 +121,7 @@ void EndingSequence::OnCGPlay() {
     if (phase_ != Phase::Idle)
         return;
     phase_ = Phase::FadeIn;
+    Show(Fade, true);
     if (Trs_FadeIn)
         Trs_FadeIn->Play();
     else
@@ -205,6 +207,7 @@ void EndingSequence::OnFadedBack() {
 
 void EndingSequence::StartEndCredits() {
     phase_ = Phase::Credits;
+    Show(Fade, false);
     if (Label_Content) {
         Label_Content->SetTouchable(false);
         // A later ending in the same run starts from an empty page.
@@ -309,7 +312,11 @@ void EndingSequence::Close() {
     step_ = Step::Idle;
     phase_ = Phase::Idle;
     Stop(Trs_End);
+    Stop(Trs_FadeIn);
+    Stop(Trs_FadeOut);
+    Show(Fade, false);
     Show(Win_EndCredits, false);
+    Show(panel_.Main, true);
     if (panel_.CMP)
         panel_.CMP->SetAlpha(1.0f);
 }

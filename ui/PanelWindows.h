@@ -109,7 +109,7 @@ public:
     // From the fade to the film until the credits are closed.
     bool Running() const { return phase_ != Phase::Idle; }
 
-    Component *Win_EndCredits = nullptr, *Label_Content = nullptr, *Btn_EndRestart = nullptr,
+    Component *Fade = nullptr, *Win_EndCredits = nullptr, *Label_Content = nullptr, *Btn_EndRestart = nullptr,
               *Btn_EndShare = nullptr;
     engine::ui::Transition *Trs_FadeIn = nullptr, *Trs_FadeOut = nullptr, *Trs_End = nullptr;
 

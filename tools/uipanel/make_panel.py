@@ -619,8 +619,9 @@ LOOKUPS = {
     "Page_Centre": {"children": ["txt_title", "btn_CentreCollect", "btn_CentreSetting", "btn_CentreLogger",
                                  "btn_CentreStarMap", "img_CollectNews", "img_LoggerNews", "img_StarMapNews"]},
     "Page_Setting": {
-        "children": ["Title", "btn_Return", "btn_AutoReply", "tip_AutoResponse", "tip_AutoResponseExplain",
-                     "icon_AutoReplyOn", "icon_AutoReplyOff"],
+        # The game settings are one group (tools/uipanel/make_windows.py), shown by "ctr_PageState".
+        "children": ["Title", "btn_Return"] + ["grp_GameSet." + name for name in [
+            "btn_AutoReply", "tip_AutoResponse", "tip_AutoResponseExplain", "icon_AutoReplyOn", "icon_AutoReplyOff"]],
         "controllers": ["ctr_PageState", "ctr_AutoResponse"],
     },
     "Item_NpcImport": {"children": ["lod_NPCIcon", "img_NpcIconOutline", "btn_OpenContent", "lod_NPCBar",
