@@ -21,7 +21,8 @@ void AutoplayHost::PumpInput() {
     if (!started_) {
         // The game has started when the loop asks for the first frame's input.
         started_ = true;
-        if (auto* panel = UIManager::Exists() ? dynamic_cast<Panel_GameMain*>(UIManager::Instance().CurPanel) : nullptr) {
+        if (auto* panel = UIManager::Exists() ? dynamic_cast<Panel_GameMain*>(UIManager::Instance().CurPanel)
+                                              : nullptr) {
             hands_ = std::make_unique<PanelAutoplay>(*panel, UIManager::Instance().Root());
             player_.SetHands(hands_.get());
             engine::Log::Info("autoplay: playing through the main panel");
@@ -43,10 +44,11 @@ void AutoplayHost::PumpInput() {
 
 void AutoplayHost::EndRun() {
     const AutoplayCounters& c = player_.Counters();
-    engine::Log::Info("autoplay: " + std::to_string(c.taps) + " taps, " + std::to_string(c.plans) + " plans, " +
-                      std::to_string(c.upgrades) + " upgrades, " + std::to_string(c.buildings) + " buildings, " +
-                      std::to_string(c.answers) + " answers" +
-                      (hands_ ? ", " + std::to_string(hands_->Clicks()) + " clicks on the panel" : std::string()));
+    engine::Log::Info(
+        "autoplay: " + std::to_string(c.taps) + " taps, " + std::to_string(c.plans) + " plans, " +
+        std::to_string(c.upgrades) + " upgrades, " + std::to_string(c.buildings) + " buildings, " +
+        std::to_string(c.answers) + " answers" +
+        (hands_ ? ", " + std::to_string(hands_->Clicks()) + " clicks on the panel" : std::string()));
     player_.SetHands(nullptr);
     hands_.reset();
     if (inner_)

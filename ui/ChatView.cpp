@@ -44,7 +44,8 @@ void Panel_GameMain::BindChat() {
     if (List_DialogBox) {
         List_DialogBox->SetVirtual();
         List_DialogBox->SetItemProvider([this](int index) { return GetListChatItemRes(index); });
-        List_DialogBox->SetItemRenderer([this](int index, Component& item) { SetListChatItemRes(index, item); });
+        List_DialogBox->SetItemRenderer(
+            [this](int index, Component& item) { SetListChatItemRes(index, item); });
         List_DialogBox->SetNumItems(static_cast<int>(DataInstance->CurChatItemInfo.size()));
         if (auto* pane = List_DialogBox->scrollPane())
             pane->ScrollBottom(false);
@@ -52,6 +53,7 @@ void Panel_GameMain::BindChat() {
     Btn_Bottom = Find(CMP, "btn_Bottom");
     Btn_NewInfo = Find(CMP, "btn_NewInfo");
     Txt_News = Find(CMP, "txt_News");
+    SetAlpha(Txt_News, 0.0f);
     Txt_AutoReplyTip = Find(CMP, "txt_AutoReplyTip");
     Trs_NewsFlicker = FindTransition(CMP, "trs_NewsFlicker");
     Trs_TipReply = FindTransition(CMP, "trs_TipReply");
@@ -76,7 +78,8 @@ void Panel_GameMain::BindChat() {
     Select(autoReply, CurData->IsAutoReply ? 0 : 1);
     SetText(Find(Page_Setting, "tip_AutoResponse"), PanelTexts::Text("tx_UIPageSet_tipAutoReply"));
     SetText(Find(Page_Setting, "tip_AutoResponseExplain"), PanelTexts::Text("tx_UIPageSet_tipAutoReplyEx"));
-    for (const auto& [name, key] : {std::pair{"icon_AutoReplyOn", "url_BtnON"}, std::pair{"icon_AutoReplyOff", "url_BtnOff"}})
+    for (const auto& [name, key] :
+         {std::pair{"icon_AutoReplyOn", "url_BtnON"}, std::pair{"icon_AutoReplyOff", "url_BtnOff"}})
         if (const std::string url = PanelTexts::Text(key); !url.empty())
             SetIcon(Find(Page_Setting, name), url);
     if (Component* button = Find(Page_Setting, "btn_AutoReply"))
@@ -109,62 +112,63 @@ void Panel_GameMain::SetListChatItemRes(int Index, Component& item) {
         return;
     const float minHeight = RowHeight(item);
     switch (entry->CurType) {
-    case ItemType::Item_SystemImport:
-        if (const auto* row = As<Item_SystemImport>(entry)) {
-            Component* text = item.GetChild("txt_SystemImport");
-            SetText(text, PanelTexts::SystemImportText(*row));
-            FitRowToText(item, text, minHeight);
-        }
-        break;
-    case ItemType::Item_NpcImport:
-        if (const auto* row = As<Item_NpcImport>(entry)) {
-            Component* icon = item.GetChild("lod_NPCIcon");
-            SetIcon(icon, row->IsFirst ? row->IconURL : std::string());
-            Show(icon, row->IsFirst);
-            Show(item.GetChild("img_NpcIconOutline"), row->IsFirst);
-            SetIcon(item.GetChild("lod_NPCBar"), row->BarURL);
-            Component* text = item.GetChild("txt_NPCImport");
-            SetText(text, PanelTexts::Text(row->CurChatInfo));
-            auto* open = dynamic_cast<ui::Button*>(item.GetChild("btn_OpenContent"));
-            Show(open, row->IsExpandable);
-            if (open && row->IsExpandable) {
-                open->OnClick([this](Component& sender) { OnUnfoldContext(sender); });
-                const auto& all = DataInstance->AllChatItemInfo;
-                const std::size_t next = static_cast<std::size_t>(row->ID) + 1;
-                const bool unfolded = next < all.size() && all[next] && all[next]->IsShow;
-                open->SetSelected(unfolded);
-                SetText(open, PanelTexts::Text(unfolded ? "tx_UICommon_HideContent" : "tx_UICommon_OpenContent"));
+        case ItemType::Item_SystemImport:
+            if (const auto* row = As<Item_SystemImport>(entry)) {
+                Component* text = item.GetChild("txt_SystemImport");
+                SetText(text, PanelTexts::SystemImportText(*row));
+                FitRowToText(item, text, minHeight);
             }
-            FitRowToText(item, text, minHeight);
-        }
-        break;
-    case ItemType::Item_TxtContent:
-        if (const auto* row = As<Item_TxtContent>(entry)) {
-            Component* text = item.GetChild("txt_Content");
-            SetText(text, row->CurChatInfo);
-            FitRowToText(item, text, minHeight);
-        }
-        break;
-    case ItemType::Item_PlayerImport:
-        if (const auto* row = As<Item_PlayerImport>(entry)) {
-            Component* icon = item.GetChild("lod_PlayerIcon");
-            SetIcon(icon, row->IsFirst ? row->IconURL : std::string());
-            Show(icon, row->IsFirst);
-            Show(item.GetChild("Img_PlayerIcon"), row->IsFirst);
-            SetIcon(item.GetChild("lod_PlayerBar"), row->BarURL);
-            Component* text = item.GetChild("txt_PlayerImport");
-            SetText(text, PanelTexts::PlayerImportText(PanelTexts::Text(row->CurChatInfo)));
-            FitRowToText(item, text, minHeight);
-        }
-        break;
-    case ItemType::Item_PlayerChoose:
-        if (const auto* row = As<Item_PlayerChoose>(entry)) {
-            SetText(&item, PanelTexts::Text(row->CurChatInfo));
-            item.OnClick([this](Component& sender) { ChatBtnClick(sender); });
-        }
-        break;
-    default:
-        break;
+            break;
+        case ItemType::Item_NpcImport:
+            if (const auto* row = As<Item_NpcImport>(entry)) {
+                Component* icon = item.GetChild("lod_NPCIcon");
+                SetIcon(icon, row->IsFirst ? row->IconURL : std::string());
+                Show(icon, row->IsFirst);
+                Show(item.GetChild("img_NpcIconOutline"), row->IsFirst);
+                SetIcon(item.GetChild("lod_NPCBar"), row->BarURL);
+                Component* text = item.GetChild("txt_NPCImport");
+                SetText(text, PanelTexts::Text(row->CurChatInfo));
+                auto* open = dynamic_cast<ui::Button*>(item.GetChild("btn_OpenContent"));
+                Show(open, row->IsExpandable);
+                if (open && row->IsExpandable) {
+                    open->OnClick([this](Component& sender) { OnUnfoldContext(sender); });
+                    const auto& all = DataInstance->AllChatItemInfo;
+                    const std::size_t next = static_cast<std::size_t>(row->ID) + 1;
+                    const bool unfolded = next < all.size() && all[next] && all[next]->IsShow;
+                    open->SetSelected(unfolded);
+                    SetText(open, PanelTexts::Text(unfolded ? "tx_UICommon_HideContent"
+                                                            : "tx_UICommon_OpenContent"));
+                }
+                FitRowToText(item, text, minHeight);
+            }
+            break;
+        case ItemType::Item_TxtContent:
+            if (const auto* row = As<Item_TxtContent>(entry)) {
+                Component* text = item.GetChild("txt_Content");
+                SetText(text, row->CurChatInfo);
+                FitRowToText(item, text, minHeight);
+            }
+            break;
+        case ItemType::Item_PlayerImport:
+            if (const auto* row = As<Item_PlayerImport>(entry)) {
+                Component* icon = item.GetChild("lod_PlayerIcon");
+                SetIcon(icon, row->IsFirst ? row->IconURL : std::string());
+                Show(icon, row->IsFirst);
+                Show(item.GetChild("Img_PlayerIcon"), row->IsFirst);
+                SetIcon(item.GetChild("lod_PlayerBar"), row->BarURL);
+                Component* text = item.GetChild("txt_PlayerImport");
+                SetText(text, PanelTexts::PlayerImportText(PanelTexts::Text(row->CurChatInfo)));
+                FitRowToText(item, text, minHeight);
+            }
+            break;
+        case ItemType::Item_PlayerChoose:
+            if (const auto* row = As<Item_PlayerChoose>(entry)) {
+                SetText(&item, PanelTexts::Text(row->CurChatInfo));
+                item.OnClick([this](Component& sender) { ChatBtnClick(sender); });
+            }
+            break;
+        default:
+            break;
     }
 }
 

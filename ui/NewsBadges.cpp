@@ -21,31 +21,31 @@ void Clear(std::vector<bool>& flags, int i) {
 Badges SubPage(int subPage, std::vector<bool>& f) {
     Badges b;
     switch (subPage) {
-    case 0:
-        Clear(f, Collection);
-        b.collect = false;
-        b.left = false;
-        b.right = Any(f, {Logs, StarMap});
-        b.logger = Any(f, {Logs});
-        b.starMap = Any(f, {StarMap});
-        break;
-    case 1:
-        Clear(f, Logs);
-        b.logger = false;
-        b.left = Any(f, {Collection});
-        b.right = Any(f, {StarMap});
-        b.collect = Any(f, {Collection});
-        b.starMap = Any(f, {StarMap});
-        break;
-    case 2:
-        Clear(f, StarMap);
-        b.starMap = false;
-        b.left = Any(f, {Collection, Logs});
-        b.collect = Any(f, {Collection});
-        b.logger = Any(f, {Logs});
-        break;
-    default:
-        break;
+        case 0:
+            Clear(f, Collection);
+            b.collect = false;
+            b.left = false;
+            b.right = Any(f, {Logs, StarMap});
+            b.logger = Any(f, {Logs});
+            b.starMap = Any(f, {StarMap});
+            break;
+        case 1:
+            Clear(f, Logs);
+            b.logger = false;
+            b.left = Any(f, {Collection});
+            b.right = Any(f, {StarMap});
+            b.collect = Any(f, {Collection});
+            b.starMap = Any(f, {StarMap});
+            break;
+        case 2:
+            Clear(f, StarMap);
+            b.starMap = false;
+            b.left = Any(f, {Collection, Logs});
+            b.collect = Any(f, {Collection});
+            b.logger = Any(f, {Logs});
+            break;
+        default:
+            break;
     }
     return b;
 }
@@ -54,34 +54,34 @@ Badges MainPage(const Place& p, std::vector<bool>& f) {
     Badges b;
     const bool beyondChat = p.pageCount >= 3 && Any(f, {1, 2, 3, 4, 5, 6});
     switch (p.page) {
-    case 0:
-        Clear(f, Chat);
-        b.left = false;
-        b.right = beyondChat;
-        break;
-    case 1:
-        b.left = Any(f, {Chat});
-        b.right = beyondChat;
-        break;
-    case 2: {
-        const int tabFlag = p.tab == 0 ? Buildings : p.tab == 1 ? Plans : Upgrades;
-        Clear(f, tabFlag);
-        b.left = Any(f, {Chat});
-        b.right = p.pageCount >= 4 && Any(f, {Collection, Logs, StarMap});
-        b.build = tabFlag != Buildings && Any(f, {Buildings});
-        b.plan = tabFlag != Plans && Any(f, {Plans});
-        b.upgrade = tabFlag != Upgrades && Any(f, {Upgrades});
-        break;
-    }
-    case 3:
-        b.left = Any(f, {Chat, Buildings, Plans, Upgrades});
-        b.right = false;
-        b.collect = Any(f, {Collection});
-        b.logger = Any(f, {Logs});
-        b.starMap = Any(f, {StarMap});
-        break;
-    default:
-        break;
+        case 0:
+            Clear(f, Chat);
+            b.left = false;
+            b.right = beyondChat;
+            break;
+        case 1:
+            b.left = Any(f, {Chat});
+            b.right = beyondChat;
+            break;
+        case 2: {
+            const int tabFlag = p.tab == 0 ? Buildings : p.tab == 1 ? Plans : Upgrades;
+            Clear(f, tabFlag);
+            b.left = Any(f, {Chat});
+            b.right = p.pageCount >= 4 && Any(f, {Collection, Logs, StarMap});
+            b.build = tabFlag != Buildings && Any(f, {Buildings});
+            b.plan = tabFlag != Plans && Any(f, {Plans});
+            b.upgrade = tabFlag != Upgrades && Any(f, {Upgrades});
+            break;
+        }
+        case 3:
+            b.left = Any(f, {Chat, Buildings, Plans, Upgrades});
+            b.right = false;
+            b.collect = Any(f, {Collection});
+            b.logger = Any(f, {Logs});
+            b.starMap = Any(f, {StarMap});
+            break;
+        default:
+            break;
     }
     return b;
 }

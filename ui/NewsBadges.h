@@ -10,7 +10,16 @@
 
 namespace NewsBadges {
 
-enum Flag { Chat = 0, Buildings = 1, Plans = 2, Collection = 3, Logs = 4, Upgrades = 5, StarMap = 6, Count = 7 };
+enum Flag {
+    Chat = 0,
+    Buildings = 1,
+    Plans = 2,
+    Collection = 3,
+    Logs = 4,
+    Upgrades = 5,
+    StarMap = 6,
+    Count = 7
+};
 
 // Where the player is: panel state (0 main pages, 1 settings, 2 sub-pages), the page or
 // sub-page in view, the project tab (0 buildings, 1 plans, 2 upgrades) and the page count.

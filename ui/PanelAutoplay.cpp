@@ -98,21 +98,21 @@ PurchaseOutcome PanelAutoplay::Buy(Tab tab, int id) {
     int index = -1;
     const Item_Project* item = nullptr;
     switch (tab) {
-    case Tab::Plan:
-        list = panel_.List_Plan;
-        index = IndexOf(dm.CurPlanItemInfo, id);
-        item = index >= 0 ? dm.CurPlanItemInfo[static_cast<std::size_t>(index)].get() : nullptr;
-        break;
-    case Tab::Upgrade:
-        list = panel_.List_Upgrade;
-        index = IndexOf(dm.CurUpgradeItemInfo, id);
-        item = index >= 0 ? dm.CurUpgradeItemInfo[static_cast<std::size_t>(index)].get() : nullptr;
-        break;
-    case Tab::Build:
-        list = panel_.List_Build;
-        index = IndexOf(dm.CurBuildItemInfo, id);
-        item = dm.BuildProject(id);
-        break;
+        case Tab::Plan:
+            list = panel_.List_Plan;
+            index = IndexOf(dm.CurPlanItemInfo, id);
+            item = index >= 0 ? dm.CurPlanItemInfo[static_cast<std::size_t>(index)].get() : nullptr;
+            break;
+        case Tab::Upgrade:
+            list = panel_.List_Upgrade;
+            index = IndexOf(dm.CurUpgradeItemInfo, id);
+            item = index >= 0 ? dm.CurUpgradeItemInfo[static_cast<std::size_t>(index)].get() : nullptr;
+            break;
+        case Tab::Build:
+            list = panel_.List_Build;
+            index = IndexOf(dm.CurBuildItemInfo, id);
+            item = dm.BuildProject(id);
+            break;
     }
     ui::Component* entry = LiveItem(list, index);
     if (!entry || !item)

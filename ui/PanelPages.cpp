@@ -30,7 +30,8 @@ constexpr CentreButton kCentreButtons[] = {
 
 // Puts a list into virtual mode with `count` items; without a renderer the items are left as
 // the package draws them.
-void InitVirtualList(ui::List* list, int count, ui::List::ItemProvider provider, ui::List::ItemRenderer renderer) {
+void InitVirtualList(ui::List* list, int count, ui::List::ItemProvider provider,
+                     ui::List::ItemRenderer renderer) {
     if (!list)
         return;
     list->SetVirtual();
@@ -147,25 +148,25 @@ void Panel_GameMain::SetListPageItemRes(int index, Component& item) {
     if (List_Page && item.height() != List_Page->height())
         item.SetSize(item.width(), List_Page->height());
     switch (index) {
-    case 0:
-        RefreshChatList();
-        break;
-    case 1:
-        SetText(Txt_ShipName, ShipNameText(true));
-        break;
-    case 2:
-        if (List_Plan)
-            List_Plan->SetNumItems(static_cast<int>(DataInstance->CurPlanItemInfo.size()));
-        if (List_Build)
-            List_Build->SetNumItems(static_cast<int>(DataInstance->CurBuildItemInfo.size()));
-        if (List_Upgrade)
-            List_Upgrade->SetNumItems(static_cast<int>(DataInstance->CurUpgradeItemInfo.size()));
-        break;
-    case 3:
-        SetPageCentre(item);
-        break;
-    default:
-        break;
+        case 0:
+            RefreshChatList();
+            break;
+        case 1:
+            SetText(Txt_ShipName, ShipNameText(true));
+            break;
+        case 2:
+            if (List_Plan)
+                List_Plan->SetNumItems(static_cast<int>(DataInstance->CurPlanItemInfo.size()));
+            if (List_Build)
+                List_Build->SetNumItems(static_cast<int>(DataInstance->CurBuildItemInfo.size()));
+            if (List_Upgrade)
+                List_Upgrade->SetNumItems(static_cast<int>(DataInstance->CurUpgradeItemInfo.size()));
+            break;
+        case 3:
+            SetPageCentre(item);
+            break;
+        default:
+            break;
     }
 }
 
@@ -237,38 +238,38 @@ void Panel_GameMain::RefleshPage() {
     const bool arrived = page != PrePageIndex;
     AudioManager& audio = AudioManager::Instance();
     switch (page) {
-    case 0:
-        IsShowMask = true;
-        if (arrived) {
-            audio.ChangePage(0, 0);
-            if (List_Page)
-                List_Page->SetNumItems(CurData->PageCount);
-        }
-        dm.IsReceiveNews = false;
-        break;
-    case 1:
-        IsShowMask = false;
-        if (arrived)
-            audio.ChangePage(1, 0);
-        dm.IsReceiveNews = true;
-        break;
-    case 2:
-        IsShowMask = true;
-        if (arrived)
-            audio.ChangePage(2, Selected(Ctr_ProjectType));
-        dm.IsReceiveNews = true;
-        break;
-    case 3:
-        IsShowMask = true;
-        if (arrived) {
-            audio.ChangePage(3, 0);
-            RefreshCollectList();
-            RefreshLoggerList();
-        }
-        dm.IsReceiveNews = true;
-        break;
-    default:
-        break;
+        case 0:
+            IsShowMask = true;
+            if (arrived) {
+                audio.ChangePage(0, 0);
+                if (List_Page)
+                    List_Page->SetNumItems(CurData->PageCount);
+            }
+            dm.IsReceiveNews = false;
+            break;
+        case 1:
+            IsShowMask = false;
+            if (arrived)
+                audio.ChangePage(1, 0);
+            dm.IsReceiveNews = true;
+            break;
+        case 2:
+            IsShowMask = true;
+            if (arrived)
+                audio.ChangePage(2, Selected(Ctr_ProjectType));
+            dm.IsReceiveNews = true;
+            break;
+        case 3:
+            IsShowMask = true;
+            if (arrived) {
+                audio.ChangePage(3, 0);
+                RefreshCollectList();
+                RefreshLoggerList();
+            }
+            dm.IsReceiveNews = true;
+            break;
+        default:
+            break;
     }
     SelectSubPage(subPage);
     if (BGMask && BGMask->visible()) {
@@ -281,15 +282,15 @@ void Panel_GameMain::RefleshPage() {
     }
     if (page != 2 && PrePageIndex == 2) {
         switch (Selected(Ctr_ProjectType)) {
-        case 0:
-            ResetListBuildItemRes();
-            break;
-        case 1:
-            ResetListPlanItemRes();
-            break;
-        default:
-            ResetListUpgradeItemRes();
-            break;
+            case 0:
+                ResetListBuildItemRes();
+                break;
+            case 1:
+                ResetListPlanItemRes();
+                break;
+            default:
+                ResetListUpgradeItemRes();
+                break;
         }
         Show(BGMask, true);
     }

@@ -11,7 +11,8 @@ namespace PanelTexts {
 
 namespace {
 
-constexpr const char* kMaxedPrice = "\xE2\x96\xA0\xE2\x96\xA0\xE2\x96\xA0\xE2\x96\xA0\xE2\x96\xA0";  // five U+25A0
+constexpr const char* kMaxedPrice =
+    "\xE2\x96\xA0\xE2\x96\xA0\xE2\x96\xA0\xE2\x96\xA0\xE2\x96\xA0";  // five U+25A0
 
 std::string SizeMarkup(const std::string& text, int language, int size) {
     if (language <= 1)

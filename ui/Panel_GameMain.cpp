@@ -6,8 +6,9 @@
 #include "core/GameManager.h"
 #include "core/TimerManager.h"
 #include "core/UIManager.h"
-#include "engine/base/Format.h"
+#include "data/MultiLanguageCtrl.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Format.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Settings.h"
 #include "game/DataManager.h"
@@ -30,8 +31,10 @@ void Panel_GameMain::Register() {
 
 Panel_GameMain::Panel_GameMain() = default;
 Panel_GameMain::~Panel_GameMain() {
-    if (CenterBtnTask)
+    if (CenterBtnTask && TimerManager::Exists())
         TimerManager::Instance().LogoutTimeTask(CenterBtnTask);
+    if (languageHandler_ >= 0 && MultiLanguageCtrl::Exists())
+        MultiLanguageCtrl::Instance().RemoveReplaceHandler(languageHandler_);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -50,6 +53,9 @@ void Panel_GameMain::Init() {
     for (int i = 1; i <= kTipMaskCount; ++i)
         TipMasks.push_back(CMP->GetChild("tipmask_" + std::to_string(i)));
     BindTexts();
+    // Every fixed text again after a language change.
+    languageHandler_ = MultiLanguageCtrl::Instance().AddReplaceHandler([this] { BindTexts(); });
+    BindTestMode();
 
     Color_CanBuy = {0.2f, 0.77f, 0.74f, 1.0f};
     Color_CannotBuy = {0.655f, 0.73f, 0.105f, 1.0f};
@@ -104,20 +110,40 @@ void Panel_GameMain::BindTexts() {
     SetText(Find(Page_Build, "txt_TipSlide"), PanelTexts::Text("tx_UICommon_tipSlide"));
     SetText(Find(Page_Centre, "txt_title"), PanelTexts::Text("tx_UIPageCentre_txLable"));
     SetKeepTapText();
-    SetText(Txt_Warp, engine::Format(PanelTexts::Text("tx_PnaelMain_WarpTip"), 10 - DataInstance->CurStarIndex));
-    if (Txt_ShipName)
-        SetText(Txt_ShipName, ShipNameText(true));
-    if (Txt_News)
-        Txt_News->SetAlpha(0.0f);
+    SetText(Txt_Warp,
+            engine::Format(PanelTexts::Text("tx_PnaelMain_WarpTip"), 10 - DataInstance->CurStarIndex));
+    SetText(Txt_ShipName, ShipNameText(true));
+}
+
+void Panel_GameMain::BindTestMode() {
+    GameManager* game = GameManager::Instance();
+    const bool gm = game && game->IsGM;
+    Component* power = Find(CMP, "GM");
+    Component* skip = Find(CMP, "GM_Skip");
+    Show(power, gm);
+    Show(skip, gm);
+    if (!gm)
+        return;
+    if (power)
+        power->OnClick([this](Component&) {
+            CurData->CurPower = (CurData->CurPower + 10.0) * 5.0;
+            DataInstance->CurPower = CurData->CurPower;
+        });
+    if (skip)
+        skip->OnClick([this](Component&) {
+            if (CurData->FinishTime > 0.0f)
+                CurData->FinishTime = 1.0f;
+            if (CurData->DelayTime > 0.0f)
+                CurData->DelayTime = 1.0f;
+        });
 }
 
 void Panel_GameMain::RegisterHooks() {
     DataManager& dm = *DataInstance;
     dm.SetBtnEffects(
         // A desktop has no vibration motor: the shake is the button's animation alone.
-        [this] { Play(Trs_BtnShake); },
-        [this] { ShowBtn(true); }, [this] { ShowBtn(false); }, [this] { ShowTipMask(1, true); },
-        [this](bool show) { SetBtnTip(show); });
+        [this] { Play(Trs_BtnShake); }, [this] { ShowBtn(true); }, [this] { ShowBtn(false); },
+        [this] { ShowTipMask(1, true); }, [this](bool show) { SetBtnTip(show); });
     dm.SetStarInfo([this](const std::string& text) { ShowStarInfo(text); });
     dm.SetTipSlide([this] { Play(Trs_TipSlide); });
     dm.SetTipInfo([this](const std::string& text) { ShowTipInfo(text); });

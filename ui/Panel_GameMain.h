@@ -30,7 +30,7 @@ class FlowPath_GameMain;
 class Item_Project;
 class PanelWindows;
 class ItemInfoBase;
-struct PlayerData;
+class PlayerData;
 
 namespace engine::ui {
 class Button;
@@ -207,12 +207,14 @@ private:
     void BindChat();
     void BindProjectLists();
     void BindStatus();
+    // The fixed texts in the current language (at Init and after every language change).
     void BindTexts();
+    // Test mode (GameManager::IsGM): the buttons that add power and cut the story's waits.
+    void BindTestMode();
     void RegisterHooks();
     void OnGameStartBack();
 
     void SetListPageItemRes(int index, Component& item);
-    void SetListSubPageItemRes(int index, Component& item);
     void SetPageCentre(Component& item);
     void RefleshPage();
     void SelectSubPage(int subPage);
@@ -254,10 +256,12 @@ private:
     void RunColorLists();
     void SelectTab(int tab);
     ItemInfoBase* ProjectEntry(ProjectKind kind, int index) const;
-    void TrackEvent(const std::string& name, const std::vector<std::pair<std::string, std::string>>& props) const;
+    void TrackEvent(const std::string& name,
+                    const std::vector<std::pair<std::string, std::string>>& props) const;
 
     std::unique_ptr<ProjectList> plans_, upgrades_, builds_;
     std::unordered_map<std::string, float> rowHeights_;
     float lastDelta_ = 0.0f;
     float seenBuildRates_ = 0.0f;
+    int languageHandler_ = -1;
 };

@@ -30,8 +30,9 @@ bool IsNuclear(int id) {
 
 template <class List>
 ItemInfoBase* At(const List& list, int index) {
-    return index >= 0 && static_cast<std::size_t>(index) < list.size() ? list[static_cast<std::size_t>(index)].get()
-                                                                       : nullptr;
+    return index >= 0 && static_cast<std::size_t>(index) < list.size()
+               ? list[static_cast<std::size_t>(index)].get()
+               : nullptr;
 }
 
 void Remember(std::vector<ui::Component*>& items, ui::Component& item) {
@@ -47,23 +48,23 @@ ui::Controller* UnfoldController(ui::Component* c) {
 
 Panel_GameMain::ProjectList& Panel_GameMain::Projects(ProjectKind kind) {
     switch (kind) {
-    case ProjectKind::Plan:
-        return *plans_;
-    case ProjectKind::Upgrade:
-        return *upgrades_;
-    default:
-        return *builds_;
+        case ProjectKind::Plan:
+            return *plans_;
+        case ProjectKind::Upgrade:
+            return *upgrades_;
+        default:
+            return *builds_;
     }
 }
 
 ItemInfoBase* Panel_GameMain::ProjectEntry(ProjectKind kind, int index) const {
     switch (kind) {
-    case ProjectKind::Plan:
-        return At(DataInstance->CurPlanItemInfo, index);
-    case ProjectKind::Upgrade:
-        return At(DataInstance->CurUpgradeItemInfo, index);
-    default:
-        return At(DataInstance->CurBuildItemInfo, index);
+        case ProjectKind::Plan:
+            return At(DataInstance->CurPlanItemInfo, index);
+        case ProjectKind::Upgrade:
+            return At(DataInstance->CurUpgradeItemInfo, index);
+        default:
+            return At(DataInstance->CurBuildItemInfo, index);
     }
 }
 
@@ -99,10 +100,12 @@ void Panel_GameMain::BindProjectLists() {
     Btn_Build = Find(Page_Build, "btn_Build");
     Btn_Plan = Find(Page_Build, "btn_Plan");
     Btn_Upgrade = Find(Page_Build, "btn_Upgrade");
-    Component* tabs[] = {Btn_Build, Btn_Plan, Btn_Upgrade};
-    for (int tab = 0; tab < 3; ++tab)
-        if (tabs[tab])
-            tabs[tab]->OnClick([this, tab](Component&) { SelectTab(tab); });
+    if (Btn_Build)
+        Btn_Build->OnClick([this](Component&) { SelectBuildList(); });
+    if (Btn_Plan)
+        Btn_Plan->OnClick([this](Component&) { SelectPlanList(); });
+    if (Btn_Upgrade)
+        Btn_Upgrade->OnClick([this](Component&) { SelectUpgradeList(); });
     Trs_TipSlide = FindTransition(Page_Build, "trs_TipSlide");
 }
 
@@ -130,15 +133,15 @@ void Panel_GameMain::RefreshProjectList(ProjectKind kind) {
         Show(BGMask, true);
     int count = 0;
     switch (kind) {
-    case ProjectKind::Plan:
-        count = static_cast<int>(DataInstance->CurPlanItemInfo.size());
-        break;
-    case ProjectKind::Upgrade:
-        count = static_cast<int>(DataInstance->CurUpgradeItemInfo.size());
-        break;
-    default:
-        count = static_cast<int>(DataInstance->CurBuildItemInfo.size());
-        break;
+        case ProjectKind::Plan:
+            count = static_cast<int>(DataInstance->CurPlanItemInfo.size());
+            break;
+        case ProjectKind::Upgrade:
+            count = static_cast<int>(DataInstance->CurUpgradeItemInfo.size());
+            break;
+        default:
+            count = static_cast<int>(DataInstance->CurBuildItemInfo.size());
+            break;
     }
     if (p.list)
         p.list->SetNumItems(count);
@@ -228,7 +231,8 @@ void Panel_GameMain::SetListBuildItemRes(int index, Component& item) {
     const auto& rates = *dm.CurRatas;
     const float unitRate = id < rates.size() ? rates[id] : 0.0f;
     const float facilityRate = id < dm.FacilityRates.size() ? dm.FacilityRates[id] : 0.0f;
-    SetText(Find(button, "Txt_ProjectInfo"), PanelTexts::BuildInfoText(*build, unitRate, facilityRate, dm.BuildRates));
+    SetText(Find(button, "Txt_ProjectInfo"),
+            PanelTexts::BuildInfoText(*build, unitRate, facilityRate, dm.BuildRates));
     if (button)
         button->OnClick([this](Component& sender) { SelectProjectItem(ProjectKind::Build, sender); });
     SetUnfoldLook(item, build->IsUnfold);
@@ -370,7 +374,9 @@ void Panel_GameMain::SelectTab(int tab) {
             if (!plans.empty() && plans[0]->IsShow && !plans[0]->IsOwn)
                 ShowTipMask(13, true);
         }
-        ResetProjectList(previous == 0 ? ProjectKind::Build : previous == 1 ? ProjectKind::Plan : ProjectKind::Upgrade);
+        ResetProjectList(previous == 0   ? ProjectKind::Build
+                         : previous == 1 ? ProjectKind::Plan
+                                         : ProjectKind::Upgrade);
         Show(BGMask, true);
         AudioManager::Instance().SwitchBuildType(tab);
     }
@@ -411,7 +417,8 @@ std::string SceneId(const DataManager& dm) {
 }  // namespace
 
 void Panel_GameMain::PlanBtnClick(Component& button) {
-    const auto* plan = dynamic_cast<const Item_Project*>(ProjectEntry(ProjectKind::Plan, ParentIndex(button)));
+    const auto* plan =
+        dynamic_cast<const Item_Project*>(ProjectEntry(ProjectKind::Plan, ParentIndex(button)));
     if (!plan)
         return;
     const int id = plan->ID;

@@ -57,7 +57,8 @@ void Panel_GameMain::UpdateHoldToTap(float dt) {
     if (TouchedTimer < kHoldSeconds)
         return;
     TapOnce();
-    CenterBtnTask = std::make_shared<TimeTask>(kHoldRepeatSeconds, [this] { TapOnce(); }, -1);
+    CenterBtnTask = std::make_shared<TimeTask>(
+        kHoldRepeatSeconds, [this] { TapOnce(); }, -1);
     TimerManager::Instance().RegistTimeTask(CenterBtnTask);
     StartBtnTask = true;
 }

@@ -31,23 +31,28 @@ namespace {
 constexpr int kChatRows = 4600, kPlans = 68, kUpgrades = 53, kBuilds = 26;
 
 void WriteTables(const std::string& assets) {
-    const std::string head = "ID\tCurType\tResURL\tIconURL\tProjectName\tProjectContent\tCost\tIsShow\tIsActive";
+    const std::string head =
+        "ID\tCurType\tResURL\tIconURL\tProjectName\tProjectContent\tCost\tIsShow\tIsActive";
     std::vector<std::string> plans = {head}, upgrades = {head};
     for (int i = 0; i < kPlans; ++i)
-        plans.push_back(std::to_string(i) + "\tItem_Project\tui://MainPackage/Item_Project\tui://MainPackage/Icon_Plan_" +
+        plans.push_back(std::to_string(i) +
+                        "\tItem_Project\tui://MainPackage/Item_Project\tui://MainPackage/Icon_Plan_" +
                         std::to_string(i % 20) + "\tPlan\tA plan\t" + std::to_string(100 * i) + "\tyes\tyes");
     for (int i = 0; i < kUpgrades; ++i)
         upgrades.push_back(std::to_string(i) +
                            "\tItem_Project\tui://MainPackage/Item_Project\tui://MainPackage/Icon_Upgrade_" +
-                           std::to_string(i % 20) + "\tUpgrade\tAn upgrade\t" + std::to_string(50 * i) + "\tyes\tyes");
+                           std::to_string(i % 20) + "\tUpgrade\tAn upgrade\t" + std::to_string(50 * i) +
+                           "\tyes\tyes");
     PackTable(assets, "AutoCreate", "PlanItemData", plans);
     PackTable(assets, "AutoCreate", "UpgradeItemData", upgrades);
-    std::vector<std::string> builds = {"ID\tCurType\tResURL\tIconURL\tProjectName\tProjectContent\tCostType\tOutPut\tIsShow\tIsActive"};
+    std::vector<std::string> builds = {
+        "ID\tCurType\tResURL\tIconURL\tProjectName\tProjectContent\tCostType\tOutPut\tIsShow\tIsActive"};
     for (int i = 0; i < kBuilds; ++i) {
         const bool title = i % 9 == 0;
-        builds.push_back(std::to_string(i) + "\t" + (title ? "Item_Title" : "Item_Project") + "\tui://MainPackage/" +
-                         (title ? "Item_BuildTitle" : "Item_Build") + "\tui://MainPackage/Icon_Build_4\tB\t+\t" +
-                         std::to_string(i % 21) + "\t" + std::to_string(i + 1) + "\tyes\tyes");
+        builds.push_back(std::to_string(i) + "\t" + (title ? "Item_Title" : "Item_Project") +
+                         "\tui://MainPackage/" + (title ? "Item_BuildTitle" : "Item_Build") +
+                         "\tui://MainPackage/Icon_Build_4\tB\t+\t" + std::to_string(i % 21) + "\t" +
+                         std::to_string(i + 1) + "\tyes\tyes");
     }
     PackTable(assets, "AutoCreate", "BuildItemData", builds);
     std::string costHeader = "ID", maxHeader = "ID";
@@ -68,23 +73,27 @@ void WriteTables(const std::string& assets) {
     }
     PackTable(assets, "AutoCreate", "BuildItemCostData", costs);
     PackTable(assets, "AutoCreate", "BuildItemMaxNumData", maxima);
-    std::vector<std::string> chat = {"ID\tCurType\tResURL\tIconURL\tBarURL\tCurChatInfo\tIsShow\tIsFirst\tNextID"};
+    std::vector<std::string> chat = {
+        "ID\tCurType\tResURL\tIconURL\tBarURL\tCurChatInfo\tIsShow\tIsFirst\tNextID"};
     for (int i = 0; i < kChatRows; ++i) {
-        const char* type = i % 7 == 6 ? "Item_PlayerChoose" : i % 11 == 10 ? "Item_LineFeed" : "Item_NpcImport";
+        const char* type = i % 7 == 6     ? "Item_PlayerChoose"
+                           : i % 11 == 10 ? "Item_LineFeed"
+                                          : "Item_NpcImport";
         chat.push_back(std::to_string(i) + "\t" + type + "\tui://MainPackage/" + type +
-                       "\tui://MainPackage/Icon_AI\tui://MainPackage/Bar_AI\tchat_" + std::to_string(i) + "\tno\t" +
-                       (i % 5 == 0 ? "yes" : "no") + "\t-3");
+                       "\tui://MainPackage/Icon_AI\tui://MainPackage/Bar_AI\tchat_" + std::to_string(i) +
+                       "\tno\t" + (i % 5 == 0 ? "yes" : "no") + "\t-3");
     }
     PackTable(assets, "AutoCreate", "ChatItemData", chat);
-    for (const char* empty : {"CollectItemData", "LogItemData", "StarMap", "AchievementData", "ChapUnlock",
-                              "Culture", "CultureTag", "EndCredits", "PopWin", "SensitiveWord", "StarInfo",
-                              "TipInfo"}) {
+    for (const char* empty :
+         {"CollectItemData", "LogItemData", "StarMap", "AchievementData", "ChapUnlock", "Culture",
+          "CultureTag", "EndCredits", "PopWin", "SensitiveWord", "StarInfo", "TipInfo"}) {
         PackTable(assets, "AutoCreate", empty, {"ID"});
     }
     PackTable(assets, "AutoConfig", "ChannelConfig", {"keyName\tconfig_content"});
     std::vector<std::string> texts = {"keyName\tCN_content\tTW_content\tEN_content\tJA_content\tKO_content"};
     for (int i = 0; i < kChatRows; i += 1)
-        texts.push_back("chat_" + std::to_string(i) + "\t消息\t訊息\tA message of the story, long enough for two lines "
+        texts.push_back("chat_" + std::to_string(i) +
+                        "\t消息\t訊息\tA message of the story, long enough for two lines "
                         "of text in the chat view.\tx\tx");
     PackTable(assets, "AutoLanguage", "LanguageTextDic", texts);
 }

@@ -65,7 +65,9 @@ TEST_F(PanelWindowTest, TheFirstMinutesPlayByClicksOnThePanel) {
     auto click = [&](double at, int x, int y) {
         events.emplace_back(at, "click " + std::to_string(x) + " " + std::to_string(y));
     };
-    auto shot = [&](double at, const std::string& name) { events.emplace_back(at, "screenshot " + Shot(name)); };
+    auto shot = [&](double at, const std::string& name) {
+        events.emplace_back(at, "screenshot " + Shot(name));
+    };
     for (int i = 0; i < 104; ++i) click(2.0 + 0.25 * i, kTapX, kTapY);
     shot(28.5, "build-before");
     click(29.0, kBuyX, kFirstBuyY);
@@ -103,9 +105,27 @@ TEST_F(PanelWindowTest, TheFirstMinutesPlayByClicksOnThePanel) {
     EXPECT_GT(DifferingFraction(view, chat, 24, 0, kPageTop, -1, kPageBottom), 0.03);
     EXPECT_GT(DifferingFraction(build, chat, 24, 0, kPageTop, -1, kPageBottom), 0.03);
     // The buy button of the first entry is drawn in the affordable colour (0.2, 0.77, 0.74).
-    EXPECT_GT(ColourShare(before, kBuyX - 40, kFirstBuyY - 30, kBuyX + 40, kFirstBuyY + 30, 51, 196, 189), 0.3);
+    EXPECT_GT(ColourShare(before, kBuyX - 40, kFirstBuyY - 30, kBuyX + 40, kFirstBuyY + 30, 51, 196, 189),
+              0.3);
     // The purchase changed the entry (its count and price) and nothing in the chat's place.
     EXPECT_GT(DifferingFraction(before, build, 24, 0, kFirstBuyY - 60, -1, kFirstBuyY + 60), 0.002);
+}
+
+// The built-in player, pressing the panel's buttons, plays the first minutes and buys; the
+// window ends on the chat with the story in it.
+TEST_F(PanelWindowTest, TheBuiltInPlayerPlaysThroughThePanel) {
+    const WindowRun run =
+        RunWindow(dir.path(), "", {"--autoplay", "--fast", "--seconds", "180", "--screenshot", Shot("end")});
+    ASSERT_EQ(run.status, 0) << run.err << run.log;
+    EXPECT_NE(run.log.find("autoplay: playing through the main panel"), std::string::npos) << run.log;
+    const auto saved = DataManager::ReadDataFromLocal(dir / "data/ReadMe.json");
+    ASSERT_TRUE(saved);
+    int buildings = 0;
+    for (int count : *saved->CurBuildCounts) buildings += count;
+    EXPECT_GT(buildings, 3) << "the player bought through the panel";
+    EXPECT_GT(saved->ClickNum, 50);
+    const auto end = LoadImage(Shot("end"));
+    EXPECT_GT(TextShare(end, 40, kPageTop, 500, kPageBottom), 0.004) << "the chat with story text";
 }
 
 }  // namespace

@@ -470,6 +470,9 @@ HUD = [
     graph("hud_TopLine", (0, PAGE_Y - 8), (W, 2), DIVIDER, relations="width"),
     text("txt_Time", (M, 24), (320, 40), "0001.01.01", 28, TEXT2, single=True),
     text("txt_Warp", (M, 64), (360, 36), "", 24, TEXT3, single=True),
+    # Test mode only: more power, shorter story waits.
+    comp("GM", (M, 120), (150, 64), "Button_Small", title="GM +", visible=False),
+    comp("GM_Skip", (M + 160, 120), (150, 64), "Button_Small", title="GM >>", visible=False),
     comp("btn_Setting", (W - M - 240, 20), (240, 88), "Button_Text", icon="ui://MainPackage/Glyph_Gear",
          relations="right"),
     text("tip_Power", (0, 20), (W, 36), "", 26, TEXT2, "center", single=True, relations="width"),
@@ -598,7 +601,7 @@ LOOKUPS = {
                          "txt_Time", "txt_Version", "btn_Bottom", "btn_NewInfo", "txt_News", "txt_AutoReplyTip",
                          "txt_Power", "tip_Power", "txt_Rate", "tip_Rate", "txt_Multiple", "btn_Main",
                          "img_TipClickBtn", "tip_KeepTap", "lod_MulState", "lod_RatioState", "Progress_AssemblyLeft",
-                         "Progress_AssemblyRight", "txt_Warp", "btn_Setting"]],
+                         "Progress_AssemblyRight", "txt_Warp", "btn_Setting", "GM", "GM_Skip"]],
         "controllers": ["ctr_PanelState", "ctr_SelectPage", "ctr_SubSelectPage"],
         "transitions": ["trs_GameStart", "trs_SettingPop", "trs_SettingPush", "trs_TitlePop", "trs_Revert",
                         "trs_NewsFlicker", "trs_TipReply", "trs_PowerFlicker", "trs_BtnShake", "trs_BtnPop",

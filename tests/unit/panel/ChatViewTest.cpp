@@ -99,7 +99,8 @@ TEST_F(ChatStoryTest, AnAnswerTapMovesTheStoryAndRepeatsTheAnswer) {
     const int playerIndex = static_cast<int>(player - rows.begin());
     Chat()->ScrollToView(playerIndex);
     Frame();
-    EXPECT_EQ(RowText(playerIndex), PanelTexts::PlayerImportText(Text("tx_Choice_1." + std::to_string(answerId))));
+    EXPECT_EQ(RowText(playerIndex),
+              PanelTexts::PlayerImportText(Text("tx_Choice_1." + std::to_string(answerId))));
     EXPECT_TRUE(RunUntil([&] { return DM().AllChatItemInfo[17]->IsShow; }, 60)) << "the story did not go on";
 }
 
@@ -112,6 +113,9 @@ TEST_F(ChatStoryTest, ALanguageSwitchRelocalisesTheRowsInView) {
     Frame();
     EXPECT_EQ(RowText(0), "……信号。有人在吗？");
     EXPECT_EQ(RowText(1), Text(static_cast<const Item_NpcImport&>(*DM().CurChatItemInfo[1]).CurChatInfo));
+    // The panel's fixed texts follow too, on pages out of view as well.
+    EXPECT_EQ(TextOf("tip_Power"), "能量");
+    EXPECT_EQ(panelui::TextOf(panelui::FindAny(panel->Page_Build, "txt_PlanNormal")), "计划");
 }
 
 TEST_F(ChatStoryTest, NewRowsWhileAwayRaiseTheNewsAndTheBottomButton) {
@@ -144,7 +148,9 @@ TEST_F(ChatStoryTest, NewRowsWhileAwayRaiseTheNewsAndTheBottomButton) {
 TEST_F(ChatStoryTest, APlayerWhoScrolledUpIsLeftThere) {
     Start();
     WakeTheShip();
-    ASSERT_TRUE(RunUntil([&] { return Chat()->scrollPane()->contentHeight() > 1.5f * Chat()->scrollPane()->viewHeight(); }, 600));
+    ASSERT_TRUE(RunUntil(
+        [&] { return Chat()->scrollPane()->contentHeight() > 1.5f * Chat()->scrollPane()->viewHeight(); },
+        600));
     Chat()->scrollPane()->ScrollTop(false);
     Frame();
     const int before = Count();
@@ -152,6 +158,61 @@ TEST_F(ChatStoryTest, APlayerWhoScrolledUpIsLeftThere) {
     Run(0.5f);
     EXPECT_EQ(Chat()->scrollPane()->posY(), 0.0f);
     EXPECT_FALSE(panel->IsBottom);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ChatViewTest, AnExpandableMessageOpensAndClosesItsTextFromItsButton) {
+    Start();
+    ASSERT_TRUE(RunUntil([] { return Data().IsStart; }, 5));
+    // The first expandable message of the story, shown as the story would show it.
+    constexpr int kMessage = 140;
+    ASSERT_TRUE(DM().AllChatItemInfo[kMessage]->CurType == ItemType::Item_NpcImport);
+    DM().ShowChatItem(kMessage, true);
+    Frame();
+    const auto index = [&](int id) {
+        const auto& rows = DM().CurChatItemInfo;
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            if (rows[i]->ID == id)
+                return static_cast<int>(i);
+        return -1;
+    };
+    Chat()->ScrollToView(index(kMessage));
+    Frame();
+    auto button = [&] { return Row(Chat(), index(kMessage))->GetChild("btn_OpenContent"); };
+    ASSERT_TRUE(panelui::Visible(button()));
+    EXPECT_EQ(panelui::TextOf(button()), Text("tx_UICommon_OpenContent"));
+    EXPECT_EQ(index(kMessage + 1), -1);
+
+    ASSERT_TRUE(Click(button()));
+    Frame();
+    ASSERT_NE(index(kMessage + 1), -1) << "the text row opened";
+    Chat()->ScrollToView(index(kMessage + 1));
+    Frame();
+    EXPECT_EQ(RowText(index(kMessage + 1)),
+              static_cast<const Item_TxtContent&>(*DM().AllChatItemInfo[kMessage + 1]).CurChatInfo);
+    Chat()->ScrollToView(index(kMessage));
+    Frame();
+    EXPECT_EQ(panelui::TextOf(button()), Text("tx_UICommon_HideContent"));
+
+    ASSERT_TRUE(Click(button()));
+    Frame();
+    EXPECT_EQ(index(kMessage + 1), -1) << "the text row closed";
+    EXPECT_EQ(panelui::TextOf(button()), Text("tx_UICommon_OpenContent"));
+}
+
+TEST_F(ChatViewTest, SystemRowsShowTheirFormattedText) {
+    Start();
+    ASSERT_TRUE(RunUntil([] { return Data().IsStart; }, 5));
+    DM().AddChatImport("tx_PnaelMain_WarpTip", ItemType::Item_SystemImport, -1, "tx_PanelMain_Power");
+    Frame();
+    const int last = Count() - 1;
+    ASSERT_EQ(DM().CurChatItemInfo[static_cast<std::size_t>(last)]->CurType, ItemType::Item_SystemImport);
+    Chat()->ScrollToView(last);
+    Frame();
+    EXPECT_EQ(RowText(last), "power jumps to go.");
 }
 
 }  // namespace

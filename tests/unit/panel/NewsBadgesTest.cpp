@@ -90,8 +90,8 @@ TEST(NewsBadges, SettingsPageChangesNothing) {
     auto flags = Flags({NewsBadges::Chat, NewsBadges::Plans});
     const auto badges = NewsBadges::Refresh(settings, flags);
     EXPECT_EQ(flags, Flags({NewsBadges::Chat, NewsBadges::Plans}));
-    EXPECT_FALSE(badges.left || badges.right || badges.build || badges.plan || badges.upgrade || badges.collect ||
-                 badges.logger || badges.starMap);
+    EXPECT_FALSE(badges.left || badges.right || badges.build || badges.plan || badges.upgrade ||
+                 badges.collect || badges.logger || badges.starMap);
 }
 
 TEST(NewsBadges, ShortFlagListsReadAsNothingNew) {

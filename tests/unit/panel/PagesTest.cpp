@@ -138,3 +138,26 @@ TEST_F(PagesTest, TheViewPageShowsShipStoryWaitAndDefence) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PagesTest, TestModeButtonsAddPowerAndCutTheStorysWaits) {
+    Start();
+    EXPECT_FALSE(panelui::Visible(Part("GM")));
+    TearDown();
+    SetUp();
+    testMode = true;
+    Start();
+    ASSERT_TRUE(panelui::Visible(Part("GM")));
+    SetPower(2);
+    ASSERT_TRUE(Click(Part("GM")));
+    EXPECT_EQ(DM().CurPower, 60.0);
+    EXPECT_EQ(Data().CurPower, 60.0);
+    Data().FinishTime = 30;
+    Data().DelayTime = 0;
+    ASSERT_TRUE(Click(Part("GM_Skip")));
+    EXPECT_EQ(Data().FinishTime, 1.0f);
+    EXPECT_EQ(Data().DelayTime, 0.0f);
+}
+
+}  // namespace

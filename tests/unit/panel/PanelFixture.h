@@ -65,6 +65,7 @@ protected:
             saved(d);
         DataManager::WriteDataToLocal(d, data.path() + std::string(DataManager::kMainSave));
         game = std::make_unique<GameManager>(GameManager::Platform{.timerTicks = TimerTickMode::Manual});
+        game->IsGM = testMode;
         game->Start();
         panel = dynamic_cast<Panel_GameMain*>(UIManager::Instance().CurPanel);
         ASSERT_NE(panel, nullptr) << "the flow did not open the main panel";
@@ -119,9 +120,9 @@ protected:
     engine::FixedFolders folders{data.path(), STARFOLD_BUILD_DIR "/StreamingAssets"};
     engine::ManualClock clock{1767225600.0, 8 * 3600.0};
     std::unique_ptr<GameManager> game;
+    bool testMode = false;  // GameManager::IsGM for the next Start
     Panel_GameMain* panel = nullptr;
     engine::ui::Root* root = nullptr;
     std::vector<std::string> sounds;
     int sink = 0;
-
 };

@@ -59,7 +59,8 @@ TEST_F(PanelTextsTest, BuildingShareRoundsTinySharesUpButKeepsZero) {
         {1.0f, 0.0f, 0.0},  // no building output at all
     };
     for (const Case& c : cases)
-        EXPECT_NEAR(PanelTexts::BuildShare(c.facility, c.total), c.share, 1e-9) << c.facility << "/" << c.total;
+        EXPECT_NEAR(PanelTexts::BuildShare(c.facility, c.total), c.share, 1e-9)
+            << c.facility << "/" << c.total;
 
     Item_Project p;
     p.ProjectContent = "+";
@@ -68,7 +69,8 @@ TEST_F(PanelTextsTest, BuildingShareRoundsTinySharesUpButKeepsZero) {
 }
 
 TEST_F(PanelTextsTest, SystemRowsPickTheirFormByWhatTheyCarry) {
-    // tx_PanelMain_BuildInfo has two arguments; tx_PanelMain_Power and friends serve as culture and tag texts.
+    // tx_PanelMain_BuildInfo has two arguments; tx_PanelMain_Power and friends serve as culture and tag
+    // texts.
     Item_SystemImport row;
     row.CurChatInfo = "tx_PanelMain_BuildInfo";
     row.Culture = "tx_PanelMain_Power";

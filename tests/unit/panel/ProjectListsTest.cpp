@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "tests/unit/panel/PanelFixture.h"
 #include "ui/PanelTexts.h"
@@ -46,7 +48,8 @@ protected:
     static int Unfolded(Component* row) { return panelui::Selected(row->GetController("ctr_HideOrShow")); }
     bool Played(const std::string& what) {
         const auto s = TakeSounds();
-        return std::any_of(s.begin(), s.end(), [&](const std::string& line) { return line.find(what) != std::string::npos; });
+        return std::any_of(s.begin(), s.end(),
+                           [&](const std::string& line) { return line.find(what) != std::string::npos; });
     }
 };
 
@@ -114,7 +117,17 @@ TEST_F(ProjectListsTest, ABuildingCountsUpAndItsButtonShowsTheCount) {
     const int64_t firstCost = build.Cost;
     SetPower(static_cast<double>(firstCost) + 1000.0);
     Frame();
+    std::vector<std::pair<std::string, StoryLinks::Props>> events;
+    DM().Links.TrackEvent = [&](const std::string& name, const StoryLinks::Props& props) {
+        events.emplace_back(name, props);
+    };
     ASSERT_TRUE(Click(row->GetChild("btn_Expense")));
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events[0].first, "lumaro_game_bufflevelup");
+    EXPECT_EQ(events[0].second.at("buffid"), "104");
+    EXPECT_EQ(events[0].second.at("bef"), "0");
+    EXPECT_EQ(events[0].second.at("af"), "1");
+    EXPECT_EQ(events[0].second.at("uptype"), "建造");
     Frame();
     EXPECT_EQ(build.CurCount, 1);
     EXPECT_EQ((*Data().CurBuildCounts)[4], 1);
@@ -127,7 +140,8 @@ TEST_F(ProjectListsTest, ABuildingCountsUpAndItsButtonShowsTheCount) {
     Frames(2);
     panel->RefreshBuildList();
     const std::string info = panelui::TextOf(panelui::FindAny(BuildRow(4), "Txt_ProjectInfo"));
-    EXPECT_NE(info.find("100.00%"), std::string::npos) << info << " rates " << DM().FacilityRates[4] << "/" << DM().BuildRates;
+    EXPECT_NE(info.find("100.00%"), std::string::npos)
+        << info << " rates " << DM().FacilityRates[4] << "/" << DM().BuildRates;
 }
 
 TEST_F(ProjectListsTest, LeavingThePageOrTheTabCollapsesTheOpenEntry) {

@@ -41,7 +41,8 @@ TEST_F(TapButtonTest, ATapAddsPowerAndClicks) {
     EXPECT_GT(tap, 0.0);
     EXPECT_EQ(Data().ClickNum, clicks + 1);
     const auto played = TakeSounds();
-    EXPECT_NE(std::find(played.begin(), played.end(), "Audio_MainBtn one-shot Click_Center at 1.000000"), played.end());
+    EXPECT_NE(std::find(played.begin(), played.end(), "Audio_MainBtn one-shot Click_Center at 1.000000"),
+              played.end());
     Frame();
     EXPECT_EQ(TextOf("txt_Power"), PanelTexts::PowerText(DM().CurPower));
 }
@@ -60,7 +61,8 @@ TEST_F(TapButtonTest, HoldingTapsAfterASecondThenEveryHalfSecond) {
         Press(PointerPhase::Up);
         Frame();
         const double gained = DM().CurPower - before - rate * (c.seconds + kFrame);
-        EXPECT_NEAR(gained / tap, c.taps + 1, 0.2) << "held " << c.seconds << " s (the release counts as a click)";
+        EXPECT_NEAR(gained / tap, c.taps + 1, 0.2)
+            << "held " << c.seconds << " s (the release counts as a click)";
         EXPECT_FALSE(panel->StartBtnTask);
         Run(1.0f);
     }
