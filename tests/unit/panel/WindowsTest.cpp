@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
 #include "tests/unit/panel/PanelFixture.h"
+#include "ui/PanelAutoplay.h"
 #include "ui/PanelWindows.h"
 
 namespace {
@@ -310,6 +311,28 @@ TEST_F(EndingTest, EndingZeroAloneLeavesTheLastAchievementLocked) {
     PlayEnding(0, {"tx_PanelMain_Set"});
     EXPECT_TRUE(DM().AllAchieve[20]->IsActive);
     EXPECT_FALSE(DM().AllAchieve[24]->IsActive);
+}
+
+TEST_F(EndingTest, TheBuiltInPlayerAnswersEventsAndStartsTheNextRoundFromTheCredits) {
+    Start([](PlayerData& d) { d.CurRound = 1; });
+    PanelAutoplay hands(*panel, *root, 0.5);
+    double now = 0.0;
+    auto step = [&] {
+        Frame();
+        now += kFrame;
+        hands.Step(now);
+    };
+    int answered = 0;
+    Data().CurPopEventIdnex = AddEvent([&] { ++answered; });
+    for (int i = 0; i < 60 && answered == 0; ++i) step();
+    EXPECT_EQ(answered, 1) << "the player takes the first answer of an event";
+
+    PlayEnding(4, {"tx_PanelMain_Set"});
+    const int clicksBefore = hands.Clicks();
+    for (int i = 0; i < 45 * 40 && Data().CurRound == 1; ++i) step();
+    EXPECT_EQ(Data().CurRound, 2) << "the player pressed the credits' new-round button";
+    EXPECT_EQ(hands.Clicks(), clicksBefore + 1);
+    EXPECT_FALSE(Visible(W().Ending.Win_EndCredits));
 }
 
 }  // namespace
