@@ -14,6 +14,7 @@ namespace {
 
 // Root name, package item: the windows in the order they stack (the last on top).
 constexpr std::pair<const char*, const char*> kWindows[] = {
+    {"cmp_DeterMenu", "Group_DeterMenu"}, {"win_Deterrence", "Win_Deterrence"},
     {"win_PopEvent", "Win_PopEvent"}, {"win_Tip", "Win_Tip"},         {"img_BlackOut", "Img_BlackOut"},
     {"win_Ex", "Win_Ex"},             {"win_EndCredits", "Win_EndCredits"}, {"win_Fade", "Win_Fade"},
     {"win_Warning", "Win_Warning"},
@@ -21,7 +22,8 @@ constexpr std::pair<const char*, const char*> kWindows[] = {
 
 }  // namespace
 
-PanelWindows::PanelWindows(Panel_GameMain& panel) : Dialogs(panel), Settings(panel), Ending(panel), panel_(panel) {}
+PanelWindows::PanelWindows(Panel_GameMain& panel)
+    : Dialogs(panel), Settings(panel), Ending(panel), Culture(panel), panel_(panel) {}
 
 void PanelWindows::Mount(const char* name, const char* item) {
     Component* root = panel_.CMP;
@@ -44,6 +46,7 @@ void PanelWindows::Bind() {
     Dialogs.Bind();
     Settings.Bind();
     Ending.Bind();
+    Culture.Bind();
     DataManager& dm = *panel_.DataInstance;
     dm.SetCGPlay([this] { Ending.OnCGPlay(); });
     if (ModelManager* mm = ModelManager::Instance)
@@ -54,9 +57,16 @@ void PanelWindows::Update(float dt) {
     Dialogs.Update();
     Settings.Update();
     Ending.Update(dt);
+    Culture.Update();
 }
 
 void PanelWindows::OnRestart() {
     Ending.Close();
     Dialogs.RstWinPop();
+    Culture.RstCulture(false);
+}
+
+void Panel_GameMain::RefreshCulture() {
+    if (Windows)
+        Windows->Culture.RefreshCulture();
 }

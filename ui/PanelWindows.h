@@ -135,6 +135,49 @@ private:
     std::size_t typed_ = 0;
 };
 
+// The culture menu over the view page and the culture window with its strike.
+class CultureWindows {
+public:
+    using Component = engine::ui::Component;
+    static constexpr int kButtons = 5;
+    static constexpr int kTags = 8;
+    explicit CultureWindows(Panel_GameMain& panel) : panel_(panel) {}
+
+    void Bind();
+    // Every frame: the menu follows the view page; from the seventh star on the open
+    // window's countdowns, its strike button and the menu's notification.
+    void Update();
+    void ShowDeterMenu(bool IsShow);
+    void SetCultureMenu();
+    void SetCultureWin(int Index);
+    void UpdataCultureWin();
+    void ShowDeterWin(bool IsShow);
+    void RstCulture(bool IsClose);
+    void TagClick(const std::string& info);
+    void RefreshCulture();
+    // The language changed: the open culture and the notification are drawn again.
+    void ChangeLG();
+
+    Component *Menu = nullptr, *Btn_DeterMeun = nullptr, *Win_Deterrence = nullptr, *Win_Info = nullptr;
+    Component* Btn_Deters[kButtons] = {};
+    engine::ui::Controller* Ctr_AttackState = nullptr;
+    engine::ui::Transition *Trs_MenuPop = nullptr, *Trs_MenuPush = nullptr, *Trs_DeterPop = nullptr,
+                           *Trs_DeterPush = nullptr, *Trs_DeterGuide = nullptr;
+    // The panel's menu state: slid out, the culture in the window (-1 none), the notification drawn last.
+    bool IsShowDeter = false;
+    int CurDeterIndex = -1;
+    int PreMenuIndex = -1;
+
+private:
+    void MenuClick();
+    void CloseClick();
+    void ConfirmStrike();
+    void DrawMenuTip();
+    bool StrikeReady() const;
+    Component* Part(const char* name) const;
+    Panel_GameMain& panel_;
+};
+
 // The windows of the panel together.
 class PanelWindows {
 public:
@@ -148,6 +191,7 @@ public:
     PanelDialogs Dialogs;
     SettingsPage Settings;
     EndingSequence Ending;
+    CultureWindows Culture;
 
 private:
     void Mount(const char* name, const char* item);

@@ -74,6 +74,7 @@ public:
     void RefreshUpgradeList() override;
     void RefreshBuildList() override;
     void RefreshChatList() override;
+    void RefreshCulture() override;
 
     // ---- GameMainView (the flow)
     void OnUpdate() override;
@@ -202,6 +203,7 @@ private:
     friend class PanelDialogs;
     friend class SettingsPage;
     friend class EndingSequence;
+    friend class CultureWindows;
     // Init, in steps (Panel_GameMain.cpp and the part files).
     void BindPages();
     void BindChat();

@@ -260,6 +260,7 @@ void SettingsPage::ChangeLG() {
     SetListBtnTitle();
     PanelWindows& windows = *panel_.Windows;
     windows.Ending.SetTexts();
+    windows.Culture.ChangeLG();
     if (panel_.CurData->CurPopEventIdnex >= 0)
         windows.Dialogs.RefreshPop();
     if (panel_.Page_Centre)

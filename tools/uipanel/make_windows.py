@@ -110,6 +110,90 @@ add(item("end0cred", "Win_EndCredits", (W, H), [
     transition("trs_End", [frame("txt_End", "alpha", 0, 1.2, **{"from": 0.0, "to": 1.0})], labels={"Back": 1.2}),
 ]))
 
+# ---- cultures: the menu over the view page and the culture window ----------------------------
+
+MENU_X, MENU_Y = W - M - 120, 420
+menu = [
+    comp("btn_DeterMenu", (MENU_X, MENU_Y), (120, 120), "Button_Deter", relations="right"),
+    loader("lod_MenuTip", (MENU_X - 8, MENU_Y - 8), (40, 40), "ui://ths6oaoodqu5jeaq", touchable=False,
+           visible=False, relations="right"),
+    text("txt_MenuTip", (MENU_X - 420, MENU_Y + 36), (404, 48), "", 26, TEXT, "right", "middle", single=True,
+         visible=False, touchable=False, relations="right"),
+]
+for i in range(5):
+    menu.append(comp("btn_Deter_%d" % i, (MENU_X, MENU_Y + 140 + i * 132), (120, 120), "Button_Deter",
+                     relations="right", alpha=0.0, visible=False))
+pop_frames, push_frames = [], []
+for i in range(5):
+    name = "btn_Deter_%d" % i
+    pop_frames += [frame(name, "visible", 0.05 * i, value=True),
+                   frame(name, "alpha", 0.05 * i, 0.2, **{"from": 0.0, "to": 1.0})]
+    push_frames += [frame(name, "alpha", 0, 0.2, to=0.0), frame(name, "visible", 0.2, value=False)]
+add(item("det0menu", "Group_DeterMenu", (W, H), menu, transitions=[
+    transition("trs_MenuPop", pop_frames), transition("trs_MenuPush", push_frames)]))
+
+add(mp.button_item("det0btn", "Button_Deter", (120, 120), [
+    loader("lod_BG", (0, 0), (120, 120), "ui://ths6oaoodqu5jeas", relations="size", touchable=False),
+    loader("icon", (24, 24), (72, 72), touchable=False),
+]))
+
+DW, DH = 960, 1320
+DX, DY = (W - DW) // 2, (H - DH) // 2
+tags = []
+for i in range(8):
+    tags.append(comp("tx_Label_%d" % i, (DX + 48 + (i % 2) * 440, DY + 420 + (i // 2) * 84), (420, 72),
+                     "Button_Tag", relations="center"))
+deter = [card(DX, DY, DW, DH)] + centred([
+    loader("lod_Icon", (DX + 48, DY + 48), (200, 200)),
+    text("tx_Title", (DX + 280, DY + 64), (DW - 328, 72), "", 48, TEXT, bold=True, single=True),
+    text("tx_TipThreat", (DX + 280, DY + 160), (300, 48), "", 30, TEXT2, valign="middle", single=True),
+    text("tx_InfoThreat", (DX + 580, DY + 152), (300, 64), "", 48, DANGER, "right", "middle", bold=True, single=True),
+    graph("line", (DX + 48, DY + 380), (DW - 96, 2), DIVIDER),
+] + tags + [
+    graph("line2", (DX + 48, DY + 780), (DW - 96, 2), DIVIDER),
+    text("tx_TipBlueForce", (DX + 48, DY + 812), (520, 56), "", 32, TEXT, valign="middle", single=True),
+    text("tx_InfoBlueForce", (DX + 560, DY + 812), (352, 56), "", 36, TEXT, "right", "middle", single=True),
+    text("tx_TipRedForce", (DX + 48, DY + 896), (520, 56), "", 32, TEXT, valign="middle", single=True),
+    text("tx_InfoRedForce", (DX + 560, DY + 896), (352, 56), "", 36, TEXT, "right", "middle", single=True),
+    text("txt_TipAttack", (DX + 48, DY + 980), (DW - 96, 80), "", 24, TEXT3, lineSpacing=1.3),
+    comp("btn_Unlock", (DX + DW // 2 - 200, DY + 1080), (400, 112), "Button_Strike",
+         gear=gear_visible("ctr_AttackState", [0])),
+    comp("btn_Confirm", (DX + DW // 2 - 200, DY + 1080), (400, 112), "Button_Common",
+         gear=gear_visible("ctr_AttackState", [1])),
+    text("tx_InfoStrike", (DX + 48, DY + 1196), (DW - 96, 48), "", 28, POWER, "center", "middle", single=True,
+         touchable=False),
+    comp("btn_Close", (DX + DW - 48 - 200, DY + 48 + 200 + 24), (200, 88), "Button_Common"),
+    comp("win_Info", (0, 0), (640, 260), "Win_TagInfo", visible=False, relations=None),
+])
+add(item("det0win", "Win_Deterrence", (W, H), [backdrop()] + deter,
+         controllers=[{"name": "ctr_AttackState", "pages": ["strike", "confirm"], "selected": 0}],
+         transitions=[
+             transition("trs_DeterPop", [frame("card", "alpha", 0, 0.25, **{"from": 0.0, "to": 1.0})]),
+             transition("trs_DeterPush", [frame("card", "alpha", 0, 0.2, **{"from": 1.0, "to": 0.0})]),
+             transition("trs_DeterGuide", [frame("btn_Unlock", "alpha", 0, 0.5, **{"from": 1.0, "to": 0.5}),
+                                           frame("btn_Unlock", "alpha", 0.5, 0.5, to=1.0)], labels={"Back": 3.0}),
+         ]))
+
+add(mp.button_item("det0tag", "Button_Tag", (420, 72), [
+    graph("bg", (0, 0), (420, 72), RAISED, "roundrect", 36, [2, DIVIDER], relations="size",
+          gear=[{"controller": "button", "pages": mp.PRESSED}]),
+    text("title", (24, 0), (372, 72), "", 28, TEXT, "center", "middle", single=True, ellipsis=True,
+         relations="size"),
+]))
+add(mp.button_item("det0strike", "Button_Strike", (400, 112), [
+    graph("bg", (0, 0), (400, 112), "#3A1420", "roundrect", 16, [2, DANGER], relations="size",
+          gear=[{"controller": "button", "pages": {"1": {"color": "#2A0E18"}}}]),
+    loader("icon", (24, 16), (80, 80), touchable=False),
+    text("title", (120, 0), (256, 112), "", 32, TEXT, "center", "middle", single=True),
+]))
+add(item("det0info", "Win_TagInfo", (640, 260), [
+    graph("bg", (0, 0), (640, 260), RAISED, "roundrect", 16, [2, ACCENT], relations="size"),
+    comp("label_Info", (32, 24), (576, 212), "Label_Info"),
+]))
+add(item("det0label", "Label_Info", (576, 212), [
+    text("title", (0, 0), (576, 212), "", 28, TEXT, "center", "middle", lineSpacing=1.35, relations="size"),
+], extends="label"))
+
 # ---- the settings page ----------------------------------------------------------------------
 
 ROW_W = W - 2 * M
@@ -238,11 +322,41 @@ add(item("set0ach", "Item_Achieve", (ROW_W, 120), [
 ]))
 
 
+# ---- images -------------------------------------------------------------------------------
+
+IMAGES = [
+    # The culture menu's button backgrounds: under attack, calm.
+    {"id": "dqu5jear", "name": "Deter_Attack", "size": [120, 120], "shape": "circle", "fill": "#3A1420",
+     "line": [4, DANGER]},
+    {"id": "dqu5jeas", "name": "Deter_Calm", "size": [120, 120], "shape": "circle", "fill": SURFACE,
+     "line": [4, ACCENT]},
+    # The menu's notification icons: news, warning.
+    {"id": "dqu5jeaq", "name": "Deter_News", "size": [40, 40], "shape": "circle", "fill": ACCENT},
+    {"id": "dqu5jeap", "name": "Deter_Warning", "size": [40, 40], "shape": "circle", "fill": DANGER},
+    # The strike button's icon: a strike is possible, it is not.
+    {"id": "9n2wjeb7", "name": "Strike_Ready", "size": [96, 96], "shape": "path", "stroke": 5, "fill": DANGER,
+     "paths": mp.icons.GLYPHS["missile"]},
+    {"id": "9n2wjeb5", "name": "Strike_Locked", "size": [96, 96], "shape": "path", "stroke": 5, "fill": TEXT3,
+     "paths": mp.icons.GLYPHS["missile"]},
+]
+
+
+def images_file():
+    """images.json with this script's images before the main panel's (make_panel.py keeps them there)."""
+    with open(os.path.join(mp.OUT, "images.json"), encoding="utf-8") as f:
+        images = [i for i in json.load(f).get("images", []) if not i.get("windows")]
+    others = [i for i in images if not i.get("panel")]
+    panel = [i for i in images if i.get("panel")]
+    return mp.dump({"images": others + [dict(i, windows=True) for i in IMAGES] + panel})
+
+
 # ---- writing ------------------------------------------------------------------------------
 
 def outputs():
-    return {os.path.join("components", name + ".json"): mp.dump(dict(c, generator=GENERATOR))
-            for name, c in COMPONENTS.items()}
+    files = {os.path.join("components", name + ".json"): mp.dump(dict(c, generator=GENERATOR))
+             for name, c in COMPONENTS.items()}
+    files["images.json"] = images_file()
+    return files
 
 
 def main():
@@ -261,7 +375,7 @@ def main():
     folder = os.path.join(mp.OUT, "components")
     for name in sorted(os.listdir(folder)):
         rel = os.path.join("components", name)
-        if rel in files:
+        if rel in files or not name.endswith(".json"):
             continue
         with open(os.path.join(folder, name), encoding="utf-8") as f:
             if json.load(f).get("generator") != GENERATOR:
