@@ -15,6 +15,8 @@ namespace {
 // Root name, package item: the windows in the order they stack (the last on top).
 constexpr std::pair<const char*, const char*> kWindows[] = {
     {"cmp_DeterMenu", "Group_DeterMenu"}, {"win_Deterrence", "Win_Deterrence"},
+    {"cmp_AdvButtons", "Group_AdvButtons"}, {"win_Advertising", "Win_Advertising"},
+    {"win_AdvUnlock", "Win_AdvUnlock"}, {"win_AdvOffLine", "Win_AdvOffLine"}, {"win_AdvRT", "Win_AdvRT"},
     {"win_PopEvent", "Win_PopEvent"}, {"win_Tip", "Win_Tip"},         {"img_BlackOut", "Img_BlackOut"},
     {"win_Ex", "Win_Ex"},             {"win_EndCredits", "Win_EndCredits"}, {"win_Fade", "Win_Fade"},
     {"win_Warning", "Win_Warning"},
@@ -23,7 +25,7 @@ constexpr std::pair<const char*, const char*> kWindows[] = {
 }  // namespace
 
 PanelWindows::PanelWindows(Panel_GameMain& panel)
-    : Dialogs(panel), Settings(panel), Ending(panel), Culture(panel), panel_(panel) {}
+    : Dialogs(panel), Settings(panel), Ending(panel), Culture(panel), Ads(panel), panel_(panel) {}
 
 void PanelWindows::Mount(const char* name, const char* item) {
     Component* root = panel_.CMP;
@@ -47,6 +49,7 @@ void PanelWindows::Bind() {
     Settings.Bind();
     Ending.Bind();
     Culture.Bind();
+    Ads.Bind();
     DataManager& dm = *panel_.DataInstance;
     dm.SetCGPlay([this] { Ending.OnCGPlay(); });
     if (ModelManager* mm = ModelManager::Instance)
@@ -58,12 +61,14 @@ void PanelWindows::Update(float dt) {
     Settings.Update();
     Ending.Update(dt);
     Culture.Update();
+    Ads.Update(dt);
 }
 
 void PanelWindows::OnRestart() {
     Ending.Close();
     Dialogs.RstWinPop();
     Culture.RstCulture(false);
+    Ads.OnRestart();
 }
 
 void Panel_GameMain::RefreshCulture() {

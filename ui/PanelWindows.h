@@ -178,6 +178,52 @@ private:
     Panel_GameMain& panel_;
 };
 
+// The rewarded-ad offers: the production multiplier, the offline bonus, instant earnings and
+// the chapter unlock, with their buttons and the failure notice.
+class AdWindows {
+public:
+    using Component = engine::ui::Component;
+    explicit AdWindows(Panel_GameMain& panel) : panel_(panel) {}
+
+    void Bind();
+    // Every frame: the multiplier's countdown, the instant-earnings timers, the buttons' page.
+    void Update(float dt);
+    void ShowAdvMulBtn(bool Show);
+    void ShowWinAdv(bool show);
+    void ChangeAdv(bool IsDefault);
+    void UpdataAdv();
+    void RefreshAdv();
+    void RstWinAdv();
+    void ShowAdvCountDown(bool isShow);
+    void ShowAdvOffLine(bool IsShow, long long offEaring);
+    void ShowAdvRTBtn(bool IsShow);
+    void SetAdvRT(float dt);
+    void ShowAdvRT(bool IsShow);
+    void ShowAdvUnlock(bool IsShow, bool Isinit);
+    void ShowWinUnlock(bool show);
+    void RefreshUnlockTxt();
+    void RefreshUnlockBtn();
+    void UpdataUnlock();
+    // A new game in place: the windows and the instant-earnings button close.
+    void OnRestart();
+
+    Component *Btn_AdvClick = nullptr, *Btn_AdvUnlock = nullptr, *Btn_AdvRT = nullptr, *Buttons = nullptr;
+    Component *Win_Advertising = nullptr, *Win_AdvUnlock = nullptr, *Win_AdvOffLine = nullptr, *Win_AdvRT = nullptr;
+    engine::ui::Transition *Trs_BtnTwinkle = nullptr, *Trs_AdvFailed = nullptr;
+    float AdvRTTimer = 0.0f, AdvRTLife = 0.0f;
+    int AdvRTShowCount = 0;
+
+private:
+    void Failed();
+    void Report(const char* type, const char* source, const char* positionType) const;
+    void Enable(Component* button, bool on);
+    void UnlockClick();
+    void WriteAdvTexts();
+    Panel_GameMain& panel_;
+    bool rtTaskPending_ = false;
+    float rtTaskLeft_ = 0.0f;
+};
+
 // The windows of the panel together.
 class PanelWindows {
 public:
@@ -192,6 +238,7 @@ public:
     SettingsPage Settings;
     EndingSequence Ending;
     CultureWindows Culture;
+    AdWindows Ads;
 
 private:
     void Mount(const char* name, const char* item);

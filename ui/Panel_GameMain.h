@@ -204,6 +204,7 @@ private:
     friend class SettingsPage;
     friend class EndingSequence;
     friend class CultureWindows;
+    friend class AdWindows;
     // Init, in steps (Panel_GameMain.cpp and the part files).
     void BindPages();
     void BindChat();

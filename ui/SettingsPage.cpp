@@ -261,6 +261,7 @@ void SettingsPage::ChangeLG() {
     PanelWindows& windows = *panel_.Windows;
     windows.Ending.SetTexts();
     windows.Culture.ChangeLG();
+    windows.Ads.RefreshAdv();
     if (panel_.CurData->CurPopEventIdnex >= 0)
         windows.Dialogs.RefreshPop();
     if (panel_.Page_Centre)

@@ -194,6 +194,55 @@ add(item("det0label", "Label_Info", (576, 212), [
     text("title", (0, 0), (576, 212), "", 28, TEXT, "center", "middle", lineSpacing=1.35, relations="size"),
 ], extends="label"))
 
+# ---- ad offers: multiplier, offline bonus, instant earnings, chapter unlock ---------------
+
+AW, AH = 880, 820
+AX, AY = (W - AW) // 2, (H - AH) // 2
+add(item("adv0mul", "Win_Advertising", (W, H), [backdrop(), card(AX, AY, AW, AH)] + centred([
+    loader("lod_Icon", (W // 2 - 64, AY + 40), (128, 128), "ui://MainPackage/Glyph_Bolt"),
+    text("txt_Attention", (AX + 48, AY + 192), (AW - 96, 96), "", 30, TEXT, "center", lineSpacing=1.35),
+    text("txt_Tip", (AX + 48, AY + 300), (AW - 96, 48), "", 28, TEXT2, "center", single=True),
+    text("txt_TipTimer", (AX + 48, AY + 372), (AW - 96, 40), "", 26, TEXT3, "center", single=True),
+    text("txt_CountDown", (AX + 48, AY + 412), (AW - 96, 64), "00:00", 48, POWER, "center", "middle", bold=True,
+         single=True),
+    comp("prgress_Adv", (AX + 96, AY + 496), (AW - 192, 24), "Progress_Common"),
+    dialog_button("btn_Close", AX + 48, AY + AH - 144, 360),
+    dialog_button("btn_Play", AX + AW - 48 - 360, AY + AH - 144, 360),
+])))
+
+OW, OH = 860, 560
+OX, OY = (W - OW) // 2, (H - OH) // 2
+for item_id, name in [("adv0off", "Win_AdvOffLine"), ("adv0rt", "Win_AdvRT")]:
+    add(item(item_id, name, (W, H), [backdrop(), card(OX, OY, OW, OH)] + centred([
+        text("title", (OX + 48, OY + 48), (OW - 96, 300), "", 34, TEXT, "center", "middle", lineSpacing=1.35),
+        dialog_button("btn_Close", OX + 48, OY + OH - 144, 360),
+        dialog_button("btn_Play", OX + OW - 48 - 360, OY + OH - 144, 360),
+    ])))
+
+UW, UH = 880, 900
+UX, UY = (W - UW) // 2, (H - UH) // 2
+add(item("adv0unl", "Win_AdvUnlock", (W, H), [backdrop(), card(UX, UY, UW, UH)] + centred([
+    text("txt_UnlockInfo", (UX + 48, UY + 48), (UW - 96, 120), "", 36, TEXT, "center", "middle", bold=True,
+         lineSpacing=1.3),
+    text("txt_Report", (UX + 48, UY + 184), (UW - 96, 96), "", 28, TEXT2, "center", lineSpacing=1.35),
+    text("txt_Need", (UX + 48, UY + 300), (UW - 96, 56), "", 34, POWER, "center", "middle", single=True),
+    text("txt_Count", (UX + 48, UY + 364), (UW - 96, 48), "", 28, TEXT2, "center", "middle", single=True),
+    text("txt_Attention", (UX + 48, UY + 430), (UW - 96, 180), "", 24, TEXT3, "center", lineSpacing=1.35),
+    dialog_button("btn_Play", UX + 48, UY + UH - 264, UW - 96),
+    dialog_button("btn_Close", UX + 48, UY + UH - 144, 360),
+    dialog_button("btn_Unlock", UX + UW - 48 - 360, UY + UH - 144, 360),
+])))
+
+add(item("adv0btns", "Group_AdvButtons", (W, H), [
+    comp("btn_AdvUnlock", (M, 420), (320, 96), "Button_Common", visible=False),
+    comp("btn_Strangelet", (M, 540), (320, 96), "Button_Common", visible=False),
+    text("txt_AdvFailed", (0, H // 2 - 40), (W, 80), "", 34, DANGER, "center", "middle", single=True, alpha=0.0,
+         touchable=False, relations="width"),
+], transitions=[
+    transition("trs_AdvFailed", [frame("txt_AdvFailed", "alpha", 0, 0.2, **{"from": 0.0, "to": 1.0}),
+                                 frame("txt_AdvFailed", "alpha", 1.8, 0.4, to=0.0)]),
+]))
+
 # ---- the settings page ----------------------------------------------------------------------
 
 ROW_W = W - 2 * M

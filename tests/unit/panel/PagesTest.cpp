@@ -122,8 +122,8 @@ TEST_F(PagesTest, TheViewPageShowsShipStoryWaitAndDefence) {
     Data().StarDefence = 50;
     Data().ExtraMultiple = 2;
     Frame(0.0f);
-    EXPECT_TRUE(panelui::Visible(Part("txt_CountDown")));
-    EXPECT_EQ(TextOf("txt_CountDown"), "00:00:20");
+    EXPECT_TRUE(panelui::Visible(panel->Txt_CountDown));
+    EXPECT_EQ(panelui::TextOf(panel->Txt_CountDown), "00:00:20");
     EXPECT_TRUE(panelui::Visible(panel->Progress_StarDefence));
     EXPECT_DOUBLE_EQ(dynamic_cast<engine::ui::ProgressBar&>(*panel->Progress_StarDefence).value(), 25.0);
     EXPECT_TRUE(panelui::Visible(panel->Lod_MulState));
@@ -133,7 +133,7 @@ TEST_F(PagesTest, TheViewPageShowsShipStoryWaitAndDefence) {
     Data().FinishTime = 0;
     Data().StarEngaged = false;
     Frame();
-    EXPECT_FALSE(panelui::Visible(Part("txt_CountDown")));
+    EXPECT_FALSE(panelui::Visible(panel->Txt_CountDown));
     EXPECT_FALSE(panelui::Visible(panel->Progress_StarDefence));
 }
 
