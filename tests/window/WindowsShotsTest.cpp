@@ -14,11 +14,13 @@ namespace {
 
 // Window positions of the 540x960 window (the 1080x1920 design at half size).
 constexpr std::pair<int, int> kSetting{464, 32}, kReturn{464, 38}, kGameSet{270, 262}, kLanguage{379, 327},
-    kRename{379, 552}, kReset{379, 627}, kDialogCancel{169, 582}, kEventFirst{270, 634};
+    kRename{379, 552}, kReset{379, 627}, kDialogCancel{169, 582}, kEventFirst{270, 634}, kRight{498, 880},
+    kAdvClick{464, 272}, kAdvClose{164, 637}, kAdvUnlock{96, 234}, kUnlockClose{164, 657};
 
 // Opens the panel's windows one after another by clicks and keeps a screenshot of each in
 // window-shots/ beside the test (the event window of a saved game, the settings list, the
-// game settings in each language, the rename and the restart dialogs).
+// game settings in each language, the rename and the restart dialogs, the multiplier and the
+// chapter-unlock offers of the view page).
 TEST(WindowsShotsTest, EachWindowOpensByClicksAndIsKeptAsAScreenshot) {
     if (!HaveXvfb())
         GTEST_SKIP() << "xvfb-run is not installed (Debian packages xvfb and xauth)";
@@ -30,6 +32,10 @@ TEST(WindowsShotsTest, EachWindowOpensByClicksAndIsKeptAsAScreenshot) {
     saved.DelayInfo = NewList<int32_t>(3, 0);
     saved.Language = 2;
     saved.CurPopEventIdnex = 1;
+    saved.PageCount = 2;
+    saved.IsShowAdvMul = true;
+    saved.IsShowUnlock = true;
+    saved.CurUnlockPlanetNum = 3;
     DataManager::WriteDataToLocal(saved, dir / "data" + std::string(DataManager::kMainSave));
 
     std::vector<std::string> names;
@@ -63,6 +69,13 @@ TEST(WindowsShotsTest, EachWindowOpensByClicksAndIsKeptAsAScreenshot) {
     click(kReturn);
     click(kReturn);
     shot("main");
+    click(kRight);
+    click(kAdvClick);
+    shot("ad-multiplier");
+    click(kAdvClose);
+    click(kAdvUnlock);
+    shot("ad-unlock");
+    click(kUnlockClose);
     const WindowRun run = RunWindow(dir.path(), script, {"--fast", "--seconds", std::to_string(at + 1.0)});
     ASSERT_EQ(run.status, 0) << run.err << run.log;
 
