@@ -77,13 +77,15 @@ public:
 
     Component *Page = nullptr, *Title = nullptr;
     engine::ui::Controller *Ctr_PageState = nullptr, *Ctr_Language = nullptr, *Ctr_PostLevel = nullptr;
-    engine::ui::Controller *Ctr_Rename = nullptr, *Ctr_Restart = nullptr;
+    engine::ui::Controller *Ctr_Rename = nullptr, *Ctr_Restart = nullptr, *Ctr_SaveFile = nullptr;
     engine::ui::Slider *Slider_Music = nullptr, *Slider_Audio = nullptr, *Slider_Speed = nullptr;
 
 private:
     void SetTexts();
     void OpenView(int state, const char* titleKey);
     void ConfirmRestart();
+    // Exports or imports the save named in "txt_SaveName" and tells the player how it went.
+    void SaveFile();
     Panel_GameMain& panel_;
 };
 

@@ -5,6 +5,7 @@
 
 #include "core/AudioManager.h"
 #include "data/SensitiveWordDBModel.h"
+#include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "game/DataManager.h"
 #include "scene/CamManager.h"
@@ -61,7 +62,14 @@ constexpr std::pair<const char*, const char*> kTexts[] = {
     {"btn_ConfirmRst", "tx_UIPageSet_txConfirmRst"},
     {"btn_CancelRst", "tx_UIPageSet_txCancel"},
     {"btn_Return", "tx_PanelMain_Return"},
+    {"tip_SaveFile", "tx_UIPageSet_tipSaveFile"},
+    {"btn_Export", "tx_UIPageSet_txExport"},
+    {"btn_Import", "tx_UIPageSet_txImport"},
+    {"btn_CancelSave", "tx_UIPageSet_txCancel"},
+    {"btn_ConfirmSave", "tx_UIPageSet_txConfirmRename"},
 };
+
+enum SaveFileState { kSaveNone = 0, kSaveExport = 1, kSaveImport = 2 };
 
 // A slider's 0-100 as a volume with two decimals.
 float Volume(const engine::ui::Slider& slider) {
@@ -146,6 +154,38 @@ void SettingsPage::Bind() {
     });
     OnClick(Find(Page, "btn_CancelRst"), [this] { Select(Ctr_Restart, 0); });
     OnClick(Find(Page, "btn_ConfirmRst"), [this] { ConfirmRestart(); });
+    Ctr_SaveFile = FindController(Page, "ctr_SaveFile");
+    auto openSaveFile = [this](int state, const char* titleKey) {
+        Select(Ctr_SaveFile, state);
+        SetText(Find(Page, "tip_SaveTitle"), PanelTexts::Text(titleKey));
+    };
+    OnClick(Find(Page, "btn_Export"), [openSaveFile] { openSaveFile(kSaveExport, "tx_UIPageSet_txExport"); });
+    OnClick(Find(Page, "btn_Import"), [openSaveFile] { openSaveFile(kSaveImport, "tx_UIPageSet_txImport"); });
+    OnClick(Find(Page, "btn_CancelSave"), [this] {
+        SetText(Find(Page, "txt_SaveName"), "");
+        Select(Ctr_SaveFile, kSaveNone);
+    });
+    OnClick(Find(Page, "btn_ConfirmSave"), [this] { SaveFile(); });
+}
+
+void SettingsPage::SaveFile() {
+    auto* input = Find<engine::ui::TextInput>(Page, "txt_SaveName");
+    const int state = Selected(Ctr_SaveFile);
+    if (!input || state == kSaveNone)
+        return;
+    const std::string name = input->text();
+    std::string error;
+    DataManager& dm = *panel_.DataInstance;
+    const bool done = state == kSaveExport ? dm.ExportSave(name, error) : dm.ImportSave(name, error);
+    input->SetText("");
+    Select(Ctr_SaveFile, kSaveNone);
+    PanelDialogs& dialogs = panel_.Windows->Dialogs;
+    if (!done)
+        dialogs.PopWinWarning(engine::Format(PanelTexts::Text("tx_UIPageSet_txSaveFailed"), error));
+    else if (state == kSaveExport)
+        dialogs.PopWinWarning(engine::Format(PanelTexts::Text("tx_UIPageSet_txExportDone"), name));
+    else
+        dialogs.PopWinWarning(PanelTexts::Text("tx_UIPageSet_txImportDone"));
 }
 
 void SettingsPage::InitListSetting() {
@@ -195,6 +235,8 @@ void SettingsPage::SetTexts() {
     for (const auto& [name, key] : kTexts) SetText(Find(Page, name), PanelTexts::Text(key));
     if (auto* input = Find<engine::ui::TextInput>(Page, "txt_Inputfile"))
         input->SetPrompt(PanelTexts::Text("tx_UIPageSet_txRenameInput"));
+    if (auto* input = Find<engine::ui::TextInput>(Page, "txt_SaveName"))
+        input->SetPrompt(PanelTexts::Text("tx_UIPageSet_txSaveName"));
     const int state = Selected(Ctr_PageState);
     SetText(Title, PanelTexts::Text(state == 1 ? "tx_User_Achieve" : state == 2 ? "tx_User_GameSet" : "tx_PanelMain_Set"));
 }

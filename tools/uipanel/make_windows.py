@@ -291,6 +291,9 @@ game_set = [
     comp("btn_Rename", (CTRL_X, row(6) - 20), (CTRL_W, 96), "Button_Common"),
     tip("tip_Restart", 7),
     comp("btn_Reset", (CTRL_X, row(7) - 20), (CTRL_W, 96), "Button_Common"),
+    tip("tip_SaveFile", 8),
+    comp("btn_Export", (CTRL_X, row(8) - 20), (CTRL_W // 2 - 8, 96), "Button_Common"),
+    comp("btn_Import", (CTRL_X + CTRL_W // 2 + 8, row(8) - 20), (CTRL_W // 2 - 8, 96), "Button_Common"),
 ]
 game_set = [node("group", "grp_GameSet", (0, 0), (W, H), children=game_set, relations="size",
                  gear=gear_visible("ctr_PageState", [2]))]
@@ -327,6 +330,21 @@ restart = [
     comp("btn_ConfirmRst", (RX + RW - 48 - 360, RY + RH - 144), (360, 96), "Button_Common", relations="center",
          gear=gear_visible("ctr_Restart", [1])),
 ]
+save_file = [
+    graph("save_Shade", (0, 0), (W, H), "#02040ACC", relations="size", gear=gear_visible("ctr_SaveFile", [1, 2])),
+    graph("save_Card", (RX, RY), (RW, RH), RAISED, "roundrect", 16, [2, DIVIDER], relations="center",
+          gear=gear_visible("ctr_SaveFile", [1, 2])),
+    text("tip_SaveTitle", (RX + 48, RY + 40), (RW - 96, 64), "", 40, TEXT, "center", bold=True, single=True,
+         relations="center", gear=gear_visible("ctr_SaveFile", [1, 2])),
+    graph("save_InputBg", (RX + 48, RY + 224), (RW - 96, 96), BG, "roundrect", 12, [2, ACCENT], relations="center",
+          gear=gear_visible("ctr_SaveFile", [1, 2])),
+    node("input", "txt_SaveName", (RX + 72, RY + 224), (RW - 144, 96), text="", fontSize=34, color=TEXT,
+         valign="middle", singleLine=True, maxLength=40, relations="center", gear=gear_visible("ctr_SaveFile", [1, 2])),
+    comp("btn_CancelSave", (RX + 48, RY + RH - 144), (360, 96), "Button_Common", relations="center",
+         gear=gear_visible("ctr_SaveFile", [1, 2])),
+    comp("btn_ConfirmSave", (RX + RW - 48 - 360, RY + RH - 144), (360, 96), "Button_Common", relations="center",
+         gear=gear_visible("ctr_SaveFile", [1, 2])),
+]
 achieve = [
     node("list", "list_Achieve", (M, 176), (ROW_W, H - 176 - 64), layout="column", lineGap=16,
          item="ui://MainPackage/Item_Achieve", relations="height", gear=gear_visible("ctr_PageState", [1])),
@@ -338,13 +356,14 @@ add(item("set0page", "Page_Setting", (W, H), [
     comp("btn_Return", (W - M - 240, 32), (240, 88), "Button_Text", icon="ui://MainPackage/Glyph_Home"),
     graph("divider", (M, 136), (ROW_W, 2), DIVIDER),
     setting_list,
-] + game_set + achieve + rename + restart, controllers=[
+] + game_set + achieve + rename + restart + save_file, controllers=[
     {"name": "ctr_PageState", "pages": ["list", "achievements", "settings"], "selected": 0},
     {"name": "ctr_AutoResponse", "pages": ["on", "off"], "selected": 0},
     {"name": "ctr_Language", "pages": ["zh_CN", "zh_TW", "en", "ja", "ko"], "selected": 0},
     {"name": "ctr_PostLevel", "pages": ["low", "mid", "high", "ultra"], "selected": 0},
     {"name": "ctr_Rename", "pages": ["normal", "input"], "selected": 0},
     {"name": "ctr_Restart", "pages": ["normal", "confirm"], "selected": 0},
+    {"name": "ctr_SaveFile", "pages": ["normal", "export", "import"], "selected": 0},
 ]))
 
 add(mp.button_item("set0row", "Button_SettingRow", (ROW_W, 120), [

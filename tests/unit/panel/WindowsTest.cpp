@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
 #include "core/AudioManager.h"
 #include "data/SensitiveWordDBModel.h"
@@ -333,6 +335,73 @@ TEST_F(EndingTest, TheBuiltInPlayerAnswersEventsAndStartsTheNextRoundFromTheCred
     EXPECT_EQ(Data().CurRound, 2) << "the player pressed the credits' new-round button";
     EXPECT_EQ(hands.Clicks(), clicksBefore + 1);
     EXPECT_FALSE(Visible(W().Ending.Win_EndCredits));
+}
+
+}  // namespace
+
+namespace {
+
+class SaveFileTest : public WindowsTest {
+protected:
+    void Type(const char* button, const std::string& name) {
+        ASSERT_TRUE(Click(Setting(button)));
+        Frame();
+        auto* input = dynamic_cast<engine::ui::TextInput*>(Setting("txt_SaveName"));
+        ASSERT_NE(input, nullptr);
+        input->SetText(name);
+        ASSERT_TRUE(Click(Setting("btn_ConfirmSave")));
+        Frame();
+    }
+    std::string Warning() { return panelui::TextOf(panelui::FindAny(W().Dialogs.Win_Warning, "title")); }
+    void CloseWarning() {
+        ASSERT_TRUE(Click(panelui::FindAny(W().Dialogs.Win_Warning, "btn_Close")));
+        Frame();
+    }
+    std::string Folder() const { return data.path() + std::string(DataManager::kExportFolder); }
+};
+
+TEST_F(SaveFileTest, AnExportedSaveComesBackAndTheProgressBeforeIsKeptAside) {
+    Start([](PlayerData& d) { d.ClickNum = 11; });
+    OpenGameSettings();
+    Type("btn_Export", "slot-1");
+    EXPECT_TRUE(std::filesystem::exists(Folder() + "slot-1.json"));
+    EXPECT_NE(Warning().find("slot-1"), std::string::npos);
+    CloseWarning();
+
+    Data().ClickNum = 99;
+    Type("btn_Import", "slot-1");
+    EXPECT_EQ(Data().ClickNum, 11);
+    EXPECT_EQ(Warning(), Text("tx_UIPageSet_txImportDone"));
+    const auto aside = DataManager::ReadDataFromLocal(data.path() + std::string(DataManager::kImportBackup));
+    ASSERT_TRUE(aside);
+    EXPECT_EQ(aside->ClickNum, 99);
+    EXPECT_EQ(DataManager::ReadDataFromLocal(data.path() + std::string(DataManager::kMainSave))->ClickNum, 11)
+        << "the imported progress is saved";
+}
+
+TEST_F(SaveFileTest, ADamagedFileOrABadNameIsRefusedAndChangesNothing) {
+    Start([](PlayerData& d) { d.ClickNum = 7; });
+    OpenGameSettings();
+    std::filesystem::create_directories(Folder());
+    {
+        std::ofstream bad(Folder() + "broken.json");
+        bad << "{\"ClickNum\": 5, \"CurPower\": ";
+    }
+    Type("btn_Import", "broken");
+    EXPECT_EQ(Data().ClickNum, 7);
+    EXPECT_TRUE(Visible(W().Dialogs.Win_Warning));
+    EXPECT_NE(Warning().find("broken.json"), std::string::npos) << "the reader names the file: " << Warning();
+    EXPECT_FALSE(std::filesystem::exists(data.path() + std::string(DataManager::kImportBackup)));
+    CloseWarning();
+
+    for (const std::string name : {"../ReadMe", "", "a.b", "missing"}) {
+        Type("btn_Import", name);
+        EXPECT_EQ(Data().ClickNum, 7) << name;
+        EXPECT_TRUE(Visible(W().Dialogs.Win_Warning)) << name;
+        CloseWarning();
+    }
+    Type("btn_Export", "../escape");
+    EXPECT_FALSE(std::filesystem::exists(data.path() + "/escape.json"));
 }
 
 }  // namespace
