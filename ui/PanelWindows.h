@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class Item_PopEvent;
@@ -72,12 +73,17 @@ public:
     void Rename();
     // Back to the button list, or closes the page from there.
     void Return();
+    // Reduced motion (a preference, not part of the save): every transition of the panel runs faster.
+    static constexpr std::string_view kReduceMotionKey = "ui.reduce_motion";
+    static bool ReducedMotion();
+    void ApplyMotion();
     // Moves a cycling controller on: two states toggle, more go round.
     static int NextState(const engine::ui::Controller& controller);
 
     Component *Page = nullptr, *Title = nullptr;
     engine::ui::Controller *Ctr_PageState = nullptr, *Ctr_Language = nullptr, *Ctr_PostLevel = nullptr;
     engine::ui::Controller *Ctr_Rename = nullptr, *Ctr_Restart = nullptr, *Ctr_SaveFile = nullptr;
+    engine::ui::Controller* Ctr_ReduceMotion = nullptr;
     engine::ui::Slider *Slider_Music = nullptr, *Slider_Audio = nullptr, *Slider_Speed = nullptr;
 
 private:

@@ -7,6 +7,7 @@
 #include "data/SensitiveWordDBModel.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
+#include "engine/base/Prefs.h"
 #include "game/DataManager.h"
 #include "scene/CamManager.h"
 #include "ui/PanelTexts.h"
@@ -63,6 +64,7 @@ constexpr std::pair<const char*, const char*> kTexts[] = {
     {"btn_CancelRst", "tx_UIPageSet_txCancel"},
     {"btn_Return", "tx_PanelMain_Return"},
     {"tip_SaveFile", "tx_UIPageSet_tipSaveFile"},
+    {"tip_ReduceMotion", "tx_UIPageSet_tipReduceMotion"},
     {"btn_Export", "tx_UIPageSet_txExport"},
     {"btn_Import", "tx_UIPageSet_txImport"},
     {"btn_CancelSave", "tx_UIPageSet_txCancel"},
@@ -70,6 +72,14 @@ constexpr std::pair<const char*, const char*> kTexts[] = {
 };
 
 enum SaveFileState { kSaveNone = 0, kSaveExport = 1, kSaveImport = 2 };
+
+// Transitions run this much faster with reduced motion.
+constexpr float kReducedMotionSpeed = 3.0f;
+
+void ScaleTransitions(engine::ui::Component& c, float scale) {
+    for (int i = 0; i < c.NumTransitions(); ++i) c.GetTransitionAt(i)->SetTimeScale(scale);
+    for (int i = 0; i < c.NumChildren(); ++i) ScaleTransitions(*c.GetChildAt(i), scale);
+}
 
 // A slider's 0-100 as a volume with two decimals.
 float Volume(const engine::ui::Slider& slider) {
@@ -166,6 +176,27 @@ void SettingsPage::Bind() {
         Select(Ctr_SaveFile, kSaveNone);
     });
     OnClick(Find(Page, "btn_ConfirmSave"), [this] { SaveFile(); });
+    Ctr_ReduceMotion = FindController(Page, "ctr_ReduceMotion");
+    Select(Ctr_ReduceMotion, ReducedMotion() ? 1 : 0);
+    ApplyMotion();
+    OnClick(Find(Page, "btn_ReduceMotion"), [this] {
+        const bool on = !ReducedMotion();
+        engine::Preferences().SetInt(std::string(kReduceMotionKey), on ? 1 : 0);
+        std::string error;
+        if (!engine::Preferences().Save(&error))
+            engine::Log::Warning("settings: the preferences cannot be saved: " + error);
+        Select(Ctr_ReduceMotion, on ? 1 : 0);
+        ApplyMotion();
+    });
+}
+
+bool SettingsPage::ReducedMotion() {
+    return engine::Preferences().GetInt(std::string(kReduceMotionKey), 0) != 0;
+}
+
+void SettingsPage::ApplyMotion() {
+    if (panel_.CMP)
+        ScaleTransitions(*panel_.CMP, ReducedMotion() ? kReducedMotionSpeed : 1.0f);
 }
 
 void SettingsPage::SaveFile() {

@@ -294,6 +294,12 @@ game_set = [
     tip("tip_SaveFile", 8),
     comp("btn_Export", (CTRL_X, row(8) - 20), (CTRL_W // 2 - 8, 96), "Button_Common"),
     comp("btn_Import", (CTRL_X + CTRL_W // 2 + 8, row(8) - 20), (CTRL_W // 2 - 8, 96), "Button_Common"),
+    tip("tip_ReduceMotion", 9),
+    comp("btn_ReduceMotion", (W - M - 176, row(9) - 16), (176, 88), "Button_Switch"),
+    loader("icon_ReduceOn", (W - M - 80, row(9) - 4), (64, 64), "ui://MainPackage/Switch_On", touchable=False,
+           gear=gear_visible("ctr_ReduceMotion", [1])),
+    loader("icon_ReduceOff", (W - M - 160, row(9) - 4), (64, 64), "ui://MainPackage/Switch_Off", touchable=False,
+           gear=gear_visible("ctr_ReduceMotion", [0])),
 ]
 game_set = [node("group", "grp_GameSet", (0, 0), (W, H), children=game_set, relations="size",
                  gear=gear_visible("ctr_PageState", [2]))]
@@ -364,6 +370,7 @@ add(item("set0page", "Page_Setting", (W, H), [
     {"name": "ctr_Rename", "pages": ["normal", "input"], "selected": 0},
     {"name": "ctr_Restart", "pages": ["normal", "confirm"], "selected": 0},
     {"name": "ctr_SaveFile", "pages": ["normal", "export", "import"], "selected": 0},
+    {"name": "ctr_ReduceMotion", "pages": ["off", "on"], "selected": 0},
 ]))
 
 add(mp.button_item("set0row", "Button_SettingRow", (ROW_W, 120), [

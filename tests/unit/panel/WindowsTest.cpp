@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "core/AudioManager.h"
+#include "engine/base/Prefs.h"
 #include "data/SensitiveWordDBModel.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
@@ -402,6 +403,32 @@ TEST_F(SaveFileTest, ADamagedFileOrABadNameIsRefusedAndChangesNothing) {
     }
     Type("btn_Export", "../escape");
     EXPECT_FALSE(std::filesystem::exists(data.path() + "/escape.json"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WindowsTest, ReducedMotionShortensThePanelsTransitionsAndIsKeptInThePreferences) {
+    engine::Preferences().SetInt(std::string(SettingsPage::kReduceMotionKey), 0);
+    Start();
+    OpenGameSettings();
+    auto closeAndCheck = [&](bool expectDone) {
+        ASSERT_TRUE(Click(Setting("btn_Return")));
+        Frame();
+        ASSERT_TRUE(Click(Setting("btn_Return")));
+        Run(0.15f);
+        EXPECT_EQ(!panelui::Playing(panel->Trs_SettingPush), expectDone);
+        Run(0.5f);
+    };
+    closeAndCheck(false);
+    OpenGameSettings();
+    ASSERT_TRUE(Click(Setting("btn_ReduceMotion")));
+    Frame();
+    EXPECT_EQ(engine::Preferences().GetInt(std::string(SettingsPage::kReduceMotionKey)), 1);
+    EXPECT_EQ(Selected(W().Settings.Ctr_ReduceMotion), 1);
+    closeAndCheck(true);
+    engine::Preferences().SetInt(std::string(SettingsPage::kReduceMotionKey), 0);
 }
 
 }  // namespace
