@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,7 +66,8 @@ public:
     void RefreshTime(int year, int month, int day);
     void OfflineEarnings();
     void ChoseOutLine();
-    // Writes CurData to the main save. Throws SaveFileError when the write fails.
+    // Writes CurData to the main save. Throws SaveFileError when the write fails
+    // or when this start could not keep aside a main save that failed to load.
     void RefreshData();
     // A new round.
     void RstData();
@@ -385,6 +387,9 @@ private:
 
     std::string SavePath(std::string_view file) const { return PlayerFilePath + std::string(file); }
     void LoadRecord();
+    // Writes the main save as it was loaded to the backup, once start-up has
+    // gone through with it.
+    void CommitBackup();
     void LoadRevert();
     void AdjustLoadedRecord();
     void FillRowLists(PlayerData& data) const;
@@ -395,6 +400,11 @@ private:
     void ReInit(const PlayerData& data);
 
     bool NeedRefresh_Culture = true;
+    // The bytes of the main save this start loaded, until CommitBackup.
+    std::optional<std::string> LoadedMainSave;
+    // Set when a main save that failed to load could not be kept aside: it is
+    // then not written over for the rest of the run.
+    std::string MainSaveKept;
 
     // ---- Economy and item lists (private) ----
     void ApplySavedRates();

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "core/GameManager.h"
@@ -158,7 +159,8 @@ void DataManager::OfflineEarnings() {
     d.CurPower += earned;
     CurPower = d.CurPower;
     d.AllPower += earned;
-    CurOffEaring = static_cast<int64_t>(earned);
+    // The chat line shows a whole amount; beyond the 64-bit range it shows the largest.
+    CurOffEaring = earned < 9.2e18 ? static_cast<int64_t>(earned) : std::numeric_limits<int64_t>::max();
     if (away < 120.0 || earned < 1.0)
         return;
 

@@ -24,15 +24,16 @@ const T* As(const ItemInfoBase* entry) {
     return dynamic_cast<const T*>(entry);
 }
 
-// A row grows with its text: the text field lays out at its width, the row ends below it.
-void FitRowToText(ui::Component& row, ui::Component* field, float minHeight) {
+// A row grows with its text: the text field lays out at its width, the row ends below it
+// (and `below` units further down: room for a button under the text).
+void FitRowToText(ui::Component& row, ui::Component* field, float minHeight, float below = 0.0f) {
     auto* text = dynamic_cast<ui::TextField*>(field);
     if (!text)
         return;
     const float textHeight = text->TextHeight();
     if (text->height() != textHeight)
         text->SetSize(text->width(), textHeight);
-    const float height = std::max(minHeight, text->y() + textHeight + kRowPadding);
+    const float height = std::max(minHeight, text->y() + textHeight + kRowPadding + below);
     if (row.height() != height)
         row.SetSize(row.width(), height);
 }
@@ -139,7 +140,7 @@ void Panel_GameMain::SetListChatItemRes(int Index, Component& item) {
                     SetText(open, PanelTexts::Text(unfolded ? "tx_UICommon_HideContent"
                                                             : "tx_UICommon_OpenContent"));
                 }
-                FitRowToText(item, text, minHeight);
+                FitRowToText(item, text, minHeight, row->IsExpandable && open ? open->height() : 0.0f);
             }
             break;
         case ItemType::Item_TxtContent:

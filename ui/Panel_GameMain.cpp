@@ -96,6 +96,8 @@ void Panel_GameMain::BindTexts() {
     SetText(Find(CMP, "tip_Rate"), PanelTexts::Text("tx_UICommon_tipRate"));
     SetText(Btn_Setting, PanelTexts::Text("tx_PanelMain_Set"));
     SetText(Btn_ReturnCentre, PanelTexts::Text("tx_panelMain_ReturnMain"));
+    SetText(Find(Page_Setting, "Title"), PanelTexts::Text("tx_PanelMain_Set"));
+    SetText(Find(Page_Setting, "btn_Return"), PanelTexts::Text("tx_PanelMain_Return"));
     SetText(Find(Page_Title, "title"), PanelTexts::Text("tx_UIPageTitle_txLable"));
     SetText(Txt_AutoReplyTip, PanelTexts::Text("tx_UIPrevue_5"));
     SetText(Tip_CountDown, PanelTexts::Text("tx_UIPageView_tipCountDown"));

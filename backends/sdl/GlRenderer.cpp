@@ -30,13 +30,24 @@ void main() {
 }
 )";
 
-const char* const kFragmentShader = R"(#version 330 core
+const char* const kTexturedShader = R"(#version 330 core
 uniform sampler2D uTexture;
 in vec2 vUv;
 in vec4 vColor;
 out vec4 fragColor;
 void main() {
     fragColor = vColor * texture(uTexture, vUv);
+}
+)";
+
+// For the white texture: the same colour without sampling, several times cheaper per
+// pixel on a software renderer.
+const char* const kColourShader = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    fragColor = vColor;
 }
 )";
 
@@ -95,10 +106,12 @@ float Channel(uint32_t rgba, int shift) {
 }  // namespace
 
 GlRenderer::GlRenderer() {
-    program_ = Link(kVertexShader, kFragmentShader);
-    viewportUniform_ = glGetUniformLocation(program_, "uViewport");
-    glUseProgram(program_);
-    glUniform1i(glGetUniformLocation(program_, "uTexture"), 0);
+    textured_.name = Link(kVertexShader, kTexturedShader);
+    textured_.viewport = glGetUniformLocation(textured_.name, "uViewport");
+    glUseProgram(textured_.name);
+    glUniform1i(glGetUniformLocation(textured_.name, "uTexture"), 0);
+    colour_.name = Link(kVertexShader, kColourShader);
+    colour_.viewport = glGetUniformLocation(colour_.name, "uViewport");
 
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
@@ -132,7 +145,8 @@ GlRenderer::~GlRenderer() {
     glDeleteBuffers(1, &ebo_);
     glDeleteBuffers(1, &vbo_);
     glDeleteVertexArrays(1, &vao_);
-    glDeleteProgram(program_);
+    glDeleteProgram(colour_.name);
+    glDeleteProgram(textured_.name);
 }
 
 void GlRenderer::BeginFrame(const ViewMapping& view, uint32_t clearRgba) {
@@ -222,9 +236,12 @@ void GlRenderer::DrawUi(const ui::DrawList& list, const ui::TextureStore& store)
         engine::Log::Warning("UI draw list names vertices it does not have; frame not drawn");
         return;
     }
-    glUseProgram(program_);
-    glUniform2f(viewportUniform_, static_cast<float>(view_.DrawableWidth()),
-                static_cast<float>(view_.DrawableHeight()));
+    for (const Program* program : {&textured_, &colour_}) {
+        glUseProgram(program->name);
+        glUniform2f(program->viewport, static_cast<float>(view_.DrawableWidth()),
+                    static_cast<float>(view_.DrawableHeight()));
+    }
+    const Program* bound = &colour_;
     glEnable(GL_BLEND);
     glBlendEquation(GL_FUNC_ADD);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -260,8 +277,12 @@ void GlRenderer::DrawUi(const ui::DrawList& list, const ui::TextureStore& store)
             blend ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
             blending = blend;
         }
-        const unsigned texture = TextureFor(command.texture);
-        if (texture != boundTexture) {
+        if (const Program* program = command.texture == 0 ? &colour_ : &textured_; program != bound) {
+            glUseProgram(program->name);
+            bound = program;
+        }
+        if (const unsigned texture = TextureFor(command.texture);
+            command.texture != 0 && texture != boundTexture) {
             glBindTexture(GL_TEXTURE_2D, texture);
             boundTexture = texture;
         }

@@ -7,7 +7,8 @@
 // deleted when the store no longer has them. Alpha8 textures are sampled as white
 // with the coverage as alpha (a texture swizzle), so text takes the vertex colour.
 // Blending is straight alpha; commands of opaque colour only (the white texture, every
-// vertex at full alpha) are drawn without it. Needs a current GL context (see Window).
+// vertex at full alpha) are drawn without it, and commands on the white texture use a
+// shader that does not sample it. Needs a current GL context (see Window).
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
@@ -44,8 +45,13 @@ private:
     unsigned TextureFor(uint32_t id) const;
 
     ViewMapping view_;
-    unsigned program_ = 0;
-    int viewportUniform_ = -1;
+    struct Program {
+        unsigned name = 0;
+        int viewport = -1;
+    };
+    Program textured_;  // colour × texture
+    Program colour_;    // colour alone, for the white texture
+
     unsigned vao_ = 0, vbo_ = 0, ebo_ = 0;
     unsigned white_ = 0;
     std::unordered_map<uint32_t, GpuTexture> textures_;

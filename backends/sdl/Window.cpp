@@ -61,6 +61,9 @@ std::unique_ptr<Window> Window::Open(const WindowConfig& config, std::string* er
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    // A desktop's display only; without one SDL would go on to drivers that draw to no
+    // screen (SDL_VIDEODRIVER in the environment still chooses any).
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         *error = std::string("SDL video did not start: ") + SDL_GetError();
         return nullptr;
@@ -99,8 +102,8 @@ std::unique_ptr<Window> Window::Open(const WindowConfig& config, std::string* er
     SDL_GL_SetSwapInterval(0);
     SDL_StopTextInput();
     AwaitFocus();
-    engine::Log::Info(std::string("window: ") + std::to_string(width) + "x" + std::to_string(height) +
-                      ", OpenGL " + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
+    engine::Log::Info(std::string("window: ") + std::to_string(width) + "x" + std::to_string(height) + " on " +
+                      SDL_GetCurrentVideoDriver() + ", OpenGL " + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
                       reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     return std::unique_ptr<Window>(new Window(window, context));
 }

@@ -115,8 +115,9 @@ struct FontSystem::Impl {
 // ---------------------------------------------------------------- public
 
 FontSystem& FontSystem::Get() {
-    static FontSystem system;
-    return system;
+    // Never destroyed: components and packages may still go away during the process's exit.
+    static FontSystem* system = new FontSystem();
+    return *system;
 }
 
 FontSystem::FontSystem() : impl_(std::make_unique<Impl>()) {

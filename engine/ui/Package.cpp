@@ -30,6 +30,8 @@ json Parse(const std::string& file, const std::string& text) {
         return json::parse(text);
     } catch (const json::parse_error& e) {
         Fail(file, "not valid JSON at byte " + std::to_string(e.byte));
+    } catch (const json::exception& e) {
+        Fail(file, std::string("not readable JSON: ") + e.what());
     }
 }
 
@@ -179,13 +181,21 @@ std::shared_ptr<Package> Package::Load(const std::map<std::string, std::string>&
             if (path.starts_with("components/") && path.ends_with(".json"))
                 PackageLoader::Component(*pkg, path, bytes);
             else if (path == "images.json")
-                PackageLoader::Images(*pkg, path, bytes);
+                try {
+                    PackageLoader::Images(*pkg, path, bytes);
+                } catch (const json::exception& e) {
+                    Fail(path, std::string("a value of the wrong kind: ") + e.what());
+                }
         }
         PackageLoader::Unique(*pkg);
         // Building every component once checks kinds, fields and every reference they make.
         for (const auto& item : pkg->components_) {
             ObjectBuilder builder{*pkg};
-            builder.Build(*item);
+            try {
+                builder.Build(*item);
+            } catch (const json::exception& e) {
+                Fail(item->file, std::string("a value of the wrong kind: ") + e.what());
+            }
         }
     } catch (const PackageError& e) {
         if (error)
@@ -289,6 +299,9 @@ std::unique_ptr<Component> Package::CreateObjectFromURL(std::string_view url) co
     } catch (const PackageError& e) {
         engine::Log::Error("UI package: " + e.message);
         return nullptr;
+    } catch (const json::exception& e) {
+        engine::Log::Error("UI package: " + item->file + ": " + e.what());
+        return nullptr;
     }
 }
 
@@ -337,8 +350,9 @@ std::vector<std::string> Package::ComponentNames() const {
 namespace {
 
 std::vector<std::shared_ptr<Package>>& Registry() {
-    static std::vector<std::shared_ptr<Package>> packages;
-    return packages;
+    // Never destroyed, so managers that go away at exit can still unregister their packages.
+    static auto* packages = new std::vector<std::shared_ptr<Package>>();
+    return *packages;
 }
 
 }  // namespace

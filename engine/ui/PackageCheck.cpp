@@ -48,6 +48,8 @@ std::vector<std::string> CheckLookups(const Package& package, std::string_view l
         doc = json::parse(listJson);
     } catch (const json::parse_error& e) {
         return {listFile + ": not valid JSON at byte " + std::to_string(e.byte)};
+    } catch (const json::exception& e) {
+        return {listFile + ": not readable JSON: " + e.what()};
     }
     if (!doc.is_object())
         return {listFile + ": must be an object of component names"};

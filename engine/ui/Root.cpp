@@ -16,14 +16,15 @@ namespace {
 
 // Every live root, newest last.
 std::vector<Root*>& Roots() {
-    static std::vector<Root*> roots;
-    return roots;
+    // Never destroyed: roots and components owned by singletons go away after other statics.
+    static auto* roots = new std::vector<Root*>();
+    return *roots;
 }
 
 // The touch mask under modal pop-ups: takes touches, does nothing with them.
 Component& ModalMask() {
-    static Component mask(ComponentKind::Graph);
-    return mask;
+    static Component* mask = new Component(ComponentKind::Graph);
+    return *mask;
 }
 
 bool GreyedInTree(const Component* c) {

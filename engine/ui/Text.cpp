@@ -42,8 +42,7 @@ void TextField::SetText(std::string text) {
         return;
     text_ = std::move(text);
     layoutDirty_ = true;
-    if (autoSize_ != AutoSize::None)
-        Layout();
+    Fit();
 }
 
 std::string TextField::PlainText() const {
@@ -53,11 +52,13 @@ std::string TextField::PlainText() const {
 void TextField::SetFormat(const TextFormat& format) {
     format_ = format;
     layoutDirty_ = true;
+    Fit();
 }
 
 void TextField::SetFontSize(float size) {
     format_.size = size;
     layoutDirty_ = true;
+    Fit();
 }
 
 void TextField::SetColor(Color color) {
@@ -78,24 +79,38 @@ void TextField::SetVerticalAlign(AlignV valign) {
 void TextField::SetAutoSize(AutoSize autoSize) {
     autoSize_ = autoSize;
     layoutDirty_ = true;
+    Fit();
 }
 
 void TextField::SetSingleLine(bool singleLine) {
     singleLine_ = singleLine;
     layoutDirty_ = true;
+    Fit();
 }
 
 void TextField::SetEllipsis(bool ellipsis) {
     ellipsis_ = ellipsis;
     layoutDirty_ = true;
+    Fit();
 }
 
 void TextField::OnSizeChanged(float oldWidth, float oldHeight) {
     Component::OnSizeChanged(oldWidth, oldHeight);
-    if (autoSize_ != AutoSize::Both && oldWidth != width())
+    if (autoSize_ != AutoSize::Both && oldWidth != width()) {
         layoutDirty_ = true;
+        if (autoSize_ == AutoSize::Height)
+            Fit();  // a new width wraps differently: the height follows
+    }
     if (autoSize_ == AutoSize::None && ellipsis_ && oldHeight != height())
         layoutDirty_ = true;
+}
+
+void TextField::Fit() {
+    if (autoSize_ != AutoSize::Both && autoSize_ != AutoSize::Height)
+        return;
+    const TextLayout& l = Layout();
+    const float w = autoSize_ == AutoSize::Both ? std::ceil(l.width / layoutScale_) : width();
+    SetSize(w, std::ceil(l.height / layoutScale_));
 }
 
 const TextLayout& TextField::Layout() const {
@@ -128,13 +143,6 @@ const TextLayout& TextField::Layout() const {
             }
         }
         layout_ = std::make_unique<TextLayout>(std::move(result));
-        if (autoSize_ == AutoSize::Both || autoSize_ == AutoSize::Height) {
-            auto* self = const_cast<TextField*>(this);
-            const float w = autoSize_ == AutoSize::Both ? std::ceil(layout_->width / scale) : width();
-            self->rect_.w = w;
-            self->Component::SetSize(w, std::ceil(layout_->height / scale));
-            layoutDirty_ = false;
-        }
     }
     return *layout_;
 }
@@ -205,6 +213,7 @@ TextInput::TextInput() : TextField(ComponentKind::Input) {
 void TextInput::SetPrompt(std::string prompt) {
     prompt_ = std::move(prompt);
     InvalidateLayout();
+    Fit();
 }
 
 namespace {

@@ -76,6 +76,8 @@ protected:
     explicit TextField(ComponentKind kind);
     void OnSizeChanged(float oldWidth, float oldHeight) override;
     const TextLayout& Layout() const;
+    // Sizes the field to its text (auto-size Both and Height); nothing for the other modes.
+    void Fit();
     // The text that is laid out (inputs show their prompt when empty).
     virtual const std::string& DisplayText() const { return text_; }
 

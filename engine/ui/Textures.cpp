@@ -34,8 +34,9 @@ void TextureSet::Remove(uint32_t id) {
 }
 
 TextureSet& UiTextures() {
-    static TextureSet store;
-    return store;
+    // Never destroyed: packages owned by singletons release their textures after other statics go.
+    static TextureSet* store = new TextureSet();
+    return *store;
 }
 
 }  // namespace engine::ui

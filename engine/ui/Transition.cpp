@@ -11,8 +11,9 @@ namespace engine::ui {
 namespace {
 
 std::vector<Transition*>& Playing() {
-    static std::vector<Transition*> list;
-    return list;
+    // Never destroyed: transitions of components owned by singletons unregister at exit.
+    static auto* list = new std::vector<Transition*>();
+    return *list;
 }
 
 void Register(Transition* t) {

@@ -87,6 +87,15 @@ TEST(Cli, WithoutADisplayItSaysHowToRunHeadlessAndExitsTwo) {
     EXPECT_NE(r.err.find("no display"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("starfold --headless"), std::string::npos) << r.err;
     EXPECT_FALSE(std::filesystem::exists(dir / "env-data/starfold.log"));
+
+    // A display named but not there: SDL cannot start; the game says so and does not run.
+    const RunResult gone = RunStarfold({"--fast", "--seconds=1"},
+                                       "env -u WAYLAND_DISPLAY DISPLAY=:3917 "
+                                       "STARFOLD_DATA_DIR=" +
+                                           Quote(dir / "gone-data"));
+    EXPECT_EQ(gone.status, 2) << gone.err;
+    EXPECT_NE(gone.err.find("starfold --headless"), std::string::npos) << gone.err;
+    EXPECT_EQ(Slurp(dir / "gone-data/starfold.log").find("run ended"), std::string::npos);
 }
 
 TEST(Cli, RealTimeRunStopsAfterItsSeconds) {

@@ -49,6 +49,9 @@ bool ReadRules(const fs::path& file, std::map<std::string, BundleRule>& rules, s
     } catch (const json::parse_error& e) {
         error = file.string() + ": not valid JSON at byte " + std::to_string(e.byte);
         return false;
+    } catch (const json::exception& e) {
+        error = file.string() + ": not readable JSON: " + e.what();
+        return false;
     }
     if (!doc.is_object() || !doc.contains("bundles") || !doc["bundles"].is_object()) {
         error = file.string() + ": needs an object \"bundles\"";
@@ -103,6 +106,9 @@ bool CollectFiles(const fs::path& folder, std::vector<std::pair<std::string, std
                 (void)parsed;
             } catch (const json::parse_error& e) {
                 error = p.string() + ": not valid JSON at byte " + std::to_string(e.byte) + ": " + e.what();
+                return false;
+            } catch (const json::exception& e) {
+                error = p.string() + ": not readable JSON: " + e.what();
                 return false;
             }
         }

@@ -225,6 +225,8 @@ def make_images():
     glyph_image("prt0ai", "Icon_AI", "mind", "#7FD8F5")
     glyph_image("prt0loran", "Icon_Loran", "person", "#E0B07A")
     glyph_image("ed8v39", "Icon_Player", "person", "#8FE3B8")
+    glyph_image("prt0kit", "Icon_Kit", "person", "#C9A0F0")
+    glyph_image("prt0ledger", "Icon_Ledger", "lattice", "#F07A86")
     # Chat bubbles: nine-slice rounded cards.
     add_image("bub0ai", "Bar_AI", size=[96, 96], shape="roundrect", radius=20, fill="#17263A",
               line=[2, "#2E4A66"], scale9=[28, 28, 28, 28])
@@ -513,8 +515,9 @@ STATE_PARTS = [
          relations="bottom", gear=gear_visible("ctr_PanelState", [2])),
     comp("btn_SubRight", (W - M - 104, BOTTOM_Y + 108), (104, 104), "Button_Icon",
          icon="ui://MainPackage/Glyph_Right", relations="right,bottom", gear=gear_visible("ctr_PanelState", [2])),
-    comp("btn_ReturnCentre", (W // 2 - 200, BOTTOM_Y + 116), (400, 88), "Button_Text",
-         icon="ui://MainPackage/Glyph_Home", relations="centerx,bottom", gear=gear_visible("ctr_PanelState", [2])),
+    # Top right of the sub-pages, left of the new-message button.
+    comp("btn_ReturnCentre", (W - M - 80 - 16 - 400, PAGE_Y + 0), (400, 88), "Button_Text",
+         icon="ui://MainPackage/Glyph_Home", relations="right", gear=gear_visible("ctr_PanelState", [2])),
     image("img_LeftNews", (M + 84, BOTTOM_Y + 100), (28, 28), "ui://MainPackage/Badge_New", visible=False,
           relations="bottom", touchable=False),
     image("img_RightNews", (W - M - 24, BOTTOM_Y + 100), (28, 28), "ui://MainPackage/Badge_New", visible=False,

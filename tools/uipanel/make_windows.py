@@ -357,7 +357,7 @@ achieve = [
 ]
 
 add(item("set0page", "Page_Setting", (W, H), [
-    graph("bg", (0, 0), (W, H), BG + "F5", relations="size"),
+    graph("bg", (0, 0), (W, H), BG, relations="size"),
     text("Title", (M, 40), (W - 2 * M - 260, 72), "", 44, TEXT, bold=True, single=True),
     comp("btn_Return", (W - M - 240, 32), (240, 88), "Button_Text", icon="ui://MainPackage/Glyph_Home"),
     graph("divider", (M, 136), (ROW_W, 2), DIVIDER),

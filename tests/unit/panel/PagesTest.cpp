@@ -161,3 +161,24 @@ TEST_F(PagesTest, TestModeButtonsAddPowerAndCutTheStorysWaits) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PagesTest, TheAutoReplySwitchFlipsTheStoredFlagWithItsLook) {
+    Start([](PlayerData& d) { d.IsAutoReply = false; });
+    engine::ui::Controller* look = panel->Page_Setting->GetController("ctr_AutoResponse");
+    ASSERT_NE(look, nullptr);
+    EXPECT_EQ(look->selectedIndex(), 1) << "off at start";
+    ASSERT_TRUE(Click(panel->Btn_Setting));
+    Run(0.6f);
+    Component* button = Part("page_Setting.btn_AutoReply");
+    ASSERT_TRUE(Click(button));
+    EXPECT_TRUE(Data().IsAutoReply);
+    EXPECT_EQ(look->selectedIndex(), 0);
+    EXPECT_TRUE(panelui::Visible(Part("page_Setting.icon_AutoReplyOn")));
+    ASSERT_TRUE(Click(button));
+    EXPECT_FALSE(Data().IsAutoReply);
+    EXPECT_EQ(look->selectedIndex(), 1);
+}
+
+}  // namespace

@@ -59,6 +59,11 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"components/Row.json", R"({"id": "row1", "name": "Row", "children": [
                        {"type": "component", "name": "me", "src": "Row"}]})",
                    {"components/Row.json", "nest deeper"}},
+        DamageCase{"components/Row.json", R"({"id": "row1", "name": "Row", "children": [
+                       {"type": "text", "name": "t", "fontSize": "big"}]})",
+                   {"components/Row.json", "wrong kind"}},
+        DamageCase{"components/Row.json", R"({"id": "row1", "name": "Row", "size": [1e999, 1]})",
+                   {"components/Row.json", "JSON"}},
         DamageCase{"images.json", R"({"images": [{"id": "img1", "name": "card", "size": [32, 32], "shape": "path",
                        "paths": ["M 0 0 Q 3 3"]}]})",
                    {"images.json", "image \"card\""}}));
@@ -94,6 +99,7 @@ TEST_F(LookupTest, EveryMissingNameIsReportedWithItsListAndOwner) {
         EXPECT_TRUE(found) << want << " in " << ::testing::PrintToString(errors);
     }
     EXPECT_TRUE(CheckLookups(*package, "{not json", "lookups/Bad.json").at(0).starts_with("lookups/Bad.json: not valid JSON"));
+    EXPECT_TRUE(CheckLookups(*package, "[1e999]", "lookups/Big.json").at(0).starts_with("lookups/Big.json: not readable JSON"));
 }
 
 TEST_F(LookupTest, ComponentsAreMadeByNameOrAddressAndScopedLookUpsFindTheRightOne) {
