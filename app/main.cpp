@@ -5,6 +5,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/AutoplayHost.h"
@@ -115,28 +116,22 @@ int RunGame(const GameOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
-    if (!args.empty() && !args[0].empty() && args[0][0] != '-') {
-        const Command* command = FindCommand(args[0]);
-        if (!command) {
-            std::fprintf(stderr, "starfold: unknown command '%s'\n%s", args[0].c_str(), UsageText().c_str());
-            return 2;
-        }
-        return command->run(std::vector<std::string>(args.begin() + 1, args.end()));
+    GameOptions options;
+    const auto program = GameProgram(options);
+    std::vector<std::pair<CLI::App*, CommandAction>> actions;
+    for (const Command& c : Commands()) {
+        CLI::App& command = cli::Command(*program, c.name, c.description);
+        actions.emplace_back(&command, c.define(command));
     }
-    std::string error;
-    auto options = ParseGameOptions(args, &error);
-    if (!options) {
-        std::fprintf(stderr, "starfold: %s\n%s", error.c_str(), UsageText().c_str());
-        return 2;
+    if (const auto status = cli::Parse(*program, argc, argv))
+        return *status;
+    for (const auto& [command, action] : actions) {
+        if (command->parsed())
+            return action();
     }
-    if (options->help) {
-        std::fputs(UsageText().c_str(), stdout);
-        return 0;
-    }
-    if (options->version) {
+    if (options.version) {
         std::printf("starfold %s\n", STARFOLD_VERSION);
         return 0;
     }
-    return RunGame(*options);
+    return RunGame(options);
 }
