@@ -171,11 +171,16 @@ TEST_F(PagesTest, TheAutoReplySwitchFlipsTheStoredFlagWithItsLook) {
     EXPECT_EQ(look->selectedIndex(), 1) << "off at start";
     ASSERT_TRUE(Click(panel->Btn_Setting));
     Run(0.6f);
-    Component* button = Part("page_Setting.btn_AutoReply");
+    // The switch is on the game-settings view, the third entry of the settings list.
+    auto* entries = dynamic_cast<engine::ui::List*>(panelui::FindAny(panel->Page_Setting, "list_Btn"));
+    ASSERT_NE(entries, nullptr);
+    ASSERT_TRUE(Click(entries->GetChildAt(2)));
+    Frame();
+    Component* button = panelui::FindAny(panel->Page_Setting, "btn_AutoReply");
     ASSERT_TRUE(Click(button));
     EXPECT_TRUE(Data().IsAutoReply);
     EXPECT_EQ(look->selectedIndex(), 0);
-    EXPECT_TRUE(panelui::Visible(Part("page_Setting.icon_AutoReplyOn")));
+    EXPECT_TRUE(panelui::Visible(panelui::FindAny(panel->Page_Setting, "icon_AutoReplyOn")));
     ASSERT_TRUE(Click(button));
     EXPECT_FALSE(Data().IsAutoReply);
     EXPECT_EQ(look->selectedIndex(), 1);
