@@ -69,6 +69,8 @@ public:
     void ChangeLG();
     void SetListBtnTitle();
     void InitListSetting();
+    // The achievements view: every row of the achievement table, the locked ones dimmed.
+    void RefreshAchieveList();
     // Takes the name typed into "txt_Inputfile" when the sensitive-word table allows it.
     void Rename();
     // Back to the button list, or closes the page from there.

@@ -432,3 +432,36 @@ TEST_F(WindowsTest, ReducedMotionShortensThePanelsTransitionsAndIsKeptInThePrefe
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WindowsTest, TheAchievementsViewListsEveryAchievementWithTheLockedOnesDimmed) {
+    Start();
+    ASSERT_GT(DM().AllAchieve.size(), 20u);
+    DM().UnlockAchieve(19);
+    ASSERT_TRUE(Click(panel->Btn_Setting));
+    Run(0.6f);
+    auto* list = dynamic_cast<engine::ui::List*>(Setting("list_Btn"));
+    ASSERT_TRUE(Click(list->GetChildAt(0)));
+    Frame();
+    EXPECT_EQ(Selected(W().Settings.Ctr_PageState), 1);
+    EXPECT_FALSE(Data().IsNewAchieve) << "seen";
+    auto* achievements = dynamic_cast<engine::ui::List*>(Setting("list_Achieve"));
+    ASSERT_NE(achievements, nullptr);
+    EXPECT_EQ(achievements->numItems(), static_cast<int>(DM().AllAchieve.size()));
+    achievements->ScrollToView(19, false, true);
+    Frame();
+    Component* unlocked = Row(achievements, 19);
+    ASSERT_NE(unlocked, nullptr);
+    EXPECT_FLOAT_EQ(unlocked->alpha(), 1.0f);
+    EXPECT_EQ(panelui::TextOf(panelui::FindAny(unlocked, "title")), Text(DM().AllAchieve[19]->Title));
+    for (int i = 0; i < achievements->numItems(); ++i) {
+        Component* row = Row(achievements, i);
+        const auto& a = *DM().AllAchieve[static_cast<std::size_t>(i)];
+        if (row && !a.IsActive && !a.IsTitle) {
+            EXPECT_LT(row->alpha(), 1.0f) << i;
+        }
+    }
+}
+
+}  // namespace
