@@ -74,6 +74,15 @@ public:
     // Goes back to the revert checkpoint.
     void ReadRevertData();
     void ChangeLanguage(int index, bool isInit);
+    // A copy of the current progress in the file `name` (letters, digits, '-' and '_') of the
+    // export folder; false with the reason in `error` when the name or the file is refused.
+    bool ExportSave(const std::string& name, std::string& error);
+    // Takes over the progress in the export file `name`, read with the save reader and its
+    // checks; the current progress is kept aside first (kImportBackup). A damaged file is
+    // refused with the reader's message and changes nothing.
+    bool ImportSave(const std::string& name, std::string& error);
+    static constexpr std::string_view kExportFolder = "/exports/";
+    static constexpr std::string_view kImportBackup = "/ReadMe.before-import.json";
 
     // Replaces `path` with the record's JSON form, atomically.
     template <class T>

@@ -5,6 +5,7 @@
 #include "engine/ui/Root.h"
 #include "game/DataManager.h"
 #include "ui/PanelWidgets.h"
+#include "ui/PanelWindows.h"
 #include "ui/Panel_GameMain.h"
 
 using namespace panelui;
@@ -50,10 +51,43 @@ bool PanelAutoplay::TurnToPage(int page) {
 
 void PanelAutoplay::Step(double now) {
     now_ = now;
+    if (AnswerWindows(now))
+        return;
     if (homeAt_ >= 0.0 && now >= homeAt_) {
         homeAt_ = -1.0;
         TurnToPage(kChatPage);
     }
+}
+
+bool PanelAutoplay::AnswerWindows(double now) {
+    if (!panel_.Windows)
+        return false;
+    PanelWindows& windows = *panel_.Windows;
+    // A pop-up event covers the panel: the player reads it and takes its first answer.
+    ui::Component* event = windows.Dialogs.Win_PopEvent;
+    ui::Component* restart = windows.Ending.Btn_EndRestart;
+    ui::Component* waiting = nullptr;
+    if (Visible(event)) {
+        for (const char* name : {"btn_1", "btn_2", "btn_3"}) {
+            ui::Component* answer = panelui::FindAny(event, name);
+            if (Visible(answer)) {
+                waiting = answer;
+                break;
+            }
+        }
+    } else if (Visible(restart)) {
+        // At the end credits the player starts the next round.
+        waiting = restart;
+    }
+    if (!waiting) {
+        readingSince_ = -1.0;
+        return windows.Ending.Running();
+    }
+    if (readingSince_ < 0.0)
+        readingSince_ = now;
+    if (now - readingSince_ >= dwell_ && Press(waiting))
+        readingSince_ = -1.0;
+    return true;
 }
 
 void PanelAutoplay::GoHome() {

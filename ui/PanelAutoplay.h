@@ -26,7 +26,8 @@ public:
     PurchaseOutcome BuyBuild(int id) override;
     bool Answer(int row) override;
 
-    // Once per frame with the run time: returns to the chat after a stay elsewhere.
+    // Once per frame with the run time: answers an open pop-up event, starts the next round
+    // from the end credits, and returns to the chat after a stay elsewhere.
     void Step(double now);
     // Turns back to the chat at once.
     void GoHome();
@@ -38,11 +39,14 @@ private:
     PurchaseOutcome Buy(Tab tab, int id);
     bool TurnToPage(int page);
     bool Press(engine::ui::Component* target);
+    // Presses what an open window waits for after a read; true while a window holds the panel.
+    bool AnswerWindows(double now);
 
     Panel_GameMain& panel_;
     engine::ui::Root& root_;
     double dwell_;
     double now_ = 0.0;
     double homeAt_ = -1.0;
+    double readingSince_ = -1.0;
     int clicks_ = 0;
 };

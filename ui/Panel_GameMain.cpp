@@ -12,9 +12,9 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Settings.h"
 #include "game/DataManager.h"
-#include "scene/CamManager.h"
 #include "scene/ModelManager.h"
 #include "ui/PanelTexts.h"
+#include "ui/PanelWindows.h"
 #include "ui/PanelWidgets.h"
 
 using namespace panelui;
@@ -61,6 +61,8 @@ void Panel_GameMain::Init() {
     Color_CannotBuy = {0.655f, 0.73f, 0.105f, 1.0f};
 
     RegisterHooks();
+    Windows = std::make_unique<PanelWindows>(*this);
+    Windows->Bind();
     const auto& stars = DataInstance->AllStarInfos;
     const int starIndex = CurData->CurStarInfoIndex;
     if (starIndex >= 0 && static_cast<std::size_t>(starIndex) < stars.size())
@@ -201,6 +203,8 @@ void Panel_GameMain::OnUpdate() {
     if (DataInstance->IsAllowClick)
         UpdateHoldToTap(lastDelta_);
     UpdateAssembly();
+    if (Windows)
+        Windows->Update(lastDelta_);
 }
 
 void Panel_GameMain::Kalendar(int year, int month, int day) {
@@ -230,23 +234,12 @@ void Panel_GameMain::ResetPanel() {
     CloseAllTipMask();
 }
 
-void Panel_GameMain::ReStart() {
-    DataManager& dm = *DataInstance;
-    dm.RstData();
-    dm.ResetPlanList();
-    dm.ResetUpgradeList();
-    dm.ResetBuildItem();
-    dm.ResetChatItem();
-    dm.ResetCollectList();
-    dm.ResetLoggerList();
-    dm.ResetStarMap();
-    dm.RstCulture();
-    if (CurFlow)
-        CurFlow->Restart();
-    if (ModelManager::Instance)
-        ModelManager::Instance->Rst(false);
-    if (CamManager::Instance)
-        CamManager::Instance->Rst();
+void Panel_GameMain::ReStart(bool newRound) {
+    // The game's side of a new game (the restart bonus, the round, the lists, the flow and
+    // the scene), then the panel's.
+    DataInstance->RestartGame(newRound);
+    if (Windows)
+        Windows->OnRestart();
     Show(Btn_Setting, true);
     RefreshPageList(1, true);
     RefreshPlanList();

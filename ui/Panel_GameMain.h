@@ -12,6 +12,7 @@
 //   ProjectLists.cpp     plan, upgrade and building lists, tabs and purchases
 //   StatusDisplay.cpp    power, rate, multiplier, countdown, buffs, defence, star/tip, warp, assembly
 //   TapButton.cpp        the tap button, hold-to-tap, and the new-content badges
+//   PanelWindows.h       the windows: settings page, dialogs and pop-up events, the ending
 // A part the package lacks stays null and is skipped (ui/PanelWidgets.h).
 #include <functional>
 #include <memory>
@@ -27,6 +28,7 @@
 class DataManager;
 class FlowPath_GameMain;
 class Item_Project;
+class PanelWindows;
 class ItemInfoBase;
 class PlayerData;
 
@@ -72,14 +74,15 @@ public:
     void RefreshUpgradeList() override;
     void RefreshBuildList() override;
     void RefreshChatList() override;
+    void RefreshCulture() override;
 
     // ---- GameMainView (the flow)
     void OnUpdate() override;
     void Kalendar(int year, int month, int day) override;
     void SetCurFlow(FlowPath_GameMain* flow) override { CurFlow = flow; }
 
-    // A new game in place: the settings' restart and the end screen's new round.
-    void ReStart();
+    // A new game in place: the settings' restart and (newRound) the end screen's next round.
+    void ReStart(bool newRound = false);
 
     // ---- pages and panel states (PanelPages.cpp)
     void EnterSubSystem(int SubState);
@@ -193,8 +196,15 @@ public:
     Component *Img_BuildNews = nullptr, *Img_PlanNews = nullptr, *Img_UpgradeNews = nullptr;
     Component *Img_CollectNews = nullptr, *Img_LoggerNews = nullptr, *Img_StarMapNews = nullptr;
     std::vector<Component*> TipMasks;
+    // The windows over the pages (ui/PanelWindows.h); made at Init.
+    std::unique_ptr<PanelWindows> Windows;
 
 private:
+    friend class PanelDialogs;
+    friend class SettingsPage;
+    friend class EndingSequence;
+    friend class CultureWindows;
+    friend class AdWindows;
     // Init, in steps (Panel_GameMain.cpp and the part files).
     void BindPages();
     void BindChat();

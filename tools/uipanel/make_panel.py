@@ -458,22 +458,7 @@ add(item("10l9e56", "Page_StarMap", (W, PAGE_H), [
     node("group", "cmp_Slider", (M, 96), (ROW_W, PAGE_H - 96), children=[]),
 ]))
 
-# ---- the settings page (what the main panel itself opens and closes) -----------------------
-
-add(item("set0page", "Page_Setting", (W, H), [
-    graph("bg", (0, 0), (W, H), BG, relations="size"),
-    text("Title", (M, 40), (W - 2 * M - 260, 72), "", 44, TEXT, bold=True, single=True),
-    comp("btn_Return", (W - M - 240, 32), (240, 88), "Button_Text", icon="ui://MainPackage/Glyph_Home"),
-    graph("divider", (M, 136), (ROW_W, 2), DIVIDER),
-    text("tip_AutoResponse", (M, 176), (700, 56), "", 34, TEXT, valign="middle", single=True),
-    text("tip_AutoResponseExplain", (M, 236), (700, 96), "", 26, TEXT2, lineSpacing=1.3),
-    comp("btn_AutoReply", (W - M - 176, 172), (176, 88), "Button_Switch"),
-    loader("icon_AutoReplyOn", (W - M - 80, 184), (64, 64), "ui://MainPackage/Switch_On", touchable=False,
-           gear=gear_visible("ctr_AutoResponse", [0])),
-    loader("icon_AutoReplyOff", (W - M - 160, 184), (64, 64), "ui://MainPackage/Switch_Off", touchable=False,
-           gear=gear_visible("ctr_AutoResponse", [1])),
-], controllers=[{"name": "ctr_PageState", "pages": ["list", "achievements", "settings"], "selected": 0},
-                {"name": "ctr_AutoResponse", "pages": ["on", "off"], "selected": 0}]))
+# ---- the settings page: tools/uipanel/make_windows.py; its switch button is the panel's
 
 add(button_item("btn0switch", "Button_Switch", (176, 88), [
     graph("bg", (0, 0), (176, 88), RAISED, "roundrect", 44, [2, DIVIDER]),
@@ -640,8 +625,9 @@ LOOKUPS = {
     "Page_Centre": {"children": ["txt_title", "btn_CentreCollect", "btn_CentreSetting", "btn_CentreLogger",
                                  "btn_CentreStarMap", "img_CollectNews", "img_LoggerNews", "img_StarMapNews"]},
     "Page_Setting": {
-        "children": ["Title", "btn_Return", "btn_AutoReply", "tip_AutoResponse", "tip_AutoResponseExplain",
-                     "icon_AutoReplyOn", "icon_AutoReplyOff"],
+        # The game settings are one group (tools/uipanel/make_windows.py), shown by "ctr_PageState".
+        "children": ["Title", "btn_Return"] + ["grp_GameSet." + name for name in [
+            "btn_AutoReply", "tip_AutoResponse", "tip_AutoResponseExplain", "icon_AutoReplyOn", "icon_AutoReplyOff"]],
         "controllers": ["ctr_PageState", "ctr_AutoResponse"],
     },
     "Item_NpcImport": {"children": ["lod_NPCIcon", "img_NpcIconOutline", "btn_OpenContent", "lod_NPCBar",

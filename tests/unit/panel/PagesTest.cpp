@@ -122,8 +122,8 @@ TEST_F(PagesTest, TheViewPageShowsShipStoryWaitAndDefence) {
     Data().StarDefence = 50;
     Data().ExtraMultiple = 2;
     Frame(0.0f);
-    EXPECT_TRUE(panelui::Visible(Part("txt_CountDown")));
-    EXPECT_EQ(TextOf("txt_CountDown"), "00:00:20");
+    EXPECT_TRUE(panelui::Visible(panel->Txt_CountDown));
+    EXPECT_EQ(panelui::TextOf(panel->Txt_CountDown), "00:00:20");
     EXPECT_TRUE(panelui::Visible(panel->Progress_StarDefence));
     EXPECT_DOUBLE_EQ(dynamic_cast<engine::ui::ProgressBar&>(*panel->Progress_StarDefence).value(), 25.0);
     EXPECT_TRUE(panelui::Visible(panel->Lod_MulState));
@@ -133,7 +133,7 @@ TEST_F(PagesTest, TheViewPageShowsShipStoryWaitAndDefence) {
     Data().FinishTime = 0;
     Data().StarEngaged = false;
     Frame();
-    EXPECT_FALSE(panelui::Visible(Part("txt_CountDown")));
+    EXPECT_FALSE(panelui::Visible(panel->Txt_CountDown));
     EXPECT_FALSE(panelui::Visible(panel->Progress_StarDefence));
 }
 
@@ -171,11 +171,16 @@ TEST_F(PagesTest, TheAutoReplySwitchFlipsTheStoredFlagWithItsLook) {
     EXPECT_EQ(look->selectedIndex(), 1) << "off at start";
     ASSERT_TRUE(Click(panel->Btn_Setting));
     Run(0.6f);
-    Component* button = Part("page_Setting.btn_AutoReply");
+    // The switch is on the game-settings view, the third entry of the settings list.
+    auto* entries = dynamic_cast<engine::ui::List*>(panelui::FindAny(panel->Page_Setting, "list_Btn"));
+    ASSERT_NE(entries, nullptr);
+    ASSERT_TRUE(Click(entries->GetChildAt(2)));
+    Frame();
+    Component* button = panelui::FindAny(panel->Page_Setting, "btn_AutoReply");
     ASSERT_TRUE(Click(button));
     EXPECT_TRUE(Data().IsAutoReply);
     EXPECT_EQ(look->selectedIndex(), 0);
-    EXPECT_TRUE(panelui::Visible(Part("page_Setting.icon_AutoReplyOn")));
+    EXPECT_TRUE(panelui::Visible(panelui::FindAny(panel->Page_Setting, "icon_AutoReplyOn")));
     ASSERT_TRUE(Click(button));
     EXPECT_FALSE(Data().IsAutoReply);
     EXPECT_EQ(look->selectedIndex(), 1);

@@ -1,0 +1,77 @@
+#include "ui/PanelWindows.h"
+
+#include "engine/ui/Package.h"
+#include "game/DataManager.h"
+#include "scene/ModelManager.h"
+#include "ui/PanelTexts.h"
+#include "ui/PanelWidgets.h"
+#include "ui/Panel_GameMain.h"
+
+using namespace panelui;
+using engine::ui::Component;
+
+namespace {
+
+// Root name, package item: the windows in the order they stack (the last on top).
+constexpr std::pair<const char*, const char*> kWindows[] = {
+    {"cmp_DeterMenu", "Group_DeterMenu"}, {"win_Deterrence", "Win_Deterrence"},
+    {"cmp_AdvButtons", "Group_AdvButtons"}, {"win_Advertising", "Win_Advertising"},
+    {"win_AdvUnlock", "Win_AdvUnlock"}, {"win_AdvOffLine", "Win_AdvOffLine"}, {"win_AdvRT", "Win_AdvRT"},
+    {"win_PopEvent", "Win_PopEvent"}, {"win_Tip", "Win_Tip"},         {"img_BlackOut", "Img_BlackOut"},
+    {"win_Ex", "Win_Ex"},             {"win_EndCredits", "Win_EndCredits"}, {"win_Fade", "Win_Fade"},
+    {"win_Warning", "Win_Warning"},
+};
+
+}  // namespace
+
+PanelWindows::PanelWindows(Panel_GameMain& panel)
+    : Dialogs(panel), Settings(panel), Ending(panel), Culture(panel), Ads(panel), panel_(panel) {}
+
+void PanelWindows::Mount(const char* name, const char* item) {
+    Component* root = panel_.CMP;
+    if (!root || root->GetChild(name))
+        return;
+    engine::ui::Package* package = engine::ui::GetPackage("MainPackage");
+    if (!package || !package->HasComponent(item))
+        return;
+    std::unique_ptr<Component> window = package->CreateObject(item);
+    window->SetName(name);
+    window->SetPosition(0, 0);
+    window->SetSize(root->width(), root->height());
+    window->SetRelations(engine::ui::RelWidth | engine::ui::RelHeight);
+    window->SetVisible(false);
+    root->AddChild(std::move(window));
+}
+
+void PanelWindows::Bind() {
+    for (const auto& [name, item] : kWindows) Mount(name, item);
+    Dialogs.Bind();
+    Settings.Bind();
+    Ending.Bind();
+    Culture.Bind();
+    Ads.Bind();
+    DataManager& dm = *panel_.DataInstance;
+    dm.SetCGPlay([this] { Ending.OnCGPlay(); });
+    if (ModelManager* mm = ModelManager::Instance)
+        mm->SetHitFirst([this] { Dialogs.PopWinWarning(PanelTexts::Text("tx_UIDeter_Warning")); });
+}
+
+void PanelWindows::Update(float dt) {
+    Dialogs.Update();
+    Settings.Update();
+    Ending.Update(dt);
+    Culture.Update();
+    Ads.Update(dt);
+}
+
+void PanelWindows::OnRestart() {
+    Ending.Close();
+    Dialogs.RstWinPop();
+    Culture.RstCulture(false);
+    Ads.OnRestart();
+}
+
+void Panel_GameMain::RefreshCulture() {
+    if (Windows)
+        Windows->Culture.RefreshCulture();
+}
