@@ -6,7 +6,7 @@
 #include "app/Subcommand.h"
 #include "data/TablePaths.h"
 #include "data/content/ContentCheck.h"
-#include "data/content/GameFacts.h"
+#include "game/GameFacts.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "combat/Missle.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "combat/PoolTimeout.h"
 #include "engine/base/Clock.h"
@@ -8,7 +9,6 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Renderers.h"
 #include "engine/tween/TweenHelpers.h"
-#include "scene/ModelManager.h"
 
 namespace {
 
@@ -22,8 +22,13 @@ constexpr float kExplosionSeconds = 10.0f;
 constexpr float kUnitedReturnSeconds = 20.0f;
 constexpr int kTargetCandidates = 3;
 
+std::function<engine::Node*()>& TargetRootFinder() {
+    static std::function<engine::Node*()> finder;
+    return finder;
+}
+
 engine::Node* FirstShownTarget() {
-    engine::Node* root = ModelManager::Instance ? ModelManager::Instance->TargetRoot : nullptr;
+    engine::Node* root = TargetRootFinder() ? TargetRootFinder()() : nullptr;
     if (!root)
         return nullptr;
     for (int i = 0; i < std::min(kTargetCandidates, root->ChildCount()); ++i) {
@@ -34,6 +39,10 @@ engine::Node* FirstShownTarget() {
 }
 
 }  // namespace
+
+void Missle::SetTargetRoot(std::function<engine::Node*()> finder) {
+    TargetRootFinder() = std::move(finder);
+}
 
 Missle::Missle(const Missle& other)
     : engine::ComponentOf<Missle>(other),

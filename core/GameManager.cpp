@@ -16,10 +16,6 @@
 #include "engine/base/Folders.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
-#include "game/DataManager.h"
-#include "scene/CamManager.h"
-#include "scene/GameScene.h"
-#include "scene/ModelManager.h"
 
 namespace {
 
@@ -88,8 +84,8 @@ GameManager* GameManager::Instance() {
 void GameManager::Start() {
     // Without a scene object of its own, the manager lives in the game scene the application
     // ships; the scene's objects (camera and scene managers, the siege) exist before step 1.
-    if (!platform_.node)
-        platform_.node = gamescene::LoadShipped(engine::ActiveScene());
+    if (!platform_.node && steps_.LoadScene)
+        platform_.node = steps_.LoadScene(engine::ActiveScene());
     if (!platform_.node) {
         engine::Scene& scene = engine::ActiveScene();
         engine::Node& node = scene.CreateNode("GameManager");
@@ -107,14 +103,13 @@ void GameManager::Start() {
     TimerManager& timers = TimerManager::Instance();
     timers.SetTickMode(platform_.timerTicks);
     timers.Init(20);
-    DataManager::Instance().Init();
+    if (steps_.InitData)
+        steps_.InitData();
     FlowPathManager::Instance().RunFlowPath(FlowPathName::FlowPath_GameMain);
-    if (!FlowPathManager::Instance().MainView)
-        DataManager::Instance().StartPlayWithoutPanel();
-    if (CamManager::Instance)
-        CamManager::Instance->Init();
-    if (ModelManager::Instance)
-        ModelManager::Instance->Init();
+    if (!FlowPathManager::Instance().MainView && steps_.StartWithoutPanel)
+        steps_.StartWithoutPanel();
+    if (steps_.InitScene)
+        steps_.InitScene();
     SensitiveWordDBModel::Instance().Init();
     Pool = platform_.node->Child(2);
     ResManager::Instance().SetPool(Pool);
@@ -126,11 +121,8 @@ void GameManager::Update() {
         return;
     TimerManager::Instance().TimerUpdata();
     FlowPathManager::Instance().Updata();
-    DataManager::Instance().OnUpdata();
-    if (CamManager::Instance)
-        CamManager::Instance->OnUpdata();
-    if (ModelManager::Instance)
-        ModelManager::Instance->OnUpdata();
+    if (steps_.Frame)
+        steps_.Frame();
 }
 
 void GameManager::EndOfFrame(float deltaTime) {
@@ -144,15 +136,10 @@ void GameManager::EndOfFrame(float deltaTime) {
 }
 
 void GameManager::OnApplicationPause(bool paused) {
-    if (!DataManager::Exists() || !DataManager::Instance().CurData)
+    if (!steps_.Pause)
         return;
-    DataManager& data = DataManager::Instance();
-    if (!paused) {
-        data.OfflineEarnings();
-        return;
-    }
-    data.ChoseOutLine();
-    PushInfo(0, TruncateSeconds(data.CurData->OutTime));
+    if (const std::optional<float> outTime = steps_.Pause(paused))
+        PushInfo(0, TruncateSeconds(*outTime));
 }
 
 void GameManager::PushInfo(int type, int time) {

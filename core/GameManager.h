@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -11,7 +12,8 @@
 
 namespace engine {
 class Node;
-}
+class Scene;
+}  // namespace engine
 
 // The game's top-level object: runs the start-up sequence, drives every manager
 // once per frame, reacts to the application being paused and resumed, schedules
@@ -30,8 +32,30 @@ public:
         TimerTickMode timerTicks = TimerTickMode::Thread;
     };
 
+    // What the layers above the shell do at start-up, per frame and at a pause. The
+    // code that composes the game registers them (compose/Game); an unset step is skipped.
+    struct Steps {
+        // The manager's scene object found in (or loaded into) the active scene; none
+        // makes one of its own.
+        std::function<engine::Node*(engine::Scene&)> LoadScene;
+        // After the timer service: the game state (tables, save, lists, scripts).
+        std::function<void()> InitData;
+        // After the flow, when it opened no panel: the round's clock starts.
+        std::function<void()> StartWithoutPanel;
+        // After the flow: the camera and scene managers.
+        std::function<void()> InitScene;
+        // Every frame after the flow's update: the game state, the camera, the scene.
+        std::function<void()> Frame;
+        // The application goes to the background (true) or comes back (false). On a
+        // pause it gives the seconds after which the offline notification fires; none
+        // schedules nothing.
+        std::function<std::optional<float>(bool paused)> Pause;
+    };
+
     GameManager();
     explicit GameManager(Platform platform);
+    // The steps of the layers above; registered before Start.
+    void SetSteps(Steps steps) { steps_ = std::move(steps); }
     ~GameManager();
     GameManager(const GameManager&) = delete;
     GameManager& operator=(const GameManager&) = delete;
@@ -66,6 +90,7 @@ public:
 
 private:
     Platform platform_;
+    Steps steps_;
     engine::NodeRef ownNode_;
     std::unique_ptr<NotificationConsole> ownNotifications_;
     std::unique_ptr<SceneLoader> ownScenes_;

@@ -7,10 +7,11 @@
 #include <string_view>
 #include <vector>
 
-#include "core/Singleton.h"
+#include "engine/base/Singleton.h"
 #include "core/TimeTask.h"
 #include "game/DataManagerHooks.h"
 #include "game/ListPanel.h"
+#include "game/SceneLink.h"
 #include "game/SideRecords.h"
 #include "game/StoryLinks.h"
 #include "state/PlayerData.h"
@@ -60,6 +61,9 @@ public:
     void Init();
     // A new game in the device's language.
     void SetInitDate();
+    // Connects the flow's calendar to the saved date (start-up): it starts from
+    // CurYear/CurMonth/CurDay and reports every new day to RefreshTime.
+    void LinkCalendar();
     void OnUpdata();
     // The calendar's new day: stored in CurData; written while warp mode is on.
     void RefreshTime(int year, int month, int day);
@@ -277,6 +281,10 @@ public:
     ScriptInterpreter* Scripts() const { return scripts_.get(); }
     // Operations of other subsystems that the scripts call.
     StoryLinks Links;
+    // The scene, camera and siege as the rules see them; a NoSceneLink until the
+    // scene registers its link, before Init.
+    SceneLink& Scene() { return sceneLink_ ? *sceneLink_ : noScene_; }
+    void SetSceneLink(std::unique_ptr<SceneLink> link) { sceneLink_ = std::move(link); }
 
     // ---- Side content, pop-up events, cultures, achievements and rounds ----
     // game/SideContent.cpp, game/Tips.cpp, game/PopEvents*.cpp, game/Culture*.cpp,
@@ -401,4 +409,6 @@ private:
     std::shared_ptr<DataManagerScriptHost> scriptHost_;
     std::shared_ptr<ScriptInterpreter> scripts_;
     int delayGeneration_ = 0;
+    std::unique_ptr<SceneLink> sceneLink_;
+    NoSceneLink noScene_;
 };

@@ -82,6 +82,7 @@ void DataManager::Init() {
     LoadRevert();
     ChangeLanguage(CurData->Language, true);
     CopyFromRecord();
+    LinkCalendar();
     LinkSideContent();
     InitAchieve();
     InitStarInfos(false);
@@ -96,6 +97,15 @@ void DataManager::Init() {
     ReArmDelayAction();
     GetPlayerChoice();
     InitEndCredits();
+}
+
+void DataManager::LinkCalendar() {
+    FlowPathManager::Instance().Calendar = {
+        [] {
+            const DataManager& data = Instance();
+            return FlowPathManager::CalendarDate{data.CurYear, data.CurMonth, data.CurDay};
+        },
+        [](int year, int month, int day) { Instance().RefreshTime(year, month, day); }};
 }
 
 void DataManager::LoadRecord() {

@@ -2,9 +2,7 @@
 
 #include <vector>
 
-#include "combat/CombatCtrl.h"
 #include "core/GameManager.h"
-#include "core/ResManager.h"
 #include "data/CultureTables.h"
 #include "data/MultiLanguageCtrl.h"
 #include "data/StoryTables.h"
@@ -13,8 +11,6 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 #include "game/DataManager.h"
-#include "scene/CamManager.h"
-#include "scene/ModelManager.h"
 
 namespace {
 
@@ -47,6 +43,10 @@ const Info_Culture* FindCulture(const PlayerData& d, int id) {
 }
 
 }  // namespace
+
+ScriptHost DataManagerScriptHost::Ports() {
+    return {*this, *this, *this, *this, dm_.Scene(), *this};
+}
 
 PlayerData& DataManagerScriptHost::Data() {
     return *dm_.CurData;
@@ -143,10 +143,6 @@ CultureView DataManagerScriptHost::Culture(int culture) const {
     if (!c)
         return {};
     return {true, c->IsDead, c->IsAttacking, c->IsUnderAttack};
-}
-
-bool DataManagerScriptHost::ProcessComplete() const {
-    return ModelManager::Instance && ModelManager::Instance->IsComplete;
 }
 
 bool DataManagerScriptHost::IsOpenAdv() const {
@@ -398,72 +394,6 @@ void DataManagerScriptHost::SceneEnd(std::string_view score) {
                           {"sceneresult", "结束"},
                           {"score", std::string(score)},
                           {"costtime", std::to_string(costTime)}});
-}
-
-void DataManagerScriptHost::Reaping() {
-    if (ModelManager::Instance)
-        ModelManager::Instance->Reaping(false);
-    else
-        Missing("ModelManager");
-}
-
-void DataManagerScriptHost::Symbiosis() {
-    if (ModelManager::Instance)
-        ModelManager::Instance->Symbiosis(false);
-    else
-        Missing("ModelManager");
-}
-
-void DataManagerScriptHost::WarpJump() {
-    if (ModelManager::Instance)
-        ModelManager::Instance->WarpJump();
-    else
-        Missing("ModelManager");
-}
-
-void DataManagerScriptHost::SetD1Emi(bool on) {
-    if (ModelManager::Instance)
-        ModelManager::Instance->SetD1Emi(on);
-    else
-        Missing("ModelManager");
-}
-
-void DataManagerScriptHost::OpenDefenceFire() {
-    if (ModelManager::Instance)
-        ModelManager::Instance->OpenDefenceFire();
-    else
-        Missing("ModelManager");
-}
-
-void DataManagerScriptHost::ChangeCamState(int index, int level, float speed) {
-    if (CamManager::Instance)
-        CamManager::Instance->ChangeCamState(index, level, speed);
-    else
-        Missing("CamManager");
-}
-
-void DataManagerScriptHost::SetNum(int a0, int a1, int a2, int a3, float a3ExSpeed, bool openA3Ex) {
-    if (CombatCtrl::Instance)
-        CombatCtrl::Instance->SetNum(a0, a1, a2, a3, a3ExSpeed, openA3Ex);
-    else
-        Missing("CombatCtrl");
-}
-
-void DataManagerScriptHost::ShowTarget(int child) {
-    engine::Node* root = ModelManager::Instance ? ModelManager::Instance->TargetRoot : nullptr;
-    engine::Node* target = root && child >= 0 && child < root->ChildCount() ? root->Child(child) : nullptr;
-    if (target)
-        target->SetActive(true);
-    else
-        Missing("target building " + std::to_string(child));
-}
-
-void DataManagerScriptHost::FireMissile(std::string_view assetKey, float x, float y, float z) {
-    engine::Node* obj = ResManager::Instance().GetOBJFromPool(std::string(assetKey), {x, y, z}, true);
-    if (obj)
-        obj->SetActive(true);
-    else
-        Missing(std::string(assetKey));
 }
 
 void DataManagerScriptHost::PushInfo(int type, int seconds) {

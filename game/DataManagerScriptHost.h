@@ -6,13 +6,19 @@
 
 class DataManager;
 
-// The script host of the running game: lists and state through DataManager,
-// the scene through ModelManager, CamManager and CombatCtrl, the pool through
-// ResManager, notifications through GameManager, and the other subsystems
-// through DataManager::Links.
-class DataManagerScriptHost final : public ScriptHost {
+// The game's side of the script ports: state, lists, economy and analytics
+// through DataManager, notifications through GameManager, the other subsystems
+// through DataManager::Links. The scene port is DataManager::Scene().
+class DataManagerScriptHost final : public ScriptState,
+                                    public ScriptLists,
+                                    public ScriptEconomy,
+                                    public ScriptAnalytics,
+                                    public ScriptView {
 public:
     explicit DataManagerScriptHost(DataManager& dm) : dm_(dm) {}
+
+    // The ports the interpreter runs against.
+    ScriptHost Ports();
 
     PlayerData& Data() override;
     bool HasRef(RefKind kind, int id) const override;
@@ -27,7 +33,6 @@ public:
     bool MapShown(int entry) const override;
     bool AchieveUnlocked(int achievement) const override;
     CultureView Culture(int culture) const override;
-    bool ProcessComplete() const override;
     bool IsOpenAdv() const override;
     int StarIndex() const override;
     double Power() const override;
@@ -75,15 +80,6 @@ public:
     void UpLoadChoiceEvent(bool isReaping) override;
     void SceneEnd(std::string_view score) override;
 
-    void Reaping() override;
-    void Symbiosis() override;
-    void WarpJump() override;
-    void SetD1Emi(bool on) override;
-    void OpenDefenceFire() override;
-    void ChangeCamState(int index, int level, float speed) override;
-    void SetNum(int a0, int a1, int a2, int a3, float a3ExSpeed, bool openA3Ex) override;
-    void ShowTarget(int child) override;
-    void FireMissile(std::string_view assetKey, float x, float y, float z) override;
     void PushInfo(int type, int seconds) override;
     void PlayMusic(int track) override;
     void InvokeHook(HookId hook, bool flag) override;

@@ -6,8 +6,6 @@
 #include "engine/base/Format.h"
 #include "game/DataManager.h"
 #include "game/SideCommon.h"
-#include "scene/CamManager.h"
-#include "scene/ModelManager.h"
 
 namespace {
 
@@ -60,17 +58,11 @@ void DataManager::RestartGame(bool newRound) {
     RstCulture();
     if (FlowPathManager::Exists() && FlowPathManager::Instance().CurFlow())
         FlowPathManager::Instance().CurFlow()->Restart();
-    if (ModelManager::Instance)
-        ModelManager::Instance->Rst(false);
-    if (CamManager::Instance)
-        CamManager::Instance->Rst();
+    Scene().RestartScene();
 }
 
 void DataManager::AfterRevert() {
-    if (ModelManager::Instance)
-        ModelManager::Instance->Rst(true);
-    if (CamManager::Instance)
-        CamManager::Instance->ChangeCamState(2, CurData->CurCamIndex, 3.0f);
+    Scene().RevertScene(CurData->CurCamIndex);
     Side::Track(*this, "revert", {});
     Side::Track(*this, "lumaro_game_scenemap",
                 {{"sceneid", SceneId(*CurData)}, {"sceneresult", "开始"}, {"score", "回档至该星球"}});

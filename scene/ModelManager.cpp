@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 
+#include "combat/Missle.h"
 #include "core/TimerManager.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
@@ -26,6 +27,7 @@ ModelManager::~ModelManager() {
 
 void ModelManager::Awake() {
     Instance = this;
+    Missle::SetTargetRoot([] { return Instance ? Instance->TargetRoot : nullptr; });
 }
 
 void ModelManager::OnDestroy() {

@@ -6,7 +6,8 @@
 #include <thread>
 
 #include "core/GameManager.h"
-#include "core/Singleton.h"
+#include "compose/Game.h"
+#include "engine/base/Singleton.h"
 #include "core/TimerManager.h"
 #include "engine/base/Application.h"
 #include "engine/base/Clock.h"
@@ -69,6 +70,7 @@ int HeadlessLoop::Run() {
     {
         RunScope scope(options_.fast ? &clock : nullptr);
         GameManager game(platform);
+        ComposeGame(game);
         game.Start();
         if (options_.fast) {
             RunFast(game, clock);

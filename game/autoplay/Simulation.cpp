@@ -8,7 +8,8 @@
 #include <ostream>
 
 #include "core/GameManager.h"
-#include "core/Singleton.h"
+#include "compose/Game.h"
+#include "engine/base/Singleton.h"
 #include "core/TimerManager.h"
 #include "engine/ads/AdNetwork.h"
 #include "engine/base/Clock.h"
@@ -116,6 +117,7 @@ private:
         GameManager::Platform platform;
         platform.timerTicks = TimerTickMode::Manual;
         game_ = std::make_unique<GameManager>(platform);
+        ComposeGame(*game_);
         game_->Start();
         ADManager::Instance().SetNetwork(&network_);
         player_.Attach();

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Singleton.h"
+#include "engine/base/Singleton.h"
 #include "data/DataTables.h"
 #include "data/GameDataTableParser.h"
 #include "data/TableCodec.h"

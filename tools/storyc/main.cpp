@@ -11,7 +11,7 @@
 
 #include "data/TableError.h"
 #include "data/TableTsv.h"
-#include "data/content/GameFacts.h"
+#include "game/GameFacts.h"
 #include "data/content/StoryCompiler.h"
 
 namespace {

@@ -12,7 +12,7 @@
 
 #include "core/FlowPathManager.h"
 #include "core/GameManager.h"
-#include "core/Singleton.h"
+#include "engine/base/Singleton.h"
 #include "core/TimerManager.h"
 #include "data/ProjectTables.h"
 #include "data/TableKey.h"

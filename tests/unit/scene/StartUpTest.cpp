@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/GameManager.h"
-#include "core/Singleton.h"
+#include "compose/Game.h"
+#include "engine/base/Singleton.h"
 #include "core/TimerManager.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Folders.h"
@@ -34,6 +35,7 @@ protected:
 
 TEST_F(StartUpTest, TheSceneManagersStartWithTheGameAndRunEveryFrame) {
     GameManager game(GameManager::Platform{.timerTicks = TimerTickMode::Manual});
+    ComposeGame(game);
     EXPECT_EQ(ModelManager::Instance, nullptr);
     game.Start();
     ASSERT_NE(ModelManager::Instance, nullptr);

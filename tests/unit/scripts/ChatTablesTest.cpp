@@ -15,7 +15,7 @@ using Calls = std::vector<std::string>;
 
 struct ChatTables : ::testing::Test {
     RecordingHost host;
-    ScriptInterpreter run{host};
+    ScriptInterpreter run{host.Ports()};
     ScriptTable effects = ChatRowEffects();
     ScriptTable actions = ChatAnswerScripts();
     ConditionTable conditions = ChatConditions();
@@ -188,7 +188,7 @@ TEST_F(ChatTables, ConditionSample) {
         RecordingHost fresh;
         fresh.data.DelayTime = 60;
         c.arrange(fresh);
-        ScriptInterpreter interp(fresh);
+        ScriptInterpreter interp(fresh.Ports());
         EXPECT_EQ(interp.Eval(conditions.at(c.row)), c.expected) << "row " << c.row;
     }
 }

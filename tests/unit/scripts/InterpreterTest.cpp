@@ -14,7 +14,7 @@ namespace {
 
 struct Fixture : ::testing::Test {
     RecordingHost host;
-    ScriptInterpreter run{host};
+    ScriptInterpreter run{host.Ports()};
     std::vector<std::string> warnings;
     int sink = engine::Log::AddSink([this](engine::LogLevel level, std::string_view text) {
         if (level == engine::LogLevel::Warning)
@@ -156,7 +156,7 @@ TEST_F(Fixture, ConditionAtoms) {
     for (const Case& c : cases) {
         RecordingHost fresh;
         c.arrange(fresh);
-        ScriptInterpreter interp(fresh);
+        ScriptInterpreter interp(fresh.Ports());
         EXPECT_EQ(interp.Eval(c.atom), c.expected) << "case " << i;
         ++i;
     }

@@ -14,7 +14,7 @@ using Calls = std::vector<std::string>;
 
 struct Purchase : ::testing::Test {
     RecordingHost host;
-    ScriptInterpreter run{host};
+    ScriptInterpreter run{host.Ports()};
     ScriptTable plans = PlanScripts();
     ScriptTable upgrades = UpgradeScripts();
     ScriptTable buildings = BuildingScripts();

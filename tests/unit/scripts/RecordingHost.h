@@ -8,10 +8,18 @@
 #include "game/ScriptHost.h"
 #include "state/PlayerData.h"
 
-// A script host that keeps the state the scripts read in plain containers and
-// records every effect as a short text ("plan +3", "tip -5", "chat 346", …).
-class RecordingHost : public ScriptHost {
+// All the script ports in one object that keeps the state the scripts read in
+// plain containers and records every effect as a short text ("plan +3",
+// "tip -5", "chat 346", …).
+class RecordingHost : public ScriptState,
+                      public ScriptLists,
+                      public ScriptEconomy,
+                      public ScriptAnalytics,
+                      public ScriptScene,
+                      public ScriptView {
 public:
+    ScriptHost Ports() { return {*this, *this, *this, *this, *this, *this}; }
+
     PlayerData data;
     std::set<int> ownedPlans, ownedUpgrades, activeUpgrades, activeBuilds, shownChat, shownMaps, achieved;
     std::map<int, int> counts, needs;

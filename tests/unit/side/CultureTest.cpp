@@ -1,3 +1,4 @@
+#include "compose/Game.h"
 #include "tests/unit/side/SideFixture.h"
 
 namespace {
@@ -229,6 +230,7 @@ TEST_F(CultureTest, GraceIsDrawnFromTheSeed) {
         clock_.Jump(1000.0);
         engine::Random::Seed(seed);
         game_ = std::make_unique<GameManager>(GameManager::Platform{.timerTicks = TimerTickMode::Manual});
+        ComposeGame(*game_);
         game_->Start();
         return C(4).ETA_Attack;
     };

@@ -11,8 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "compose/Game.h"
 #include "core/GameManager.h"
-#include "core/Singleton.h"
+#include "engine/base/Singleton.h"
 #include "core/TimerManager.h"
 #include "data/TableKey.h"
 #include "data/TablePack.h"
@@ -60,6 +61,7 @@ protected:
         SingletonRegistry::ResetAll();
         clock_.Jump(away);
         game_ = std::make_unique<GameManager>(GameManager::Platform{.timerTicks = TimerTickMode::Manual});
+        ComposeGame(*game_);
         game_->Start();
     }
 

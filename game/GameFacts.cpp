@@ -1,4 +1,4 @@
-#include "data/content/GameFacts.h"
+#include "game/GameFacts.h"
 
 #include "data/content/CodeTextKeys.h"
 #include "game/ScriptReferences.h"
