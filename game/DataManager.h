@@ -11,6 +11,7 @@
 #include "core/TimeTask.h"
 #include "game/DataManagerHooks.h"
 #include "game/ListPanel.h"
+#include "game/Power.h"
 #include "game/SceneLink.h"
 #include "game/SideRecords.h"
 #include "game/StoryLinks.h"
@@ -35,7 +36,8 @@ public:
 
     int CurStarIndex = 1;
     std::string CurShipName;
-    double CurPower = 0.0;
+    // The balance: the live record's CurPower, read and written through here.
+    PowerValue CurPower{CurData};
     int CurYear = 0;
     int CurMonth = 0;
     int CurDay = 0;
@@ -114,8 +116,8 @@ public:
     // ---- Economy, item lists, plans, upgrades and buildings ----
     // game/Economy.cpp, game/ItemLists*.cpp, game/Projects*.cpp, game/Purchase.cpp
 
-    // Live economy. CurPower above mirrors CurData->CurPower; after the first
-    // rate update CurRatas is the very list object of CurData->CurRates.
+    // Live economy. After the first rate update CurRatas is the very list
+    // object of CurData->CurRates.
     SharedList<float> CurRatas = NewList<float>();
     std::vector<float> FacilityRates;
     float BuildRates = 0.0f;

@@ -150,7 +150,6 @@ void DataManager::LoadRevert() {
 void DataManager::CopyFromRecord() {
     CurStarIndex = CurData->CurStarIndex;
     CurShipName = CurData->CurShipName;
-    CurPower = CurData->CurPower;
     CurYear = CurData->CurYear;
     CurMonth = CurData->CurMonth;
     CurDay = CurData->CurDay;
@@ -236,7 +235,6 @@ void DataManager::RstData() {
     KillNum = 0;
     CurData->Reset();
     CurShipName = CurData->CurShipName;
-    CurPower = CurData->CurPower;
     CurStarIndex = CurData->CurStarIndex;
     OrgOpenTime = 0.0f;
     FillRowLists(*CurData);

@@ -316,7 +316,6 @@ void DataManagerScriptHost::ClearDelayAction() {
 
 void DataManagerScriptHost::AddPower(double amount) {
     dm_.CurPower += amount;
-    dm_.CurData->CurPower = dm_.CurPower;
     dm_.CurData->AllPower += amount;
 }
 

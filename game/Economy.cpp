@@ -56,8 +56,7 @@ void DataManager::OnUpdata() {
     const float dt = engine::Time().DeltaTime();
     if (d.IsWarp) {
         const float gain = TotalRates * dt;
-        d.CurPower += static_cast<double>(gain);
-        CurPower = d.CurPower;
+        CurPower += static_cast<double>(gain);
         if (CurPower > 1e8)
             TryShowAchieve(30);
         if (CurPower > 1e9)
@@ -114,8 +113,7 @@ void DataManager::ClickAdd() {
     PlayerData& d = *CurData;
     if (!d.IsWarp)
         return;
-    d.CurPower += d.ClickAdd;
-    CurPower = d.CurPower;
+    CurPower += d.ClickAdd;
     d.AllPower += d.ClickAdd;
     if (CurPower > 0.0)
         d.ClickNum += 1;
@@ -123,15 +121,10 @@ void DataManager::ClickAdd() {
 }
 
 void DataManager::Pay(int64_t cost) {
-    PlayerData& d = *CurData;
-    if (cost >= 0) {
-        d.CurPower -= static_cast<double>(cost);
-        CurPower = d.CurPower;
-    }
-    if (CurPower < 0.0) {
+    if (cost >= 0)
+        CurPower -= static_cast<double>(cost);
+    if (CurPower < 0.0)
         CurPower = 0.0;
-        d.CurPower = 0.0;
-    }
 }
 
 void DataManager::OfflineEarnings() {
@@ -155,8 +148,7 @@ void DataManager::OfflineEarnings() {
         d.Timer_ADV = away > d.Timer_ADV ? 0.0f : static_cast<float>(d.Timer_ADV - away);
         earned += d.ADVRestartMultiple * BuildRates * covered * (d.ADVMultiple - 1.0f);
     }
-    d.CurPower += earned;
-    CurPower = d.CurPower;
+    CurPower += earned;
     d.AllPower += earned;
     CurOffEaring = static_cast<int64_t>(earned);
     if (away < 120.0 || earned < 1.0)
@@ -199,13 +191,11 @@ void DataManager::ChoseOutLine() {
 }
 
 void DataManager::AddExOfflineEarn() {
-    CurData->CurPower += static_cast<float>(CurOffEaring) * 0.5f;
-    CurPower = CurData->CurPower;
+    CurPower += static_cast<float>(CurOffEaring) * 0.5f;
 }
 
 void DataManager::AddExRTEarn(int seconds) {
-    CurData->CurPower += BuildRates * static_cast<float>(seconds);
-    CurPower = CurData->CurPower;
+    CurPower += BuildRates * static_cast<float>(seconds);
 }
 
 void DataManager::AdvPlaySuc() {

@@ -25,7 +25,6 @@ void DataManager::RefreshCurStarIndex(int Index) {
     CurStarIndex = Index;
     d.ExtraRate = 0.0f;
     d.Timer_ExtraRate = 0.0f;
-    d.CurPower = 0.0;
     CurPower = 0.0;
     d.IsChoiceModeOne = false;
     d.Is3rdChoice = false;

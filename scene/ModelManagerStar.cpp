@@ -114,7 +114,6 @@ void ModelManager::WarpJump() {
         cam->ChangeShipCam("Ani_Step9", true);
     }
     d->IsWarp = false;
-    d->CurPower = 0.0;
     data.CurPower = 0.0;
     if (data.OnAdvOffLineOpen)
         data.OnAdvOffLineOpen(false, data.CurOffEaring);

@@ -191,7 +191,7 @@ SimResult RunSimulation(const SimOptions& options) {
             return;
         const DataManager& dm = DataManager::Instance();
         char power[32];
-        std::snprintf(power, sizeof power, "%.4g", dm.CurPower);
+        std::snprintf(power, sizeof power, "%.4g", dm.CurPower.Get());
         *options.progress << "[sim] " << Clock(play) << "  round " << dm.CurData->CurRound << "  star "
                           << dm.CurStarIndex << "  chat " << dm.CurData->CurChatIndex << "  power " << power
                           << std::endl;
