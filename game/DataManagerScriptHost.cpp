@@ -11,6 +11,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 #include "game/DataManager.h"
+#include "game/SideCommon.h"
 
 namespace {
 
@@ -389,7 +390,7 @@ void DataManagerScriptHost::SceneEnd(std::string_view score) {
     const PlayerData& d = *dm_.CurData;
     const long long costTime = static_cast<long long>(SecondsSince(d.RoundStartTime));
     dm_.Links.TrackEvent("lumaro_game_scenemap",
-                         {{"sceneid", std::to_string(d.CurStarIndex + 100 * d.CurRound)},
+                         {{"sceneid", Side::SceneId(d)},
                           {"sceneresult", "结束"},
                           {"score", std::string(score)},
                           {"costtime", std::to_string(costTime)}});

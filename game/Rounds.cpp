@@ -11,10 +11,6 @@ namespace {
 
 constexpr int kRevertAchieve = 7;
 
-std::string SceneId(const PlayerData& d) {
-    return std::to_string(d.CurStarIndex + 100 * d.CurRound);
-}
-
 }  // namespace
 
 void DataManager::RefreshCurStarIndex(int Index) {
@@ -35,7 +31,7 @@ void DataManager::RefreshCurStarIndex(int Index) {
         return;
     Side::Track(*this, "chapter", {{"curStar", engine::Format("到达{0}号星球", Index)}});
     Side::Track(*this, "lumaro_game_scenemap",
-                {{"sceneid", SceneId(d)}, {"sceneresult", "开始"}, {"score", "前进至该章节"}});
+                {{"sceneid", Side::SceneId(d)}, {"sceneresult", "开始"}, {"score", "前进至该章节"}});
     d.RoundStartTime = engine::Time().LocalNow().ToText();
 }
 
@@ -64,7 +60,7 @@ void DataManager::AfterRevert() {
     Scene().RevertScene(CurData->CurCamIndex);
     Side::Track(*this, "revert", {});
     Side::Track(*this, "lumaro_game_scenemap",
-                {{"sceneid", SceneId(*CurData)}, {"sceneresult", "开始"}, {"score", "回档至该星球"}});
+                {{"sceneid", Side::SceneId(*CurData)}, {"sceneresult", "开始"}, {"score", "回档至该星球"}});
     TryShowAchieve(kRevertAchieve);
 }
 
