@@ -32,6 +32,7 @@ protected:
         fleet->SetActive(true);
         ctrl = CombatCtrl::Instance;
         ASSERT_NE(ctrl, nullptr);
+        ctrl->Init();
     }
     engine::Node& Ship(int c, int i) const { return *fleet->Child(c)->Child(i); }
 

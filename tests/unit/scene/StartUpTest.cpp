@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/GameManager.h"
+#include "combat/CombatCtrl.h"
 #include "compose/Game.h"
 #include "engine/base/Singleton.h"
 #include "core/TimerManager.h"
@@ -28,6 +29,21 @@ protected:
         engine::SetTime(nullptr);
     }
 
+    // One frame in the order every backend runs it.
+    void Frame(GameManager& game) {
+        clock.Advance(1.0 / 45);
+        TimerManager& timers = TimerManager::Instance();
+        if (auto* ticks = timers.ManualTicks())
+            ticks->Pump(clock.UtcSeconds());
+        game.Update();
+        engine::ActiveScene().Tick(1.0f / 45);
+    }
+    static int ShownA3Ships() {
+        int shown = 0;
+        for (const engine::NodeRef& ship : CombatCtrl::Instance->A3) shown += ship.Get() && ship.Get()->ActiveSelf() ? 1 : 0;
+        return shown;
+    }
+
     TempDir dir;
     engine::FixedFolders folders{dir.path(), STARFOLD_BUILD_DIR "/StreamingAssets"};
     engine::ManualClock clock;
@@ -49,4 +65,37 @@ TEST_F(StartUpTest, TheSceneManagersStartWithTheGameAndRunEveryFrame) {
     clock.Advance(1.0 / 45);
     game.Update();
     EXPECT_EQ(ModelManager::Instance->_ARKState(), 2);
+}
+
+// The attack fleet the story orders at a siege star is part of the save: after
+// a restart the controller has the order back (three A3 ships, reinforcements
+// every 10 s) and the ships come again.
+TEST_F(StartUpTest, TheStoryFleetOrderSurvivesARestartAtASiegeStar) {
+    {
+        GameManager game(GameManager::Platform{.timerTicks = TimerTickMode::Manual});
+        ComposeGame(game);
+        game.Start();
+        DataManager& dm = DataManager::Instance();
+        dm.CurData->CurStarIndex = 5;
+        dm.CurStarIndex = 5;
+        ASSERT_TRUE(dm.ChatItemEffects.count(1111));
+        dm.ChatItemEffects.at(1111)();
+        ASSERT_NE(CombatCtrl::Instance, nullptr);
+        ASSERT_EQ(CombatCtrl::Instance->Count_A3, 3);
+        dm.RefreshData();
+    }
+    engine::ResetWorld();
+    SingletonRegistry::ResetAll();
+
+    GameManager game(GameManager::Platform{.timerTicks = TimerTickMode::Manual});
+    ComposeGame(game);
+    game.Start();
+    ASSERT_EQ(DataManager::Instance().CurStarIndex, 5);
+    ASSERT_NE(CombatCtrl::Instance, nullptr);
+    const CombatCtrl& ctrl = *CombatCtrl::Instance;
+    EXPECT_EQ(ctrl.Count_A3, 3);
+    EXPECT_TRUE(ctrl.CreateEx);
+    EXPECT_EQ(ctrl.CreateTime_OffStaff, 10.0f);
+    for (int i = 0; i < 90; ++i) Frame(game);
+    EXPECT_EQ(ShownA3Ships(), 3);
 }
