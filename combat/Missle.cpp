@@ -140,10 +140,15 @@ void Missle::Update() {
     if (Body)
         Body->velocity = self.Forward() * Speed;
     if (IsFind) {
-        const engine::Quaternion look =
-            engine::Quaternion::LookRotation(target->Position() - self.Position());
-        const float t = std::min(1.0f, engine::Time().DeltaTime() / kHomingSeconds);
-        self.SetRotation(engine::Slerp(self.Rotation(), look, t));
+        // Homing: a new turn toward the target each frame, over 2 s or over the time left to
+        // reach it when that is shorter. A turn of fixed length would leave the missile circling
+        // a target closer than its turning circle; the shorter turn tightens the circle as the
+        // distance shrinks, so the missile always arrives.
+        const engine::Vector3 toTarget = target->Position() - self.Position();
+        const float distance = engine::Distance(self.Position(), target->Position());
+        const float turnSeconds = Speed > 0.0f ? std::min(kHomingSeconds, distance / Speed) : kHomingSeconds;
+        const float t = turnSeconds > 0.0f ? std::min(1.0f, engine::Time().DeltaTime() / turnSeconds) : 1.0f;
+        self.SetRotation(engine::Slerp(self.Rotation(), engine::Quaternion::LookRotation(toTarget), t));
     }
 }
 

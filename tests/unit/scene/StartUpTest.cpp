@@ -99,3 +99,27 @@ TEST_F(StartUpTest, TheStoryFleetOrderSurvivesARestartAtASiegeStar) {
     for (int i = 0; i < 90; ++i) Frame(game);
     EXPECT_EQ(ShownA3Ships(), 3);
 }
+
+// Row 641 shows the first target building near the home planet: nothing but the
+// story's missiles counts as a hit on it, and a missile launched from where the
+// plan's script fires it reaches the building.
+TEST_F(StartUpTest, OnlyTheStorysMissilesHitTheTargetBuildingsAndTheyReachThem) {
+    GameManager game(GameManager::Platform{.timerTicks = TimerTickMode::Manual});
+    ComposeGame(game);
+    game.Start();
+    DataManager& dm = DataManager::Instance();
+    dm.CurData->CurStarIndex = 2;
+    dm.CurStarIndex = 2;
+    ASSERT_TRUE(dm.ChatItemEffects.count(641));
+    dm.ChatItemEffects.at(641)();
+    engine::Node* target = ModelManager::Instance->TargetRoot->Child(0);
+    ASSERT_TRUE(target->ActiveSelf());
+    for (int i = 0; i < 10; ++i) Frame(game);
+    EXPECT_EQ(dm.CurData->CurHitNum, 0) << "no missile was fired";
+    EXPECT_TRUE(target->ActiveSelf());
+
+    dm.Scene().FireMissile("Assets/GameData/Missiles/NuclearBomb.prefab", 0.521f, 2.373f, -2.994f);
+    for (int i = 0; i < 90 * 45 && dm.CurData->CurHitNum == 0; ++i) Frame(game);
+    EXPECT_EQ(dm.CurData->CurHitNum, 1) << "the missile reached the building";
+    EXPECT_FALSE(target->ActiveSelf());
+}
