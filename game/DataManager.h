@@ -10,6 +10,7 @@
 #include "engine/base/Singleton.h"
 #include "core/TimeTask.h"
 #include "game/DataManagerHooks.h"
+#include "game/ItemList.h"
 #include "game/ListPanel.h"
 #include "game/Power.h"
 #include "game/SceneLink.h"
@@ -47,12 +48,21 @@ public:
     float Timer = 5.0f;
     std::array<int, 3> PageDurations{};
     std::array<float, 5> CultureTagTimers{};
-    bool NeedRefresh_Plan = true;
-    bool NeedRefresh_Upgrade = true;
-    bool NeedRefresh_Build = true;
-    bool NeedRefresh_Chat = true;
-    bool NeedRefresh_Collect = true;
-    bool NeedRefresh_Logger = true;
+
+    // The list kinds; the names below are their parts (the full list, the
+    // visible list and the refresh flag of each kind).
+    ItemList<Item_Project> PlanList{ItemLists::Order::ById, &ListPanel::RefreshPlanList};
+    ItemList<Item_Project> UpgradeList{ItemLists::Order::ById, &ListPanel::RefreshUpgradeList};
+    ItemList<ItemInfoBase> BuildList{ItemLists::Order::ByIdOrEqual, &ListPanel::RefreshBuildList};
+    ItemList<ItemInfoBase> ChatList{ItemLists::Order::Append, &ListPanel::RefreshChatList};
+    ItemList<Item_Collect> CollectList{ItemLists::Order::Append, &ListPanel::RefreshCollectList};
+    ItemList<Item_Logger> LoggerList{ItemLists::Order::Append, &ListPanel::RefreshLoggerList};
+    bool& NeedRefresh_Plan = PlanList.NeedRefresh;
+    bool& NeedRefresh_Upgrade = UpgradeList.NeedRefresh;
+    bool& NeedRefresh_Build = BuildList.NeedRefresh;
+    bool& NeedRefresh_Chat = ChatList.NeedRefresh;
+    bool& NeedRefresh_Collect = CollectList.NeedRefresh;
+    bool& NeedRefresh_Logger = LoggerList.NeedRefresh;
 
     std::function<void()> OnUIReGraph;
     void SetUIReGraph(std::function<void()> callback) { OnUIReGraph = std::move(callback); }
@@ -153,12 +163,18 @@ public:
     ListPanel* CurPanel() const { return curPanel_; }
     void SetListPanel(ListPanel* panel) { curPanel_ = panel; }
 
-    std::vector<std::shared_ptr<Item_Project>> AllPlanItemInfo, CurPlanItemInfo;
-    std::vector<std::shared_ptr<Item_Project>> AllUpgradeItemInfo, CurUpgradeItemInfo;
-    std::vector<std::shared_ptr<ItemInfoBase>> AllBuildItemInfo, CurBuildItemInfo;
-    std::vector<std::shared_ptr<ItemInfoBase>> AllChatItemInfo, CurChatItemInfo;
-    std::vector<std::shared_ptr<Item_Collect>> AllCollectItemInfo, CurCollectItemInfo;
-    std::vector<std::shared_ptr<Item_Logger>> AllLoggerItemInfo, CurLoggerItemInfo;
+    std::vector<std::shared_ptr<Item_Project>>& AllPlanItemInfo = PlanList.All;
+    std::vector<std::shared_ptr<Item_Project>>& CurPlanItemInfo = PlanList.Cur;
+    std::vector<std::shared_ptr<Item_Project>>& AllUpgradeItemInfo = UpgradeList.All;
+    std::vector<std::shared_ptr<Item_Project>>& CurUpgradeItemInfo = UpgradeList.Cur;
+    std::vector<std::shared_ptr<ItemInfoBase>>& AllBuildItemInfo = BuildList.All;
+    std::vector<std::shared_ptr<ItemInfoBase>>& CurBuildItemInfo = BuildList.Cur;
+    std::vector<std::shared_ptr<ItemInfoBase>>& AllChatItemInfo = ChatList.All;
+    std::vector<std::shared_ptr<ItemInfoBase>>& CurChatItemInfo = ChatList.Cur;
+    std::vector<std::shared_ptr<Item_Collect>>& AllCollectItemInfo = CollectList.All;
+    std::vector<std::shared_ptr<Item_Collect>>& CurCollectItemInfo = CollectList.Cur;
+    std::vector<std::shared_ptr<Item_Logger>>& AllLoggerItemInfo = LoggerList.All;
+    std::vector<std::shared_ptr<Item_Logger>>& CurLoggerItemInfo = LoggerList.Cur;
     std::vector<std::shared_ptr<Item_StarMap>> AllStarMapItemInfo;
     bool NeedRefresh_CulturePanel = true;
     bool IsReceiveNews = false;

@@ -1,6 +1,6 @@
 #include <fstream>
 
-#include "tests/unit/side/SideFixture.h"
+#include "tests/unit/game/SideFixture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "game/ScriptInterpreter.h"
 #include "game/ScriptReferences.h"
 #include "game/ScriptTables.h"
-#include "tests/unit/scripts/RecordingHost.h"
+#include "tests/unit/game/RecordingHost.h"
 
 namespace {
 

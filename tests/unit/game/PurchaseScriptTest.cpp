@@ -6,7 +6,7 @@
 
 #include "game/ScriptInterpreter.h"
 #include "game/ScriptTables.h"
-#include "tests/unit/scripts/RecordingHost.h"
+#include "tests/unit/game/RecordingHost.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "tests/unit/economy/EconFixture.h"
+#include "tests/unit/game/EconFixture.h"
 
 namespace {
 

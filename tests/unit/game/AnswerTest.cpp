@@ -1,4 +1,4 @@
-#include "tests/unit/story/StoryFixture.h"
+#include "tests/unit/game/StoryFixture.h"
 
 namespace {
 

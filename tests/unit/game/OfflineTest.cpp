@@ -1,4 +1,4 @@
-#include "tests/unit/economy/EconFixture.h"
+#include "tests/unit/game/EconFixture.h"
 
 namespace {
 
@@ -33,6 +33,13 @@ struct AwayCase {
     bool offer;
 };
 
+std::string CaseName(const AwayCase& c) {
+    return "Away" + std::to_string(static_cast<long long>(c.away)) + "s" + (c.extraAds ? "" : "WithoutExtraAds");
+}
+void PrintTo(const AwayCase& c, std::ostream* os) {
+    *os << CaseName(c) << ", paid " << c.paid;
+}
+
 class OfflineAwayTest : public OfflineTest, public ::testing::WithParamInterface<AwayCase> {};
 
 TEST_P(OfflineAwayTest, PayoutMessageAndOfferDependOnTheTimeAway) {
@@ -64,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(AwayCase{30.0, true, 240.0, false, false}, AwayCase{119.0, true, 952.0, false, false},
                       AwayCase{120.0, true, 960.0, true, false}, AwayCase{599.0, true, 4792.0, true, false},
                       AwayCase{600.0, true, 4800.0, true, true}, AwayCase{7200.0, true, 4800.0, true, true},
-                      AwayCase{7200.0, false, 4800.0, true, false}));
+                      AwayCase{7200.0, false, 4800.0, true, false}),
+    [](const ::testing::TestParamInfo<AwayCase>& c) { return CaseName(c.param); });
 
 TEST_F(OfflineTest, NoOfferDuringAWarpSequence) {
     StartAfter(0.0);

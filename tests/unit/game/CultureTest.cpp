@@ -1,5 +1,5 @@
 #include "compose/Game.h"
-#include "tests/unit/side/SideFixture.h"
+#include "tests/unit/game/SideFixture.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <map>
 
-#include "tests/unit/story/StoryFixture.h"
+#include "tests/unit/game/StoryFixture.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "SceneTestSupport.h"
+#include "tests/unit/engine/scene/SceneTestSupport.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Node.h"
 

@@ -1,6 +1,6 @@
 #include "game/Purchase.h"
 #include "services/ADManager.h"
-#include "tests/unit/economy/EconFixture.h"
+#include "tests/unit/game/EconFixture.h"
 
 namespace {
 
@@ -273,6 +273,10 @@ struct ArrivalCase {
     std::vector<int> hidden;  // rows hidden by the arrival
 };
 
+void PrintTo(const ArrivalCase& c, std::ostream* os) {
+    *os << "star " << c.star << ", " << c.kept.size() << " rows kept, " << c.hidden.size() << " hidden";
+}
+
 class StarArrivalTest : public ProjectsTest, public ::testing::WithParamInterface<ArrivalCase> {};
 
 TEST_P(StarArrivalTest, CutsBackCountsAndHidesRows) {
@@ -322,7 +326,8 @@ INSTANTIATE_TEST_SUITE_P(
         ArrivalCase{6, {0, 3, 10, 11, 12, 13}, {1, 2, 4, 5, 6, 7, 8, 9, 14, 15, 16, 17, 18, 19, 20, 21}},
         ArrivalCase{7, {0, 3, 10, 13}, Rows(0, 18)}, ArrivalCase{8, {0, 3, 10, 13, 20, 21}, {2, 14, 16}},
         ArrivalCase{9, {0, 3, 10, 13, 20, 21}, {2, 14, 16}}, ArrivalCase{10, {0, 3, 10, 13}, Rows(0, 21)},
-        ArrivalCase{11, kAllProjects, {}}));
+        ArrivalCase{11, kAllProjects, {}}),
+    [](const ::testing::TestParamInfo<ArrivalCase>& c) { return "Star" + std::to_string(c.param.star); });
 
 TEST_F(ProjectsTest, ArrivalAtStarFourOpensTheNextBuildingsAndUpgrades) {
     StartAtStar(4);

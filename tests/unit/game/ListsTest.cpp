@@ -1,5 +1,5 @@
 #include "data/MultiLanguageCtrl.h"
-#include "tests/unit/economy/EconFixture.h"
+#include "tests/unit/game/EconFixture.h"
 
 namespace {
 

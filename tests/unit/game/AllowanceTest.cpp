@@ -1,5 +1,5 @@
 #include "services/ADManager.h"
-#include "tests/unit/economy/EconFixture.h"
+#include "tests/unit/game/EconFixture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tests/unit/side/SideFixture.h"
+#include "tests/unit/game/SideFixture.h"
 
 namespace {
 

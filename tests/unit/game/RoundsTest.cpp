@@ -1,5 +1,5 @@
 #include "core/FlowPathManager.h"
-#include "tests/unit/side/SideFixture.h"
+#include "tests/unit/game/SideFixture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "engine/base/Log.h"
 #include "game/ScriptBuilders.h"
 #include "game/ScriptInterpreter.h"
-#include "tests/unit/scripts/RecordingHost.h"
+#include "tests/unit/game/RecordingHost.h"
 
 using namespace sb;
 
