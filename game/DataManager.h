@@ -417,7 +417,7 @@ private:
     ListPanel* curPanel_ = nullptr;
 
     // ---- Story engine and scripts (private) ----
-    friend class DataManagerScriptHost;
+    friend class GameScriptEconomy;
     void ScheduleReveal(int row);
     void OpeningLoop(int row);
     bool ChatRowShown(int row) const;

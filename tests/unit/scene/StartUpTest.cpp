@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "core/GameManager.h"
 #include "combat/CombatCtrl.h"
 #include "compose/Game.h"
@@ -29,6 +31,19 @@ protected:
         engine::SetTime(nullptr);
     }
 
+    // A composed game, started, at star `star`; then the story row `row` is shown.
+    std::unique_ptr<GameManager> StartAtRow(int star, int row) {
+        auto game = std::make_unique<GameManager>(GameManager::Platform{.timerTicks = TimerTickMode::Manual});
+        ComposeGame(*game);
+        game->Start();
+        DataManager& dm = DataManager::Instance();
+        dm.CurData->CurStarIndex = star;
+        dm.CurStarIndex = star;
+        EXPECT_TRUE(dm.ChatItemEffects.count(row)) << row;
+        if (dm.ChatItemEffects.count(row))
+            dm.ChatItemEffects.at(row)();
+        return game;
+    }
     // One frame in the order every backend runs it.
     void Frame(GameManager& game) {
         clock.Advance(1.0 / 45);
@@ -72,17 +87,10 @@ TEST_F(StartUpTest, TheSceneManagersStartWithTheGameAndRunEveryFrame) {
 // every 10 s) and the ships come again.
 TEST_F(StartUpTest, TheStoryFleetOrderSurvivesARestartAtASiegeStar) {
     {
-        GameManager game(GameManager::Platform{.timerTicks = TimerTickMode::Manual});
-        ComposeGame(game);
-        game.Start();
-        DataManager& dm = DataManager::Instance();
-        dm.CurData->CurStarIndex = 5;
-        dm.CurStarIndex = 5;
-        ASSERT_TRUE(dm.ChatItemEffects.count(1111));
-        dm.ChatItemEffects.at(1111)();
+        const auto before = StartAtRow(5, 1111);
         ASSERT_NE(CombatCtrl::Instance, nullptr);
         ASSERT_EQ(CombatCtrl::Instance->Count_A3, 3);
-        dm.RefreshData();
+        DataManager::Instance().RefreshData();
     }
     engine::ResetWorld();
     SingletonRegistry::ResetAll();
@@ -104,22 +112,16 @@ TEST_F(StartUpTest, TheStoryFleetOrderSurvivesARestartAtASiegeStar) {
 // story's missiles counts as a hit on it, and a missile launched from where the
 // plan's script fires it reaches the building.
 TEST_F(StartUpTest, OnlyTheStorysMissilesHitTheTargetBuildingsAndTheyReachThem) {
-    GameManager game(GameManager::Platform{.timerTicks = TimerTickMode::Manual});
-    ComposeGame(game);
-    game.Start();
+    const auto game = StartAtRow(2, 641);
     DataManager& dm = DataManager::Instance();
-    dm.CurData->CurStarIndex = 2;
-    dm.CurStarIndex = 2;
-    ASSERT_TRUE(dm.ChatItemEffects.count(641));
-    dm.ChatItemEffects.at(641)();
     engine::Node* target = ModelManager::Instance->TargetRoot->Child(0);
     ASSERT_TRUE(target->ActiveSelf());
-    for (int i = 0; i < 10; ++i) Frame(game);
+    for (int i = 0; i < 10; ++i) Frame(*game);
     EXPECT_EQ(dm.CurData->CurHitNum, 0) << "no missile was fired";
     EXPECT_TRUE(target->ActiveSelf());
 
     dm.Scene().FireMissile("Assets/GameData/Missiles/NuclearBomb.prefab", 0.521f, 2.373f, -2.994f);
-    for (int i = 0; i < 90 * 45 && dm.CurData->CurHitNum == 0; ++i) Frame(game);
+    for (int i = 0; i < 90 * 45 && dm.CurData->CurHitNum == 0; ++i) Frame(*game);
     EXPECT_EQ(dm.CurData->CurHitNum, 1) << "the missile reached the building";
     EXPECT_FALSE(target->ActiveSelf());
 }
