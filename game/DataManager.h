@@ -10,6 +10,7 @@
 #include "engine/base/Singleton.h"
 #include "core/TimeTask.h"
 #include "game/DataManagerHooks.h"
+#include "game/Economy.h"
 #include "game/ItemList.h"
 #include "game/ListPanel.h"
 #include "game/Power.h"
@@ -126,15 +127,15 @@ public:
     // ---- Economy, item lists, plans, upgrades and buildings ----
     // game/Economy.cpp, game/ItemLists*.cpp, game/Projects*.cpp, game/Purchase.cpp
 
-    // Live economy. After the first rate update CurRatas is the very list
-    // object of CurData->CurRates.
-    SharedList<float> CurRatas = NewList<float>();
-    std::vector<float> FacilityRates;
-    float BuildRates = 0.0f;
-    float TotalRates = 0.0f;
-    float ClickMultiple = 1.0f;
+    // The live economy (game/Economy.h); its state under its names below.
+    Economy Econ;
+    SharedList<float>& CurRatas = Econ.CurRatas;
+    std::vector<float>& FacilityRates = Econ.FacilityRates;
+    float& BuildRates = Econ.BuildRates;
+    float& TotalRates = Econ.TotalRates;
+    float& ClickMultiple = Econ.ClickMultiple;
     bool IsAllowClick = false;
-    int64_t CurOffEaring = 0;
+    int64_t& CurOffEaring = Econ.CurOffEaring;
     float OrgOpenTime = 0.0f;
     float Value_Power = 0.0f;
 
