@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/base/Singleton.h"
 #include "core/TimeTask.h"
+#include "engine/base/Singleton.h"
 #include "game/DataManagerHooks.h"
 #include "game/Economy.h"
 #include "game/ItemList.h"
@@ -52,12 +52,18 @@ public:
 
     // The list kinds; the names below are their parts (the full list, the
     // visible list and the refresh flag of each kind).
-    ItemList<Item_Project> PlanList{ItemLists::Order::ById, &ListPanel::RefreshPlanList};
-    ItemList<Item_Project> UpgradeList{ItemLists::Order::ById, &ListPanel::RefreshUpgradeList};
-    ItemList<ItemInfoBase> BuildList{ItemLists::Order::ByIdOrEqual, &ListPanel::RefreshBuildList};
-    ItemList<ItemInfoBase> ChatList{ItemLists::Order::Append, &ListPanel::RefreshChatList};
-    ItemList<Item_Collect> CollectList{ItemLists::Order::Append, &ListPanel::RefreshCollectList};
-    ItemList<Item_Logger> LoggerList{ItemLists::Order::Append, &ListPanel::RefreshLoggerList};
+    ItemList<Item_Project> PlanList{ItemLists::Order::ById, &ListPanel::RefreshPlanList,
+                                    [this](bool isRst) { InitAllPlanItem(isRst); }};
+    ItemList<Item_Project> UpgradeList{ItemLists::Order::ById, &ListPanel::RefreshUpgradeList,
+                                       [this](bool isRst) { InitAllUpgradeItem(isRst); }};
+    ItemList<ItemInfoBase> BuildList{ItemLists::Order::ByIdOrEqual, &ListPanel::RefreshBuildList,
+                                     [this](bool isRst) { InitAllBuildItem(isRst); }};
+    ItemList<ItemInfoBase> ChatList{ItemLists::Order::Append, &ListPanel::RefreshChatList,
+                                    [this](bool isRst) { InitAllChatItem(isRst); }};
+    ItemList<Item_Collect> CollectList{ItemLists::Order::Append, &ListPanel::RefreshCollectList,
+                                       [this](bool isRst) { InitAllCollectItem(isRst); }};
+    ItemList<Item_Logger> LoggerList{ItemLists::Order::Append, &ListPanel::RefreshLoggerList,
+                                     [this](bool isRst) { InitAllLoggerItem(isRst); }};
     bool& NeedRefresh_Plan = PlanList.NeedRefresh;
     bool& NeedRefresh_Upgrade = UpgradeList.NeedRefresh;
     bool& NeedRefresh_Build = BuildList.NeedRefresh;
@@ -279,9 +285,9 @@ public:
 
     // A run-time chat message: the player's answer (Item_PlayerImport, placed
     // at row InsertIndex) or a system message (Item_SystemImport).
-    void AddChatImport(const std::string& info, ItemType type, int InsertIndex, const std::string& Culture = {},
-                       const std::string& Tag = {}, const std::string& tagInfo = {},
-                       const std::string& obit = {});
+    void AddChatImport(const std::string& info, ItemType type, int InsertIndex,
+                       const std::string& Culture = {}, const std::string& Tag = {},
+                       const std::string& tagInfo = {}, const std::string& obit = {});
     // Arms the automatic answer DefaultChoice (leading to DefaultAnswer) after Delay seconds.
     void SetDelayAction(int DefaultChoice, int DefaultAnswer, int Delay);
     void ClearDelayAction();

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -15,8 +16,11 @@ template <class Record, class Visible = Record>
 class ItemList {
 public:
     using Redraw = void (ListPanel::*)();
+    // Builds the kind's full list from its table; true reuses the records.
+    using Init = std::function<void(bool isRst)>;
 
-    ItemList(ItemLists::Order order, Redraw redraw) : order_(order), redraw_(redraw) {}
+    ItemList(ItemLists::Order order, Redraw redraw, Init init)
+        : order_(order), redraw_(redraw), init_(std::move(init)) {}
     ItemList(const ItemList&) = delete;
     ItemList& operator=(const ItemList&) = delete;
 
@@ -42,20 +46,18 @@ public:
         if (panel)
             (panel->*redraw_)();
     }
-    // After the record was reset: the visible list empties, `init(true)` builds
-    // the list again reusing the records, and the panel redraws.
-    template <class Init>
-    void Reset(ListPanel* panel, Init init) {
+    // After the record was reset: the visible list empties, the kind's init
+    // builds the list again reusing the records, and the panel redraws.
+    void Reset(ListPanel* panel) {
         Cur.clear();
-        init(true);
+        init_(true);
         RedrawOn(panel);
     }
-    // After a revert: both lists empty and `init(false)` builds them anew.
-    template <class Init>
-    void Reload(Init init) {
+    // After a revert: both lists empty and the kind's init builds them anew.
+    void Reload() {
         Cur.clear();
         All.clear();
-        init(false);
+        init_(false);
     }
     // Record `index` of All; null (and a debug line naming `what`) when there
     // is no such record.
@@ -64,4 +66,5 @@ public:
 private:
     ItemLists::Order order_;
     Redraw redraw_;
+    Init init_;
 };

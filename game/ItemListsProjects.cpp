@@ -147,11 +147,11 @@ void DataManager::RefreshPlanItemTextInfo() {
 }
 
 void DataManager::ResetPlanList() {
-    PlanList.Reset(CurPanel(), [this](bool isRst) { InitAllPlanItem(isRst); });
+    PlanList.Reset(CurPanel());
 }
 
 void DataManager::SetPlan() {
-    PlanList.Reload([this](bool isRst) { InitAllPlanItem(isRst); });
+    PlanList.Reload();
 }
 
 // ---- Upgrades ----
@@ -213,11 +213,11 @@ void DataManager::RefreshUpgradeItemTextInfo() {
 }
 
 void DataManager::ResetUpgradeList() {
-    UpgradeList.Reset(CurPanel(), [this](bool isRst) { InitAllUpgradeItem(isRst); });
+    UpgradeList.Reset(CurPanel());
 }
 
 void DataManager::SetUpgrade() {
-    UpgradeList.Reload([this](bool isRst) { InitAllUpgradeItem(isRst); });
+    UpgradeList.Reload();
 }
 
 // ---- Buildings ----
@@ -344,9 +344,9 @@ void DataManager::RefreshBuildItemTextInfo() {
 }
 
 void DataManager::ResetBuildItem() {
-    BuildList.Reset(CurPanel(), [this](bool isRst) { InitAllBuildItem(isRst); });
+    BuildList.Reset(CurPanel());
 }
 
 void DataManager::SetBuild() {
-    BuildList.Reload([this](bool isRst) { InitAllBuildItem(isRst); });
+    BuildList.Reload();
 }

@@ -256,11 +256,11 @@ void DataManager::RefreshChatItemTextInfo() {
 }
 
 void DataManager::ResetChatItem() {
-    ChatList.Reset(CurPanel(), [this](bool isRst) { InitAllChatItem(isRst); });
+    ChatList.Reset(CurPanel());
 }
 
 void DataManager::SetChat() {
-    ChatList.Reload([this](bool isRst) { InitAllChatItem(isRst); });
+    ChatList.Reload();
 }
 
 // ---- Collections ----
@@ -341,11 +341,11 @@ void DataManager::RefreshCollectItemTextInfo() {
 }
 
 void DataManager::ResetCollectList() {
-    CollectList.Reset(CurPanel(), [this](bool isRst) { InitAllCollectItem(isRst); });
+    CollectList.Reset(CurPanel());
 }
 
 void DataManager::SetCollect() {
-    CollectList.Reload([this](bool isRst) { InitAllCollectItem(isRst); });
+    CollectList.Reload();
 }
 
 // ---- Logs ----
@@ -422,11 +422,11 @@ void DataManager::RefreshLoggerItemTextInfo() {
 }
 
 void DataManager::ResetLoggerList() {
-    LoggerList.Reset(CurPanel(), [this](bool isRst) { InitAllLoggerItem(isRst); });
+    LoggerList.Reset(CurPanel());
 }
 
 void DataManager::SetLogger() {
-    LoggerList.Reload([this](bool isRst) { InitAllLoggerItem(isRst); });
+    LoggerList.Reload();
 }
 
 // ---- Star map ----

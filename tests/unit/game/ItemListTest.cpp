@@ -41,15 +41,15 @@ TEST(ItemList, TheVisibleListTakesShownRecordsInTheKindsOrder) {
                           {ItemLists::Order::ByIdOrEqual, {1, 3, 3, 5}},
                           {ItemLists::Order::Append, {5, 3, 3, 1}}};
     for (const Case& c : cases) {
-        List list(c.order, &ListPanel::RefreshPlanList);
+        List list(c.order, &ListPanel::RefreshPlanList, nullptr);
         list.All = {Record(5, true), Record(3, true), Record(3, false), Record(1, false)};
         list.Sync(nullptr);
         list.All[2]->IsShow = list.All[3]->IsShow = true;
         list.Sync(nullptr);
         EXPECT_EQ(Ids(list.Cur), c.expected) << static_cast<int>(c.order);
     }
-    List byIdOrEqual(ItemLists::Order::ByIdOrEqual, &ListPanel::RefreshPlanList);
-    List byId(ItemLists::Order::ById, &ListPanel::RefreshPlanList);
+    List byIdOrEqual(ItemLists::Order::ByIdOrEqual, &ListPanel::RefreshPlanList, nullptr);
+    List byId(ItemLists::Order::ById, &ListPanel::RefreshPlanList, nullptr);
     for (List* list : {&byIdOrEqual, &byId}) {
         list->All = {Record(3, true), Record(3, false)};
         list->Sync(nullptr);
@@ -62,7 +62,7 @@ TEST(ItemList, TheVisibleListTakesShownRecordsInTheKindsOrder) {
 
 TEST(ItemList, ThePanelRedrawsOnlyWhenSomethingMovedAndRefreshClearsTheFlag) {
     CountingPanel panel;
-    List list(ItemLists::Order::ById, &ListPanel::RefreshPlanList);
+    List list(ItemLists::Order::ById, &ListPanel::RefreshPlanList, nullptr);
     list.All = {Record(0, true), Record(1, false)};
     EXPECT_TRUE(list.NeedRefresh);
     list.Refresh(&panel);
@@ -79,25 +79,26 @@ TEST(ItemList, ThePanelRedrawsOnlyWhenSomethingMovedAndRefreshClearsTheFlag) {
 
 TEST(ItemList, ResetReusesTheRecordsAndReloadBuildsThemAnew) {
     CountingPanel panel;
-    List list(ItemLists::Order::ById, &ListPanel::RefreshPlanList);
+    std::vector<bool> inits;
+    List* self = nullptr;
+    List list(ItemLists::Order::ById, &ListPanel::RefreshPlanList, [&](bool isRst) {
+        inits.push_back(isRst);
+        EXPECT_TRUE(self->Cur.empty());
+        EXPECT_EQ(self->All.empty(), !isRst);
+    });
+    self = &list;
     list.All = {Record(0, true)};
     list.Sync(nullptr);
-    std::vector<bool> inits;
-    auto init = [&](bool isRst) {
-        inits.push_back(isRst);
-        EXPECT_TRUE(list.Cur.empty());
-        EXPECT_EQ(list.All.empty(), !isRst);
-    };
-    list.Reset(&panel, init);
+    list.Reset(&panel);
     EXPECT_EQ(list.All.size(), 1u);
     EXPECT_EQ(panel.plans, 1) << "a reset redraws";
-    list.Reload(init);
+    list.Reload();
     EXPECT_EQ(inits, (std::vector<bool>{true, false}));
     EXPECT_EQ(panel.plans, 1);
 }
 
 TEST(ItemList, AtNamesNoRecordOutsideTheList) {
-    List list(ItemLists::Order::ById, &ListPanel::RefreshPlanList);
+    List list(ItemLists::Order::ById, &ListPanel::RefreshPlanList, nullptr);
     list.All = {Record(0, false)};
     EXPECT_EQ(list.At(0, "test"), list.All[0].get());
     EXPECT_EQ(list.At(1, "test"), nullptr);
