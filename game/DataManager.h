@@ -131,7 +131,8 @@ public:
     }
 
     // ---- Economy, item lists, plans, upgrades and buildings ----
-    // game/Economy.cpp, game/ItemLists*.cpp, game/Projects*.cpp, game/Purchase.cpp
+    // game/Economy.* (the economy part), game/DataManagerEconomy.cpp, game/ItemList.h,
+    // game/ItemLists*.cpp, game/Projects*.cpp, game/Purchase.cpp
 
     // The live economy (game/Economy.h); its state under its names below.
     Economy Econ;
@@ -275,7 +276,8 @@ public:
     Item_Project* BuildProject(int index) const;
 
     // ---- Story engine and scripts ----
-    // game/ChatEngine.cpp, game/ChatPacing.cpp, game/ScriptActions.cpp, game/DataManagerScriptHost.*
+    // game/ChatEngine.cpp, game/ChatPacing.cpp, game/ScriptActions.cpp, the script ports
+    // (game/ScriptHost.h, game/ScriptPorts.h, game/Script*Port.cpp, game/DataManagerScriptHost.*)
 
     // A paced reveal is scheduled (CurTask).
     bool IsReg = false;

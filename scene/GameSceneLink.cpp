@@ -12,43 +12,36 @@ void GameSceneLink::Missing(const std::string& what) {
         engine::Log::Debug("script step skipped: " + what + " is not available");
 }
 
+template <class Step>
+void GameSceneLink::OnModel(Step step) {
+    if (ModelManager::Instance)
+        step(*ModelManager::Instance);
+    else
+        Missing("ModelManager");
+}
+
 bool GameSceneLink::ProcessComplete() const {
     return ModelManager::Instance && ModelManager::Instance->IsComplete;
 }
 
 void GameSceneLink::Reaping() {
-    if (ModelManager::Instance)
-        ModelManager::Instance->Reaping(false);
-    else
-        Missing("ModelManager");
+    OnModel([&](ModelManager& model) { model.Reaping(false); });
 }
 
 void GameSceneLink::Symbiosis() {
-    if (ModelManager::Instance)
-        ModelManager::Instance->Symbiosis(false);
-    else
-        Missing("ModelManager");
+    OnModel([&](ModelManager& model) { model.Symbiosis(false); });
 }
 
 void GameSceneLink::WarpJump() {
-    if (ModelManager::Instance)
-        ModelManager::Instance->WarpJump();
-    else
-        Missing("ModelManager");
+    OnModel([&](ModelManager& model) { model.WarpJump(); });
 }
 
 void GameSceneLink::SetD1Emi(bool on) {
-    if (ModelManager::Instance)
-        ModelManager::Instance->SetD1Emi(on);
-    else
-        Missing("ModelManager");
+    OnModel([&](ModelManager& model) { model.SetD1Emi(on); });
 }
 
 void GameSceneLink::OpenDefenceFire() {
-    if (ModelManager::Instance)
-        ModelManager::Instance->OpenDefenceFire();
-    else
-        Missing("ModelManager");
+    OnModel([&](ModelManager& model) { model.OpenDefenceFire(); });
 }
 
 void GameSceneLink::ChangeCamState(int index, int level, float speed) {

@@ -29,5 +29,8 @@ public:
 
 private:
     void Missing(const std::string& what);
+    // Runs `step` on the scene's ModelManager, or notes that there is none.
+    template <class Step>
+    void OnModel(Step step);
     std::set<std::string> missing_;
 };
