@@ -15,14 +15,15 @@ class Node;
 class Scene;
 }  // namespace engine
 
-// The game's top-level object: runs the start-up sequence, drives every manager
-// once per frame, reacts to the application being paused and resumed, schedules
-// local notifications and loads scenes behind a minimum wait.
+// The game's top-level object: runs the start-up sequence and the frame driver of
+// the shell (resources, timers, the flow, the word filter), with the steps of the
+// layers above registered as Steps; reacts to the application being paused and
+// resumed, schedules local notifications and loads scenes behind a minimum wait.
 class GameManager {
 public:
     // The platform pieces the manager talks to; null members get the headless defaults
     // (a logging notification console, scenes that are ready at once, and as scene object
-    // the GameManager node of the shipped game scene, or one of its own when none loads).
+    // the one the LoadScene step finds, or one of its own when there is none).
     struct Platform {
         // The manager's scene object; its children 1, 2 and 3 are the UI camera, the
         // pool root and the audio root.
