@@ -34,7 +34,8 @@ std::optional<GameOptions> ParseGameOptions(const std::vector<std::string>& args
             flag = flag.substr(0, eq);
         }
         const bool takesValue = flag == "--seconds" || flag == "--seed" || flag == "--data-dir" ||
-                                flag == "--assets-dir" || flag == "--log-level";
+                                flag == "--assets-dir" || flag == "--log-level" || flag == "--size" ||
+                                flag == "--screenshot" || flag == "--script" || flag == "--frame-stats";
         if (!takesValue) {
             if (inlineValue)
                 return fail("the option '" + flag + "' takes no value");
@@ -72,8 +73,21 @@ std::optional<GameOptions> ParseGameOptions(const std::vector<std::string>& args
             options.logLevel = ParseLevel(value);
             if (!options.logLevel)
                 return fail("--log-level needs debug, info, warning or error, not '" + value + "'");
+        } else if (flag == "--size") {
+            const auto size = ParseWindowSize(value);
+            if (!size)
+                return fail("--size needs WIDTHxHEIGHT in pixels (64 to 16384 each), not '" + value + "'");
+            options.windowWidth = size->first;
+            options.windowHeight = size->second;
         } else if (value.empty()) {
-            return fail("the option '" + flag + "' needs a folder");
+            return fail("the option '" + flag + "' needs a " +
+                        (flag == "--data-dir" || flag == "--assets-dir" ? "folder" : "file"));
+        } else if (flag == "--screenshot") {
+            options.screenshot = value;
+        } else if (flag == "--script") {
+            options.script = value;
+        } else if (flag == "--frame-stats") {
+            options.frameStats = value;
         } else if (flag == "--data-dir") {
             options.dataDir = value;
         } else {
@@ -91,8 +105,9 @@ std::string UsageText() {
         "options:\n"
         "  --help             show this text and exit\n"
         "  --version          show the version and exit\n"
-        "  --headless         run without a window\n"
+        "  --headless         run without a window (the default needs a display)\n"
         "  --fast             simulated time: 1/45 s per frame, frames as fast as possible\n"
+        "                     (a window then draws at most 60 frames per second)\n"
         "  --seconds S        run S seconds (simulated with --fast), then exit\n"
         "  --seed N           seed the random source\n"
         "  --data-dir D       folder for saves, preferences and the log\n"
@@ -100,7 +115,12 @@ std::string UsageText() {
         "                     else ~/.local/share/starfold)\n"
         "  --assets-dir D     folder of the packed tables and bundles (default\n"
         "                     $STARFOLD_ASSETS_DIR, else StreamingAssets beside the program,\n"
+        "                     else ../share/starfold from the program's folder (installed),\n"
         "                     else /usr/share/starfold)\n"
+        "  --size WxH         the window's size in pixels (default 540x960)\n"
+        "  --screenshot F     write the window as a PNG file F at the end of the run\n"
+        "  --script F         play the timed input events of file F into the window\n"
+        "  --frame-stats F    write the frame times (median, 99th percentile) to F at the end\n"
         "  --log-level L      debug, info, warning or error: what the terminal shows\n"
         "                     (default warning; the log file gets every line)\n";
     const auto commands = Commands();

@@ -17,6 +17,12 @@ struct GameOptions {
     std::string dataDir;
     std::string assetsDir;
     std::optional<engine::LogLevel> logLevel;
+    // The window (ignored with --headless).
+    int windowWidth = 540;
+    int windowHeight = 960;
+    std::string screenshot;  // PNG of the window written at the end of the run
+    std::string script;      // timed input events played into the window
+    std::string frameStats;  // frame-time figures written at the end of the run
 };
 
 // Parses the words after the program name ("--flag value" or "--flag=value").

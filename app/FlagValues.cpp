@@ -24,3 +24,20 @@ std::optional<uint64_t> ParseSeed(const std::string& text) {
         return std::nullopt;
     return static_cast<uint64_t>(value);
 }
+
+std::optional<std::pair<int, int>> ParseWindowSize(const std::string& text) {
+    const size_t x = text.find('x');
+    if (x == std::string::npos)
+        return std::nullopt;
+    auto side = [](const std::string& digits) -> std::optional<int> {
+        const auto value = ParseSeed(digits);
+        if (!value || *value < 64 || *value > 16384)
+            return std::nullopt;
+        return static_cast<int>(*value);
+    };
+    const auto width = side(text.substr(0, x));
+    const auto height = side(text.substr(x + 1));
+    if (!width || !height)
+        return std::nullopt;
+    return std::make_pair(*width, *height);
+}

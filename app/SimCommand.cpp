@@ -75,7 +75,7 @@ bool Parse(const std::vector<std::string>& words, SimArgs& args, std::string& er
         }
         static const char* const kValued[] = {"--policy", "--seed",      "--until",    "--report",
                                               "--away",   "--reload-at", "--data-dir", "--assets-dir",
-                                              "--ads",    "--limit",     "--taps"};
+                                              "--ads",    "--limit",     "--taps",     "--pops"};
         if (std::find(std::begin(kValued), std::end(kValued), flag) == std::end(kValued)) {
             error = "unknown option '" + flag + "'";
             return false;
@@ -110,10 +110,12 @@ bool Parse(const std::vector<std::string>& words, SimArgs& args, std::string& er
             if (value->empty())
                 return bad("a file name");
             args.report = *value;
+        } else if (flag == "--away" && *value == "process") {
+            args.sim.awayDuringProcesses = true;
         } else if (flag == "--away") {
             const auto away = Away(*value);
             if (!away)
-                return bad("SECONDS@WHEN, both in seconds");
+                return bad("SECONDS@WHEN, both in seconds, or process");
             args.sim.away.push_back(*away);
         } else if (flag == "--reload-at") {
             const auto seconds = ParseSeconds(*value);
@@ -124,6 +126,11 @@ bool Parse(const std::vector<std::string>& words, SimArgs& args, std::string& er
             args.dataDir = *value;
         } else if (flag == "--assets-dir") {
             args.assetsDir = *value;
+        } else if (flag == "--pops") {
+            const auto pops = ParsePopPolicy(*value);
+            if (!pops)
+                return bad(PopPolicyChoices());
+            args.sim.play.pops = *pops;
         } else if (flag == "--ads") {
             if (*value != "take" && *value != "refuse")
                 return bad("take or refuse");
@@ -226,9 +233,10 @@ int RunSim(std::vector<std::string> words) {
 
 const CommandRegistrar registrar(
     "sim",
-    "[--policy P] [--seed N] [--until star:K|ending|seconds:S] [--report FILE] [--away S@WHEN]... "
-    "[--reload-at S] [--ads take|refuse] [--limit S] [--taps N] [--data-dir DIR] [--quiet]  play the game "
-    "headless at accelerated time",
+    "[--policy first|second|third|reaping|symbiosis] [--pops first|last] [--seed N] "
+    "[--until star:K|ending|seconds:S] [--report FILE] [--away S@WHEN|process]... [--reload-at S] "
+    "[--ads take|refuse] [--limit S] [--taps N] [--data-dir DIR] [--quiet]  play the game headless at "
+    "accelerated time",
     &RunSim);
 
 }  // namespace

@@ -1,12 +1,15 @@
 #include <cstdio>
 #include <exception>
+#include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
 #include "app/Subcommand.h"
-#include "backends/headless/HeadlessLoop.h"
+#include "backends/headless/GameLoop.h"
+#include "backends/sdl/WindowHost.h"
 #include "engine/base/Folders.h"
 #include "engine/base/Log.h"
 #include "engine/base/Prefs.h"
@@ -14,8 +17,44 @@
 
 namespace {
 
+constexpr const char* kHeadlessHint =
+    "; run 'starfold --headless' to play without a window (add --fast for simulated time)";
+
+// The window of a run that has one; nothing (after saying why) when it cannot open.
+std::optional<std::unique_ptr<sdlbackend::WindowHost>> OpenWindow(const GameOptions& options) {
+    if (options.headless)
+        return std::unique_ptr<sdlbackend::WindowHost>();
+    sdlbackend::WindowRunOptions run;
+    run.window.width = options.windowWidth;
+    run.window.height = options.windowHeight;
+    run.fast = options.fast;
+    run.screenshot = options.screenshot;
+    run.frameStats = options.frameStats;
+    std::string error;
+    if (!options.script.empty()) {
+        auto script = sdlbackend::LoadInputScript(options.script, &error);
+        if (!script) {
+            std::fprintf(stderr, "starfold: %s\n", error.c_str());
+            return std::nullopt;
+        }
+        run.script = std::move(*script);
+    }
+    auto host = sdlbackend::WindowHost::Open(std::move(run), &error);
+    if (!host) {
+        std::fprintf(stderr, "starfold: %s%s\n", error.c_str(), kHeadlessHint);
+        return std::nullopt;
+    }
+    return host;
+}
+
 int RunGame(const GameOptions& options) {
-    HeadlessLoop::InstallStopSignals();
+    if (!options.headless) {
+        if (auto missing = sdlbackend::MissingDisplay()) {
+            std::fprintf(stderr, "starfold: %s%s\n", missing->c_str(), kHeadlessHint);
+            return 2;
+        }
+    }
+    GameLoop::InstallStopSignals();
     if (options.logLevel)
         engine::Log::SetStderrLevel(*options.logLevel);
     // Without --seed every run draws differently; the log keeps the seed to replay it.
@@ -39,14 +78,17 @@ int RunGame(const GameOptions& options) {
     engine::FilePrefs prefs(data + "/prefs.txt");
     engine::SetPreferences(&prefs);
 
-    if (!options.headless) {
-        std::puts("starfold: the window is not built yet; running headless.");
-        std::fflush(stdout);
-    }
     int status = 0;
     try {
-        HeadlessLoop loop({options.fast, options.seconds});
-        status = loop.Run();
+        auto window = OpenWindow(options);
+        if (!window) {
+            status = 2;
+        } else {
+            GameLoop loop({options.fast, options.seconds, window->get()});
+            status = loop.Run();
+            if (*window && !(*window)->Failure().empty())
+                status = 1;
+        }
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("starfold stopped: ") + e.what());
         status = 1;

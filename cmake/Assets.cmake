@@ -24,3 +24,24 @@ add_custom_command(
     VERBATIM)
 add_custom_target(asset_bundles ALL DEPENDS ${STARFOLD_BUNDLE_DIR}/.bundles.stamp)
 add_dependencies(starfold asset_bundles)
+
+# The UI fonts go beside the bundles, where the game looks for them first.
+set(STARFOLD_FONT_DIR ${STARFOLD_BUNDLE_DIR}/fonts)
+set(STARFOLD_FONTS /usr/share/fonts/truetype/noto/NotoSans-Regular.ttf
+                   /usr/share/fonts/truetype/noto/NotoSans-Bold.ttf
+                   /usr/share/fonts/truetype/wqy/wqy-microhei.ttc)
+set(STARFOLD_FONT_COPIES)
+foreach(font ${STARFOLD_FONTS})
+    get_filename_component(font_name ${font} NAME)
+    if(EXISTS ${font})
+        add_custom_command(OUTPUT ${STARFOLD_FONT_DIR}/${font_name}
+                           COMMAND ${CMAKE_COMMAND} -E make_directory ${STARFOLD_FONT_DIR}
+                           COMMAND ${CMAKE_COMMAND} -E copy_if_different ${font} ${STARFOLD_FONT_DIR}/${font_name}
+                           DEPENDS ${font} VERBATIM)
+        list(APPEND STARFOLD_FONT_COPIES ${STARFOLD_FONT_DIR}/${font_name})
+    else()
+        message(WARNING "font ${font} is missing (scripts/install-deps.sh installs it); texts fall back to boxes")
+    endif()
+endforeach()
+add_custom_target(ui_fonts ALL DEPENDS ${STARFOLD_FONT_COPIES})
+add_dependencies(starfold ui_fonts)

@@ -16,6 +16,7 @@ void ComposeGame(GameManager& game) {
         DataManager& data = DataManager::Instance();
         data.SetSceneLink(std::make_unique<GameSceneLink>());
         data.Init();
+        return data.CurData;
     };
     steps.StartWithoutPanel = [] { DataManager::Instance().StartPlayWithoutPanel(); };
     steps.InitScene = [] {
@@ -24,8 +25,8 @@ void ComposeGame(GameManager& game) {
         if (ModelManager::Instance)
             ModelManager::Instance->Init();
     };
-    steps.Frame = [] {
-        DataManager::Instance().OnUpdata();
+    steps.FrameData = [] { DataManager::Instance().OnUpdata(); };
+    steps.FrameScene = [] {
         if (CamManager::Instance)
             CamManager::Instance->OnUpdata();
         if (ModelManager::Instance)

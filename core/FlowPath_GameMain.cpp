@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/FlowPathManager.h"
+#include "core/UIManager.h"
 #include "engine/base/Clock.h"
 
 namespace {
@@ -25,7 +26,11 @@ void FlowPath_GameMain::TakeDateFromData() {
 }
 
 void FlowPath_GameMain::Start() {
-    UI_GameMain = FlowPathManager::Instance().MainView;
+    // The main panel, when the program has one; a view set beforehand (tests) is kept.
+    FlowPathManager& flows = FlowPathManager::Instance();
+    if (!flows.MainView)
+        flows.SetMainView(dynamic_cast<GameMainView*>(UIManager::Instance().ShowPanel("Panel_GameMain")));
+    UI_GameMain = flows.MainView;
     if (UI_GameMain)
         UI_GameMain->SetCurFlow(this);
     TakeDateFromData();

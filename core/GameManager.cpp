@@ -5,9 +5,11 @@
 #include <exception>
 #include <string>
 
+#include "core/AudioManager.h"
 #include "core/FlowPathManager.h"
 #include "core/ResManager.h"
 #include "core/TimerManager.h"
+#include "core/UIManager.h"
 #include "data/MultiLanguageCtrl.h"
 #include "data/SensitiveWordDBModel.h"
 #include "data/TablePaths.h"
@@ -103,11 +105,12 @@ void GameManager::Start() {
     TimerManager& timers = TimerManager::Instance();
     timers.SetTickMode(platform_.timerTicks);
     timers.Init(20);
-    if (steps_.InitData)
-        steps_.InitData();
+    std::shared_ptr<PlayerData> record = steps_.InitData ? steps_.InitData() : nullptr;
+    UIManager::Instance().Init(record);
     FlowPathManager::Instance().RunFlowPath(FlowPathName::FlowPath_GameMain);
     if (!FlowPathManager::Instance().MainView && steps_.StartWithoutPanel)
         steps_.StartWithoutPanel();
+    AudioManager::Instance().Init(platform_.node->Child(3));
     if (steps_.InitScene)
         steps_.InitScene();
     SensitiveWordDBModel::Instance().Init();
@@ -121,8 +124,12 @@ void GameManager::Update() {
         return;
     TimerManager::Instance().TimerUpdata();
     FlowPathManager::Instance().Updata();
-    if (steps_.Frame)
-        steps_.Frame();
+    if (steps_.FrameData)
+        steps_.FrameData();
+    UIManager::Instance().OnUpdata();
+    AudioManager::Instance().OnUpdata();
+    if (steps_.FrameScene)
+        steps_.FrameScene();
 }
 
 void GameManager::EndOfFrame(float deltaTime) {
@@ -136,6 +143,8 @@ void GameManager::EndOfFrame(float deltaTime) {
 }
 
 void GameManager::OnApplicationPause(bool paused) {
+    if (paused && UIManager::Exists())
+        UIManager::Instance().OnAppPause();
     if (!steps_.Pause)
         return;
     if (const std::optional<float> outTime = steps_.Pause(paused))

@@ -14,9 +14,11 @@ namespace engine {
 class Node;
 class Scene;
 }  // namespace engine
+class PlayerData;
 
 // The game's top-level object: runs the start-up sequence and the frame driver of
-// the shell (resources, timers, the flow, the word filter), with the steps of the
+// the shell (resources, timers, the panel and audio managers, the flow, the word
+// filter), with the steps of the
 // layers above registered as Steps; reacts to the application being paused and
 // resumed, schedules local notifications and loads scenes behind a minimum wait.
 class GameManager {
@@ -39,14 +41,17 @@ public:
         // The manager's scene object found in (or loaded into) the active scene; none
         // makes one of its own.
         std::function<engine::Node*(engine::Scene&)> LoadScene;
-        // After the timer service: the game state (tables, save, lists, scripts).
-        std::function<void()> InitData;
+        // After the timer service: the game state (tables, save, lists, scripts); gives
+        // the live record, which the panel manager is started with.
+        std::function<std::shared_ptr<PlayerData>()> InitData;
         // After the flow, when it opened no panel: the round's clock starts.
         std::function<void()> StartWithoutPanel;
         // After the flow: the camera and scene managers.
         std::function<void()> InitScene;
-        // Every frame after the flow's update: the game state, the camera, the scene.
-        std::function<void()> Frame;
+        // Every frame after the flow's update: the game state; then, after the panel
+        // and audio managers, the camera and the scene.
+        std::function<void()> FrameData;
+        std::function<void()> FrameScene;
         // The application goes to the background (true) or comes back (false). On a
         // pause it gives the seconds after which the offline notification fires; none
         // schedules nothing.

@@ -8,27 +8,19 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 
 #include "data/TableError.h"
+#include "engine/base/FileIO.h"
 
 namespace TableFiles {
 
 std::vector<uint8_t> ReadWhole(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw TableError(path, "cannot open the file (" + std::string(std::strerror(errno)) + ")");
-    std::vector<uint8_t> bytes;
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    if (size > 0) {
-        bytes.resize(static_cast<std::size_t>(size));
-        in.seekg(0);
-        in.read(reinterpret_cast<char*>(bytes.data()), size);
-    }
-    if (!in)
-        throw TableError(path, "cannot read the file");
-    return bytes;
+    const engine::FileRead read = engine::ReadRegularFile(path, kMaxFileBytes);
+    if (read.status == engine::FileRead::Status::Missing)
+        throw TableError(path, "cannot open the file (" + std::string(std::strerror(ENOENT)) + ")");
+    if (!read.Ok())
+        throw TableError(path, read.problem);
+    return std::vector<uint8_t>(read.bytes.begin(), read.bytes.end());
 }
 
 void WriteAtomically(const std::string& path, std::span<const uint8_t> bytes) {

@@ -1,12 +1,12 @@
 #include "data/TablePack.h"
 
-#include <cstdio>
 #include <span>
 #include <string_view>
 
 #include "data/TableCodec.h"
 #include "data/TableFiles.h"
 #include "data/TableTsv.h"
+#include "engine/base/Escape.h"
 
 namespace TablePack {
 namespace {
@@ -19,35 +19,7 @@ TableGrid ReadPacked(const std::string& dataPath, const TableKey::Key& key) {
 }
 
 std::string Quoted(std::string_view text) {
-    std::string out = "\"";
-    for (char c : text) {
-        switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            default:
-                if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
-                    char hex[5];
-                    std::snprintf(hex, sizeof hex, "\\x%02x", static_cast<unsigned char>(c));
-                    out += hex;
-                } else {
-                    out += c;
-                }
-        }
-    }
-    return out + "\"";
+    return "\"" + engine::Escape::Escaped(text, engine::Escape::Style::Quoted) + "\"";
 }
 
 std::string Summary(const std::string& dataPath, const TableGrid& grid) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -88,7 +89,8 @@ public:
     void RefreshTime(int year, int month, int day);
     void OfflineEarnings();
     void ChoseOutLine();
-    // Writes CurData to the main save. Throws SaveFileError when the write fails.
+    // Writes CurData to the main save. Throws SaveFileError when the write fails
+    // or when this start could not keep aside a main save that failed to load.
     void RefreshData();
     // A new round.
     void RstData();
@@ -167,9 +169,10 @@ public:
     // The per-frame upgrade unlocks (first part of the per-frame story step).
     void UpdataUpgradeUnlocks();
 
-    // The panel on screen, which redraws lists; none when no panel is open.
-    ListPanel* CurPanel() const { return curPanel_; }
-    void SetListPanel(ListPanel* panel) { curPanel_ = panel; }
+    // The panel on screen, which redraws lists (UIManager::CurPanel); null when none is shown.
+    ListPanel* CurPanel() const;
+    // Makes `panel` the panel on screen without showing it (headless stand-ins and tests).
+    void SetListPanel(ListPanel* panel);
 
     std::vector<std::shared_ptr<Item_Project>>& AllPlanItemInfo = PlanList.All;
     std::vector<std::shared_ptr<Item_Project>>& CurPlanItemInfo = PlanList.Cur;
@@ -410,6 +413,9 @@ private:
 
     std::string SavePath(std::string_view file) const { return PlayerFilePath + std::string(file); }
     void LoadRecord();
+    // Writes the main save as it was loaded to the backup, once start-up has
+    // gone through with it.
+    void CommitBackup();
     void LoadRevert();
     void AdjustLoadedRecord();
     void FillRowLists(PlayerData& data) const;
@@ -420,10 +426,14 @@ private:
     void ReInit(const PlayerData& data);
 
     bool NeedRefresh_Culture = true;
+    // The bytes of the main save this start loaded, until CommitBackup.
+    std::optional<std::string> LoadedMainSave;
+    // Set when a main save that failed to load could not be kept aside: it is
+    // then not written over for the rest of the run.
+    std::string MainSaveKept;
 
     // ---- Economy and item lists (private) ----
     void ApplySavedRates();
-    ListPanel* curPanel_ = nullptr;
 
     // ---- Story engine and scripts (private) ----
     friend class GameScriptEconomy;

@@ -11,6 +11,7 @@
 #include "engine/base/Folders.h"
 #include "engine/base/Log.h"
 #include "game/DataManager.h"
+#include "state/SaveLoad.h"
 #include "state/SystemLanguage.h"
 
 namespace {
@@ -62,23 +63,12 @@ void ConvertUnlockState(PlayerData& d) {
     }
 }
 
-// Gives a record from another writer the arrays every written file holds.
-template <class T>
-void EnsureLength(SharedList<T>& list, std::size_t length) {
-    if (!list)
-        list = NewList<T>();
-    if (list->size() < length)
-        list->resize(length, T());
-}
-
 }  // namespace
 
 void DataManager::Init() {
     PlayerFilePath = engine::AppFolders().PersistentDataPath();
     LoadAllTables();
     LoadRecord();
-    EnsureLength(CurData->ListNews, 7);
-    EnsureLength(CurData->DelayInfo, 3);
     LoadRevert();
     ChangeLanguage(CurData->Language, true);
     CopyFromRecord();
@@ -97,6 +87,7 @@ void DataManager::Init() {
     ReArmDelayAction();
     GetPlayerChoice();
     InitEndCredits();
+    CommitBackup();
 }
 
 void DataManager::LinkCalendar() {
@@ -111,40 +102,63 @@ void DataManager::LinkCalendar() {
 void DataManager::LoadRecord() {
     const std::string mainPath = SavePath(kMainSave);
     const std::string backupPath = SavePath(kBackupSave);
+    for (std::string_view file : {kMainSave, kBackupSave, kRevertSave}) {
+        if (const int removed = SaveLoad::RemoveStaleTemporaries(SavePath(file)))
+            engine::Log::Info("removed " + std::to_string(removed) +
+                              " temporary files of interrupted writes of " + SavePath(file));
+    }
+    LoadedMainSave.reset();
+    MainSaveKept.clear();
     if (!SaveFiles::Exists(mainPath)) {
         SetInitDate();
         return;
     }
-    try {
-        if (auto record = ReadDataFromLocal(mainPath)) {
-            CurData = std::move(record);
-            try {
-                WriteDataToLocal(*CurData, backupPath);
-            } catch (const SaveFileError& e) {
-                engine::Log::Error(std::string("cannot write the backup save: ") + e.what());
-            }
-            return;
+    SaveLoad::Read main = SaveLoad::ReadFile(mainPath);
+    if (main.record) {
+        CurData = std::move(main.record);
+        LoadedMainSave = std::move(main.text);
+        return;
+    }
+    if (main.failed) {
+        engine::Log::Write(engine::LogLevel::Error, "读取存档失败,加载备用存档: " + main.error,
+                           "the main save cannot be loaded, the backup is used instead: " + main.error);
+        std::string error;
+        if (const auto aside = SaveLoad::KeepAside(mainPath, main, error)) {
+            engine::Log::Warning("the main save that failed to load was kept as " + *aside);
+        } else {
+            engine::Log::Error(
+                "the main save that failed to load could not be kept aside, so this run does not "
+                "write over it: " +
+                error);
+            MainSaveKept = mainPath;
         }
-    } catch (const SaveFileError& e) {
-        engine::Log::Error(std::string("读取存档失败,加载备用存档: ") + e.what());
     }
-    try {
-        CurData = ReadDataFromLocal(backupPath);
-    } catch (const SaveFileError& e) {
-        engine::Log::Error(std::string("读取备用存档失败: ") + e.what());
-        CurData.reset();
+    SaveLoad::Read backup = SaveLoad::ReadFile(backupPath);
+    if (backup.failed) {
+        engine::Log::Write(engine::LogLevel::Error, "读取备用存档失败: " + backup.error,
+                           "the backup save cannot be loaded either, a new game starts: " + backup.error);
     }
+    CurData = std::move(backup.record);
     if (!CurData)
         SetInitDate();
 }
 
-void DataManager::LoadRevert() {
-    RevertData.reset();
+void DataManager::CommitBackup() {
+    if (!LoadedMainSave)
+        return;
     try {
-        RevertData = ReadDataFromLocal(SavePath(kRevertSave));
+        SaveFiles::Write(SavePath(kBackupSave), *LoadedMainSave);
     } catch (const SaveFileError& e) {
-        engine::Log::Warning(std::string("revert checkpoint ignored: ") + e.what());
+        engine::Log::Error(std::string("cannot write the backup save: ") + e.what());
     }
+    LoadedMainSave.reset();
+}
+
+void DataManager::LoadRevert() {
+    SaveLoad::Read revert = SaveLoad::ReadFile(SavePath(kRevertSave));
+    if (revert.failed)
+        engine::Log::Warning("revert checkpoint ignored: " + revert.error);
+    RevertData = std::move(revert.record);
 }
 
 void DataManager::CopyFromRecord() {
@@ -224,6 +238,9 @@ void DataManager::RefreshTime(int year, int month, int day) {
 }
 
 void DataManager::RefreshData() {
+    if (!MainSaveKept.empty())
+        throw SaveFileError(MainSaveKept +
+                            ": not written, it holds a save that failed to load and could not be kept aside");
     WriteDataToLocal(*CurData, SavePath(kMainSave));
     AdvDailyUpdate("00:00:00");
 }
@@ -262,14 +279,12 @@ void DataManager::SaveRevertData() {
 void DataManager::ReadRevertData() {
     const std::string path = SavePath(kRevertSave);
     if (SaveFiles::Exists(path)) {
-        std::shared_ptr<PlayerData> checkpoint;
-        try {
-            checkpoint = ReadDataFromLocal(path);
-        } catch (const SaveFileError& e) {
-            engine::Log::Warning(std::string("revert refused, the checkpoint cannot be read: ") + e.what());
+        SaveLoad::Read read = SaveLoad::ReadFile(path);
+        if (read.failed) {
+            engine::Log::Warning("revert refused, the checkpoint cannot be read: " + read.error);
             return;
         }
-        if (checkpoint) {
+        if (auto checkpoint = std::move(read.record)) {
             RevertData = std::move(checkpoint);
             RevertData->CurUnlockAdvNum = CurData->CurUnlockAdvNum;
             RevertData->CurUnlockNum = CurData->CurUnlockNum;

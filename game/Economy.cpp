@@ -1,5 +1,7 @@
 #include "game/Economy.h"
 
+#include <limits>
+
 namespace {
 
 // Counts a timed bonus down by the frame; true when it ran out.
@@ -67,6 +69,7 @@ double Economy::PayOffline(PlayerData& d, double away) {
     }
     d.CurPower += earned;
     d.AllPower += earned;
-    CurOffEaring = static_cast<int64_t>(earned);
+    // The chat line shows a whole amount; beyond the 64-bit range it shows the largest.
+    CurOffEaring = earned < 9.2e18 ? static_cast<int64_t>(earned) : std::numeric_limits<int64_t>::max();
     return earned;
 }

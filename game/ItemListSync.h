@@ -105,9 +105,9 @@ inline std::string Text(const std::optional<std::string>& text) {
 }
 
 // The text of a language key in the current language; empty when the key or
-// its text is missing.
+// its text is missing. An empty cell names no key and is not looked up.
 inline std::string Localise(const std::optional<std::string>& key) {
-    if (!key)
+    if (!key || key->empty())
         return std::string();
     return Text(Util::ToLanguageText(std::string_view(*key)));
 }

@@ -3,11 +3,18 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/Escape.h"
+
 // Appenders for compact JSON text (no white space between tokens).
 namespace savejson {
 
 void AppendInt(std::string& out, int64_t value);
-void AppendBool(std::string& out, bool value);
+inline void AppendBool(std::string& out, bool value) {
+    if (value)
+        out.append("true", 4);
+    else
+        out.append("false", 5);
+}
 // Shortest text that reads back to the same float (32-bit) value.
 // JSON has no NaN or infinity: NaN is written as 0, infinities as the largest
 // finite value of their sign.
@@ -16,6 +23,14 @@ void AppendFloat(std::string& out, float value);
 void AppendDouble(std::string& out, double value);
 // A JSON string. Bytes that are not valid UTF-8 are written as U+FFFD so the
 // file always reads back.
-void AppendString(std::string& out, std::string_view text);
+inline void AppendString(std::string& out, std::string_view text) {
+    if (text.empty()) {
+        out.append("\"\"", 2);
+        return;
+    }
+    out += '"';
+    engine::Escape::AppendJson(out, text);
+    out += '"';
+}
 
 }  // namespace savejson

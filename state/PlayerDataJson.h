@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "state/JsonReader.h"
 #include "state/PlayerData.h"
@@ -26,6 +27,13 @@ std::string EncodePlayerData(const PlayerData& data);
 void EncodePlayerData(const PlayerData& data, std::string& out);
 // Decodes into `data`, which holds the defaults for missing members.
 void DecodePlayerData(std::string_view text, PlayerData& data);
+// The top-level members of a decoded save that were not known, and the
+// members of PlayerData the text did not hold.
+struct SaveMembers {
+    std::vector<std::string> unknown;
+    std::vector<std::string> missing;
+};
+void DecodePlayerData(std::string_view text, PlayerData& data, SaveMembers& members);
 
 // The record codec used by the save file operations of DataManager.
 inline void EncodeRecord(const PlayerData& data, std::string& out) {

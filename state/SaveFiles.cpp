@@ -1,9 +1,6 @@
 #include "state/SaveFiles.h"
 
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 
 #include "engine/base/FileIO.h"
 
@@ -15,21 +12,16 @@ bool Exists(const std::string& path) {
 }
 
 std::optional<std::string> Read(const std::string& path) {
-    if (!Exists(path))
-        return std::nullopt;
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in)
-        throw SaveFileError(path + ": cannot be opened: " + std::strerror(errno));
-    const std::streamoff size = in.tellg();
-    std::string bytes;
-    if (size > 0) {
-        bytes.resize(static_cast<std::size_t>(size));
-        in.seekg(0);
-        in.read(bytes.data(), size);
+    engine::FileRead read = engine::ReadRegularFile(path, kMaxSaveBytes);
+    switch (read.status) {
+        case engine::FileRead::Status::Missing:
+            return std::nullopt;
+        case engine::FileRead::Status::Failed:
+            throw SaveFileError(read.error);
+        case engine::FileRead::Status::Ok:
+            break;
     }
-    if (size < 0 || in.bad() || (size > 0 && in.gcount() != size))
-        throw SaveFileError(path + ": cannot be read");
-    return bytes;
+    return std::move(read.bytes);
 }
 
 bool IsBlank(std::string_view text) {

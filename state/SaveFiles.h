@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -16,9 +17,13 @@ public:
 
 namespace SaveFiles {
 
+// A save is a few hundred KiB at the end of the game; anything far larger is not one.
+inline constexpr std::size_t kMaxSaveBytes = std::size_t{32} << 20;
+
 bool Exists(const std::string& path);
 // The bytes of `path`; none when it does not exist. Throws SaveFileError when
-// it exists but cannot be read.
+// it exists but cannot be read: not a regular file (a folder, a FIFO), larger
+// than kMaxSaveBytes, no permission. The message names the path.
 std::optional<std::string> Read(const std::string& path);
 // True for a text with nothing in it but a byte-order mark and white space:
 // such a file holds no record.

@@ -4,43 +4,12 @@
 #include <numeric>
 #include <sstream>
 
-#include "engine/base/DateTime.h"
 #include "state/JsonWriter.h"
 #include "state/PlayerDataJson.h"
 #include "state/SaveFiles.h"
+#include "state/SaveLoad.h"
 
 namespace {
-
-bool IsDateTimeText(const std::string& text) {
-    const auto parsed = engine::DateTime::Parse(text);
-    return parsed && parsed->ToText() == text;
-}
-
-void CheckDateTime(std::vector<std::string>& problems, const std::string& member, const std::string& text) {
-    if (!IsDateTimeText(text)) {
-        problems.push_back("member \"" + member + "\": \"" + text +
-                           "\" is not a date-time yyyy/MM/dd HH:mm:ss");
-    }
-}
-
-void CheckFlags(std::vector<std::string>& problems, const char* member, const std::vector<Boolen>& list,
-                std::size_t length) {
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        if (list[i].BoolenValue.size() != length) {
-            problems.push_back("member \"" + std::string(member) + "[" + std::to_string(i) +
-                               "].BoolenValue\": " + std::to_string(list[i].BoolenValue.size()) +
-                               " entries, " + std::to_string(length) + " expected");
-        }
-    }
-}
-
-void CheckLength(std::vector<std::string>& problems, const char* member, std::size_t size,
-                 std::size_t length) {
-    if (size != length) {
-        problems.push_back("member \"" + std::string(member) + "\": " + std::to_string(size) + " entries, " +
-                           std::to_string(length) + " expected");
-    }
-}
 
 std::size_t CountFlag(const std::vector<Boolen>& list, std::size_t flag) {
     return static_cast<std::size_t>(std::count_if(list.begin(), list.end(), [flag](const Boolen& b) {
@@ -60,29 +29,10 @@ std::string Number(double value) {
 
 }  // namespace
 
-std::vector<std::string> SaveRecordProblems(const PlayerData& d) {
-    std::vector<std::string> problems;
-    CheckDateTime(problems, "LastTime", d.LastTime);
-    CheckDateTime(problems, "CompletionTimes", d.CompletionTimes);
-    CheckDateTime(problems, "StartDelayTime", d.StartDelayTime);
-    CheckDateTime(problems, "RoundStartTime", d.RoundStartTime);
-    CheckDateTime(problems, "AdvRefreshTime", d.AdvRefreshTime);
-    for (std::size_t i = 0; i < d.ItemStarMapUnlockedTime->size(); ++i) {
-        const std::string& text = (*d.ItemStarMapUnlockedTime)[i];
-        if (!text.empty())
-            CheckDateTime(problems, "ItemStarMapUnlockedTime[" + std::to_string(i) + "]", text);
-    }
-    CheckFlags(problems, "ItemPlanInfos", *d.ItemPlanInfos, 4);
-    CheckFlags(problems, "ItemUpgradeInfos", *d.ItemUpgradeInfos, 4);
-    CheckFlags(problems, "ItemBuildInfos", *d.ItemBuildInfos, 4);
-    CheckFlags(problems, "ItemCollectInfos", *d.ItemCollectInfos, 2);
-    CheckFlags(problems, "ItemLoggerInfos", *d.ItemLoggerInfos, 2);
-    if (d.ListNews)
-        CheckLength(problems, "ListNews", d.ListNews->size(), 7);
-    if (d.DelayInfo)
-        CheckLength(problems, "DelayInfo", d.DelayInfo->size(), 3);
-    CheckLength(problems, "CurBuildCounts", d.CurBuildCounts->size(), d.ItemBuildInfos->size());
-    return problems;
+const char* LanguageName(int language) {
+    static constexpr const char* kNames[] = {"simplified Chinese", "traditional Chinese", "English",
+                                             "Japanese", "Korean"};
+    return language >= 0 && language < 5 ? kNames[language] : "unknown";
 }
 
 std::string SaveSummary(const PlayerData& d) {
@@ -90,7 +40,9 @@ std::string SaveSummary(const PlayerData& d) {
     const auto& builds = *d.CurBuildCounts;
     const long long units = std::accumulate(builds.begin(), builds.end(), 0LL);
     const auto linesBuilt = std::count_if(builds.begin(), builds.end(), [](int32_t n) { return n > 0; });
-    s << "ship: " << d.CurShipName << " (language " << d.Language << ")\n"
+    const auto met = std::count_if(d.CurCultureInfos->begin(), d.CurCultureInfos->end(),
+                                   [](const std::shared_ptr<Info_Culture>& c) { return c->IsShow; });
+    s << "ship: " << d.CurShipName << " (language: " << LanguageName(d.Language) << ")\n"
       << "star: " << d.CurStarIndex << "  round: " << d.CurRound << "  chat index: " << d.CurChatIndex << "\n"
       << "power: " << Number(d.CurPower) << "  earned this round: " << Number(d.AllPower) << "\n"
       << "date: year " << d.CurYear << ", month " << d.CurMonth << ", day " << d.CurDay
@@ -105,7 +57,7 @@ std::string SaveSummary(const PlayerData& d) {
       << "star map entries reached: " << CountTrue(*d.ItemStarMapInfos) << " of "
       << d.ItemStarMapInfos->size() << "\n"
       << "achievements: " << CountTrue(*d.AchieveUnlockInfo) << " of " << d.AchieveUnlockInfo->size() << "\n"
-      << "cultures met: " << d.CurCultureInfos->size() << "\n"
+      << "cultures met: " << met << " of " << d.CurCultureInfos->size() << "\n"
       << "reverts used: " << d.RevertTime << "\n";
     return s.str();
 }
@@ -131,21 +83,23 @@ int RunSaveCommand(const std::vector<std::string>& args, std::ostream& out, std:
         err << path << ": the file is empty and holds no record\n";
         return 1;
     }
-    PlayerData data;
+    std::shared_ptr<PlayerData> data;
+    std::vector<std::string> corrections;
     try {
-        DecodePlayerData(*text, data);
-    } catch (const savejson::FormatError& e) {
-        err << path << ": " << e.what() << "\n";
+        data = SaveLoad::Decode(*text, path, corrections);
+    } catch (const SaveFileError& e) {
+        err << e.what() << "\n";
         return 1;
     }
-    const std::vector<std::string> problems = SaveRecordProblems(data);
-    for (const std::string& problem : problems) err << path << ": " << problem << "\n";
+    for (const std::string& line : corrections) out << path << ": " << line << "\n";
     if (args[0] == "show") {
-        out << path << "\n" << SaveSummary(data);
-        return problems.empty() ? 0 : 1;
+        out << path << "\n" << SaveSummary(*data);
+        return 0;
     }
-    if (!problems.empty())
-        return 1;
-    out << path << ": valid save\n";
+    out << path << ": valid save";
+    if (!corrections.empty())
+        out << "; the game corrects " << corrections.size()
+            << (corrections.size() == 1 ? " value" : " values") << " when it loads it";
+    out << "\n";
     return 0;
 }

@@ -21,37 +21,56 @@ PRICE = {
     "SolarArray": (6, 1.12), "ColdFusionGenerator": (80, 1.14), "Robotcluster": (800, 1.15),
     "StarRingRelayPoint": (6000, 1.16), "StarRingReactor": (30000, 1.17), "StarRingFrame": (100000, 1.19),
     "CtrledNuclearBerg": (40000, 1.25), "CombinedNeclearBerg": (400000, 1.3),
-    "MagneticSkin": (2e6, 1.15), "ArkReactor": (5e6, 1.15), "XRayer": (4e9, 1.15), "OrbitNode": (2e7, 1.16),
-    "Fortress": (1.5e10, 1.16), "Rampart": (8e7, 1.18), "AnnihilateCore": (3e8, 1.2), "MiniBlock": (1e8, 1.16),
-    "LatentSwarm": (6e8, 1.17), "StarCtrlFrame": (2e9, 1.2), "CoveringRing": (6e10, 1.17),
-    "FTLEjector": (2e11, 1.2), "StarCtrlStruct": (8e11, 1.22),
+    # Stars 4-6: the ark grid (buildings 11, 12) and the war ring (14-18); counts start
+    # again at 0 at every star except the grid's.
+    "ArkReactor": (10, 1.15), "MagneticSkin": (100, 1.14), "XRayer": (500, 1.15), "OrbitNode": (3000, 1.16),
+    "Fortress": (10000, 1.17), "Rampart": (50000, 1.18), "AnnihilateCore": (200000, 1.2),
+    # Stars 7-10.
+    "MiniBlock": (4e9, 1.15), "LatentSwarm": (1.5e10, 1.16), "StarCtrlFrame": (2e9, 1.2),
+    "CoveringRing": (6e10, 1.17), "FTLEjector": (2e11, 1.2), "StarCtrlStruct": (8e11, 1.22),
 }
 
 NEEDS = ["RayPoint", "Reactor", "Frame", "Rampart", "AnnihilateCore", "StarCtrlFrame", "FTLEjector", "StarCtrlStruct"]
 
 # star: {family: cap}; families not named have cap 0 at that star.
 CAPS = {
-    1: {"SolarArray": 25, "ColdFusionGenerator": 20, "Robotcluster": 15, "StarRingRelayPoint": 10,
-        "StarRingReactor": 8, "StarRingFrame": 5},
-    2: {"SolarArray": 30, "ColdFusionGenerator": 25, "Robotcluster": 20, "StarRingRelayPoint": 12,
-        "StarRingReactor": 9, "StarRingFrame": 6},
-    3: {"SolarArray": 35, "ColdFusionGenerator": 30, "Robotcluster": 25, "StarRingRelayPoint": 16,
-        "StarRingReactor": 12, "StarRingFrame": 9, "CtrledNuclearBerg": 6, "CombinedNeclearBerg": 3},
-    4: {"MagneticSkin": 25, "ArkReactor": 20, "OrbitNode": 20, "Rampart": 12, "AnnihilateCore": 8, "MiniBlock": 15,
-        "LatentSwarm": 12, "StarCtrlFrame": 6},
-    5: {"CtrledNuclearBerg": 8, "CombinedNeclearBerg": 5, "MagneticSkin": 30, "ArkReactor": 25, "OrbitNode": 25,
-        "Rampart": 14, "AnnihilateCore": 10, "MiniBlock": 20, "LatentSwarm": 16, "StarCtrlFrame": 8},
-    6: {"MagneticSkin": 35, "ArkReactor": 30, "OrbitNode": 30, "Rampart": 16, "AnnihilateCore": 12, "MiniBlock": 25,
-        "LatentSwarm": 20, "StarCtrlFrame": 10},
-    7: {"XRayer": 25, "Fortress": 20, "CoveringRing": 16, "StarCtrlFrame": 12, "FTLEjector": 10, "StarCtrlStruct": 6},
-    8: {"XRayer": 30, "Fortress": 25, "CoveringRing": 20, "StarCtrlFrame": 14, "FTLEjector": 12, "StarCtrlStruct": 8},
-    9: {"XRayer": 35, "Fortress": 30, "CoveringRing": 24, "StarCtrlFrame": 16, "FTLEjector": 14, "StarCtrlStruct": 10},
-    10: {"XRayer": 40, "Fortress": 35, "CoveringRing": 28, "StarCtrlFrame": 18, "FTLEjector": 16,
+    1: {"SolarArray": 25, "ColdFusionGenerator": 20, "Robotcluster": 15, "StarRingRelayPoint": 14,
+        "StarRingReactor": 11, "StarRingFrame": 20},
+    2: {"SolarArray": 30, "ColdFusionGenerator": 25, "Robotcluster": 20, "StarRingRelayPoint": 16,
+        "StarRingReactor": 12, "StarRingFrame": 22},
+    3: {"SolarArray": 35, "ColdFusionGenerator": 30, "Robotcluster": 25, "StarRingRelayPoint": 20,
+        "StarRingReactor": 15, "StarRingFrame": 26, "CtrledNuclearBerg": 6, "CombinedNeclearBerg": 3},
+    4: {"ArkReactor": 25, "MagneticSkin": 22, "XRayer": 20, "OrbitNode": 14, "Fortress": 10, "Rampart": 8,
+        "AnnihilateCore": 5},
+    5: {"CtrledNuclearBerg": 8, "CombinedNeclearBerg": 5, "ArkReactor": 30, "MagneticSkin": 26, "XRayer": 25,
+        "OrbitNode": 20, "Fortress": 16, "Rampart": 12, "AnnihilateCore": 8},
+    6: {"ArkReactor": 45, "MagneticSkin": 40, "XRayer": 30, "OrbitNode": 25, "Fortress": 16, "Rampart": 14,
+        "AnnihilateCore": 10},
+    7: {"MiniBlock": 25, "LatentSwarm": 20, "CoveringRing": 16, "StarCtrlFrame": 12, "FTLEjector": 10,
+        "StarCtrlStruct": 6},
+    8: {"MiniBlock": 30, "LatentSwarm": 25, "CoveringRing": 20, "StarCtrlFrame": 14, "FTLEjector": 12,
+        "StarCtrlStruct": 8},
+    9: {"MiniBlock": 35, "LatentSwarm": 30, "CoveringRing": 24, "StarCtrlFrame": 16, "FTLEjector": 14,
+        "StarCtrlStruct": 10},
+    10: {"MiniBlock": 40, "LatentSwarm": 35, "CoveringRing": 28, "StarCtrlFrame": 18, "FTLEjector": 16,
          "StarCtrlStruct": 12},
 }
 
-# The counts the story waits for: the ring parts at stars 1-3, the ring cover
-# at 4-6, the control structure at 7-10. A need never exceeds its cap.
+# star: {need: count}, the counts the story waits for: the ring parts at stars 1-3, the
+# ramparts and cores of the war ring at 4-6, the control structure at 7-10. A need stays
+# below its cap where the story allows, so that a player has units of their own to choose.
+NEED_COUNTS = {
+    1: {"RayPoint": 10, "Reactor": 8, "Frame": 5},
+    2: {"RayPoint": 12, "Reactor": 9, "Frame": 6},
+    3: {"RayPoint": 16, "Reactor": 12, "Frame": 9},
+    4: {"Rampart": 5, "AnnihilateCore": 3},
+    5: {"Rampart": 7, "AnnihilateCore": 5},
+    6: {"Rampart": 8, "AnnihilateCore": 6},
+    7: {"StarCtrlFrame": 12, "FTLEjector": 10, "StarCtrlStruct": 6},
+    8: {"StarCtrlFrame": 14, "FTLEjector": 12, "StarCtrlStruct": 8},
+    9: {"StarCtrlFrame": 16, "FTLEjector": 14, "StarCtrlStruct": 10},
+    10: {"StarCtrlFrame": 18, "FTLEjector": 16, "StarCtrlStruct": 12},
+}
 NEED_OF = {"RayPoint": "StarRingRelayPoint", "Reactor": "StarRingReactor", "Frame": "StarRingFrame",
            "Rampart": "Rampart", "AnnihilateCore": "AnnihilateCore", "StarCtrlFrame": "StarCtrlFrame",
            "FTLEjector": "FTLEjector", "StarCtrlStruct": "StarCtrlStruct"}
@@ -75,8 +94,10 @@ def main():
     for star in range(11):
         caps = CAPS.get(star, {})
         row = [star] + [caps.get(k, 0) for k in KINDS]
-        row += [caps.get(NEED_OF[n], 0) for n in NEEDS]
+        needs = NEED_COUNTS.get(star, {})
+        row += [needs.get(n, 0) for n in NEEDS]
         assert all(v <= 50 for v in row[1:])
+        assert all(needs.get(n, 0) <= caps.get(NEED_OF[n], 0) for n in NEEDS), star
         max_rows.append(row)
     write(os.path.join(here, "BuildItemMaxNumData.tsv"),
           [["ID"] + ["Max_" + k for k in KINDS] + ["NeedValue_" + n for n in NEEDS],

@@ -144,6 +144,9 @@ goto @209
 @209 loran: 第一步：造星环中继点。它会把各处的能量导向同一个焦点。 | Step one: build star ring relay points. They steer energy from everywhere toward a single focus.
 vesper: 中继点已经出现在建造列表里了。 | The relay points are on the building list now.
 loran: 中继点造好之后，再来造反应堆。 | Once the relay points are up, we build reactors.
+loran: 反应堆很贵。攒电的时候，中继点也可以多造几座，它们不会白费。 | Reactors are dear. While you save, a few more relay points won't go to waste.
+vesper: 我趁这段时间把炉心的耀斑周期算出来了：每四十一分钟一次，不会打断我们。 | I used the time to work out Hearth's flare cycle: one every forty-one minutes. It will not interrupt us.
+loran: 她连太阳打喷嚏都要算。 | She even times the sun's sneezes.
 @229 wait vesper: 星环反应堆需要至少一座才能开始蓄能。 | The ring needs at least one reactor before it can start storing energy.
 @230 vesper: 第一座反应堆点火了！ | The first reactor is lit!
 loran: 漂亮。它在炉心的光里像一颗小太阳。 | Beautiful. In Hearth's light it looks like a little sun.
@@ -178,7 +181,8 @@ loran: 有原则的指挥官。麻烦，但我喜欢。 | A commander with princ
 vesper: 那么只剩一条路：和它们共生，让星环与苔原的生物电同步。 | Then one path remains: live alongside them and tune the ring to the moss's own current.
 loran: 那会慢得多。 | That'll be a lot slower.
 vesper: 慢，但不会有人死。 | Slower, but no one dies.
-goto @300
+vesper: 指挥官……苔原的脉冲变了。它在你说完那句话以后，第一次换了节奏。 | Commander... the moss's pulse has changed. For the first time, right after you spoke, it changed its rhythm.
+goto @303
 @287 vesper: 好。侦察机正在靠近刻痕。 | Very well. The scout is closing in on the carvings.
 vesper: 刻痕的意思大致是：“光会熄灭。带上你能带的。” | The carvings say, roughly: "The light goes out. Take what you can carry."
 loran: 给后来者的留言。 | A note for whoever came next.
@@ -192,6 +196,15 @@ vesper: 最终由你决定，指挥官。 | The final call is yours, Commander.
 @300 loran: 不管选哪条路，星环都得先造完整。 | Whichever way we go, the ring has to be finished first.
 vesper: 星环骨架是最后一个部件。它会把中继点和反应堆连成一个整体。 | The ring frame is the last component. It binds relay points and reactors into a whole.
 loran: 骨架需要大量合金。我建议先建一座轨道冶炼厂。 | Frames take a lot of alloy. I suggest an orbital smelter first.
+goto @312
+@303 vesper: 我把星环的频率调低了一点，试着回应它。 | I have lowered the ring's frequency a little, trying to answer it.
+loran: 它……回答了？ | It... answered?
+vesper: 十一点三秒，变成了十一点三秒加一拍。像在说：“听见了。” | Eleven point three seconds became eleven point three and one beat. As if to say: "Heard."
+loran: 三百年了，第一次有东西回答我们。 | Three hundred years, and the first thing that ever answered us.
+vesper: 我会把这一拍存下来。刻痕说“带上你能带的”，我想，这一拍也算。 | I will keep that beat. The carving says "take what you can carry". I think this counts.
+me: 带上它。 | Bring it along.
+vesper: 已保存。档案名：第一次回答。 | Saved. File name: the first answer.
+goto @300
 @312 wait vesper: 轨道冶炼厂已列入计划。 | The orbital smelter is on the plans list.
 loran: 冶炼厂开工了。第一炉合金出来了，亮得刺眼。 | The smelter's running. First batch of alloy is out, blinding bright.
 @314 vesper: 我把日志页面和星际信息打开了，方舟的每一步都会记下来。 | I have opened the log pages and the star data. Every step of the ark goes on record.
@@ -232,6 +245,7 @@ loran: 我不看了。告诉我结束了就行。 | I'm not watching. Just tell 
 vesper: 指挥官，最后一组脉冲的节律，和刻痕上的文字是同一种编码。 | Commander, the last pulses carry the same code as the carvings.
 vesper: 它们在重复那句话：“光会熄灭。带上你能带的。” | They are repeating it: "The light goes out. Take what you can carry."
 loran: 所以我们带上了它们。以能量的形式。 | So we're carrying them. As energy.
+vesper: 还有一件事：收割的能量波被星系外的什么东西接收到了。它没有回答，只是记了下来。 | One more thing: something outside the system picked up the harvest's energy wave. It did not answer. It only took note.
 @358 wait vesper: 收割进行中，请稍候。 | Harvest in progress. Please wait.
 @359 vesper: 收割完成。能量缓存已满，跃迁坐标锁定在最近的恒星：琉璃星。 | Harvest complete. Buffers full; the jump is locked on the nearest star, Glasswater.
 loran: 我在星图上标出来了。一束很淡的光。 | I've marked it on the star map. A very faint light.
@@ -247,6 +261,8 @@ loran: 真好看。像整个星系在呼吸。 | Beautiful. Like the whole syste
 vesper: 一小时后，苔原会把多余的生物电交给星环，自己也会长得更旺。 | In an hour the moss will hand its surplus to the ring and grow stronger for it.
 loran: 我们不拿走它们的命，只借一点光。 | We don't take their lives. We borrow a little light.
 vesper: 刻痕的意思，我现在懂得更多了。“带上你能带的”——不一定要带走一切。 | I understand the carvings better now. "Take what you can carry" does not mean take everything.
+vesper: 共生要一个小时。你不必守着，完成时我会通知你。 | The symbiosis takes an hour. You need not keep watch; I will let you know when it is done.
+loran: 想干点什么的话，建造页上还有地方。多出来的电，以后的每一颗星都用得上。 | If you want something to do, there's room on the building page. Spare power will come in handy at every star to come.
 @386 wait vesper: 共生进行中。苔原的脉冲越来越强。 | Symbiosis in progress. The moss pulses stronger and stronger.
 @387 vesper: 共生完成。苔原把能量交给了星环，然后安静下来，像在送行。 | Symbiosis complete. The moss gave its energy to the ring, then went quiet, as if seeing us off.
 loran: 跃迁坐标锁定了：琉璃星。 | Jump coordinates locked: Glasswater.

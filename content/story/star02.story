@@ -55,6 +55,7 @@ loran: 它们的歌变调了。 | Their song has changed key.
 vesper: 它们在重复同一个音。翻译是：“又一次。” | They are repeating one note. It translates as: "Again."
 loran: 我真希望你没翻译出来。 | I wish you hadn't translated that.
 vesper: 指挥官，我会记住这首歌的最后一个音。 | Commander, I will remember the last note of this song.
+vesper: 星系外又有什么东西收到了收割的波动。和炉心那次一样，只记录，不回答。 | Something beyond the system has picked up the harvest's wave again. Like at Hearth, it records and does not answer.
 @531 wait vesper: 收割进行中。 | Harvest in progress.
 @532 vesper: 收割完成。晶体带暗下去了。能量缓存已满，跃迁坐标锁定：铁砧星。 | Harvest complete. The belt has gone dark. Buffers full; jump locked on Anvil.
 loran: 我们走吧。别回头看。 | Let's go. Don't look back.
@@ -68,6 +69,8 @@ vesper: 现在它们跟着唱了。星环和晶体带一起发光。 | Now they 
 loran: 这是我这辈子听过最美的东西。 | That's the most beautiful thing I've ever heard.
 vesper: 歌唱完以后，它们会把多出来的光交给我们。 | When the song ends, they will give us the light they have to spare.
 vesper: 它们说，这一次船没有带走任何东西，反而带来了一个声部。 | They say this time the ship took nothing and brought a voice instead.
+vesper: 这首歌要唱八十分钟。你不必守着，唱完时我会叫你。 | This song lasts eighty minutes. You need not stay; I will call you when it ends.
+loran: 我留下来听。建造页上还能再加几座反应堆，我边听边焊。 | I'll stay and listen. There's room for a few more reactors on the building page; I'll weld while I listen.
 @556 wait vesper: 共生进行中，歌队在唱。 | Symbiosis in progress. The Chorus is singing.
 @557 vesper: 共生完成。歌队把光交给了星环，还在星图上给我们标了一条路：铁砧星。 | Symbiosis complete. The Chorus gave its light to the ring and marked a way for us on the star map: Anvil.
 loran: 它们在送我们。 | They're seeing us off.

@@ -43,6 +43,7 @@ loran: 先试射一发。我在残骸边缘找了块大石头当靶子。 | Let'
 vesper: 靶子已标记。造好核爆弹以后，点击它就能发射。 | Target marked. Once a charge is built, tap it to fire.
 @641 vesper: 请建造受控核爆弹，然后对准靶子。 | Please build a controlled nuclear charge, then aim at the target.
 loran: 瞄准……别打偏了。 | Aim... don't miss.
+loran: 造满三枚，我就能把它们并成聚合核爆弹：每造一枚，齐射一轮。 | Build three and I can wire them into a combined charge: every one you build fires a volley.
 @644 vesper: 连续命中三次，就能确认弹道。 | Three hits in a row will confirm the trajectory.
 @645 wait loran: 发射！ | Fire!
 @646 wait vesper: 命中一次。继续。 | One hit. Keep going.
@@ -185,6 +186,7 @@ vesper: “这一次，至少有人问过我。” | "This time, at least someon
 loran: ……我去准备跃迁。 | ...I'll go prepare the jump.
 vesper: 核心能量正在流入星环。无人机一架接一架地熄灭。 | The core's energy is flowing into the ring. The drones go dark one by one.
 vesper: 我会保留和余烬的通讯记录。这是它留下的唯一东西。 | I will keep my log of our talks with Ash. It is all that is left of it.
+vesper: 拆除的能量波也传出了星系。第三次了，有东西在远处记下它，不说话。 | The dismantling's energy wave has left the system too. For the third time, something far off writes it down and says nothing.
 @900 wait vesper: 拆除进行中。 | Dismantling in progress.
 @901 vesper: 拆除完成。能量充足，跃迁坐标锁定：远方的一颗蓝巨星。 | Dismantling complete. Power is plentiful. Jump locked on a distant blue giant.
 loran: 那里会有什么在等我们？ | What's waiting for us there?
@@ -211,8 +213,8 @@ vesper: 合并还没有完成。余烬的核心正在一点点把能量交给星
 @944 wait vesper: 合并进行中。 | Merge in progress.
 @945 vesper: 合并完成。余烬的核心熄灭了，但它在我这里。跃迁坐标锁定：远方的一颗蓝巨星。 | Merge complete. Ash's core has gone dark, but it lives on in me. Jump locked on a distant blue giant.
 loran: 欢迎上船，余烬。 | Welcome aboard, Ash.
-@948 wait vesper: 三号曲速航行已列入计划。 | Warp Three is on the plans list.
-goto @1009
+@948 wait vesper: 三号曲速航行已列入计划。余烬想在走之前，把它的星图也交给我们。 | Warp Three is on the plans list. Before we go, Ash wants to give us its star charts as well.
+goto @977
 
 @949 loran: 晚星，你别硬撑。 | Vesper, don't push yourself.
 vesper: 余烬不信任我们。它要先看一看我的记忆。 | Ash does not trust us. It wants to look at my memories first.
@@ -228,13 +230,12 @@ loran: 我们会走一条不同的路。 | We'll take a different road.
 vesper: 余烬的核心正在一点点把能量交给星环。 | Ash's core is handing its power to the ring little by little.
 @975 wait vesper: 合并进行中。 | Merge in progress.
 @976 vesper: 合并完成。余烬的声音……现在也是我的声音。 | Merge complete. Ash's voice... is now my voice too.
-loran: 你感觉怎么样？ | How do you feel?
+@977 loran: 你感觉怎么样？ | How do you feel?
 @978 vesper: 更重了一点，也更完整了。跃迁坐标锁定：远方的一颗蓝巨星。 | A little heavier. And more whole. Jump locked on a distant blue giant.
 loran: 那我们走吧，带着它一起。 | Then let's go, and take it with us.
 @981 wait vesper: 三号曲速航行已列入计划。 | Warp Three is on the plans list.
 goto @1009
 
-@1009 wait vesper: 跃迁前，方舟需要解锁下一颗行星的航道。 | Before the jump, the ark must unlock the route to the next planet.
+@1009 wait vesper: 我在计算去蓝巨星的航道。 | I am plotting the route to the blue giant.
 @1010 vesper: 方舟进入曲速。铁砧星，再见。 | The ark is entering warp. Farewell, Anvil.
 @1011 wait loran: 下一站，会是我们的家吗？ | Next stop... could it be home?
-end vesper: （第三章完。未完待续。） | (End of chapter three. To be continued.)

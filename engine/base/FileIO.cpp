@@ -5,10 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace engine {
 
@@ -40,8 +39,12 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 }  // namespace
 
+std::string TemporaryPrefixOf(const std::string& path) {
+    return path + ".tmp.";
+}
+
 bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::string* error) {
-    std::string temp = path + ".tmp.XXXXXX";
+    std::string temp = TemporaryPrefixOf(path) + "XXXXXX";
     const int fd = ::mkstemp(temp.data());
     if (fd < 0)
         return Fail(error, "cannot create a temporary file for", path, errno);
@@ -76,27 +79,84 @@ bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::strin
     return true;
 }
 
+FileRead ReadRegularFile(const std::string& path, std::size_t maxBytes) {
+    FileRead result;
+    auto fail = [&](std::string problem) {
+        result.status = FileRead::Status::Failed;
+        result.problem = std::move(problem);
+        result.error = path + ": " + result.problem;
+        return result;
+    };
+    // O_NONBLOCK: opening a FIFO must not wait for a writer.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        const int err = errno;
+        if (err == ENOENT)
+            return result;
+        return fail(std::string("cannot be opened: ") + std::strerror(err));
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        const int err = errno;
+        ::close(fd);
+        return fail(std::string("cannot be examined: ") + std::strerror(err));
+    }
+    if (!S_ISREG(info.st_mode)) {
+        ::close(fd);
+        const char* kind = S_ISDIR(info.st_mode)    ? "a folder"
+                           : S_ISFIFO(info.st_mode) ? "a FIFO"
+                           : S_ISSOCK(info.st_mode) ? "a socket"
+                           : S_ISCHR(info.st_mode)  ? "a character device"
+                           : S_ISBLK(info.st_mode)  ? "a block device"
+                                                    : "a special file";
+        return fail(std::string("is ") + kind + ", not a regular file");
+    }
+    const auto size = static_cast<std::uintmax_t>(info.st_size);
+    if (size > maxBytes) {
+        ::close(fd);
+        return fail("is " + std::to_string(size) + " bytes, more than the limit of " +
+                    std::to_string(maxBytes));
+    }
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            const int err = errno;
+            ::close(fd);
+            return fail(std::string("cannot be read: ") + std::strerror(err));
+        }
+        if (n == 0)
+            break;  // the file shrank while it was read
+        done += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    bytes.resize(done);
+    result.status = FileRead::Status::Ok;
+    result.bytes = std::move(bytes);
+    return result;
+}
+
 std::optional<std::string> ReadFile(const std::string& path) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec))
+    constexpr std::size_t kLimit = std::size_t{64} << 20;
+    FileRead read = ReadRegularFile(path, kLimit);
+    if (!read.Ok())
         return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad())
-        return std::nullopt;
-    return std::move(content).str();
+    return std::move(read.bytes);
 }
 
 bool EnsureDirectory(const std::string& path, std::string* error) {
     std::error_code ec;
     std::filesystem::create_directories(path, ec);
-    if (std::filesystem::is_directory(path))
+    std::error_code statError;
+    if (std::filesystem::is_directory(path, statError))
         return true;
-    if (error)
-        *error = "cannot create the folder '" + path + "': " + (ec ? ec.message() : "not a folder");
+    if (error) {
+        const std::error_code& cause = ec ? ec : statError;
+        *error = "cannot create the folder '" + path + "': " + (cause ? cause.message() : "not a folder");
+    }
     return false;
 }
 

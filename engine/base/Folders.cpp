@@ -25,6 +25,13 @@ std::string ExecutableDir() {
 
 Folders* g_installed = nullptr;
 
+// <prefix>/share/starfold for an executable installed in <prefix>/bin.
+std::string InstalledAssets(const std::string& executableDir) {
+    return (std::filesystem::path(executableDir).parent_path() / "share" / "starfold")
+        .lexically_normal()
+        .string();
+}
+
 }  // namespace
 
 FolderEnvironment FolderEnvironment::System() {
@@ -66,6 +73,8 @@ std::optional<ResolvedFolders> ResolveFolders(const FolderOverrides& overrides, 
         out.assetsPath = *dir;
     } else if (const std::string beside = env.executableDir + "/StreamingAssets"; env.isDirectory(beside)) {
         out.assetsPath = beside;
+    } else if (const std::string installed = InstalledAssets(env.executableDir); env.isDirectory(installed)) {
+        out.assetsPath = installed;
     } else {
         out.assetsPath = "/usr/share/starfold";
     }

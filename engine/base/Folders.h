@@ -51,7 +51,8 @@ struct ResolvedFolders {
 
 // Data: --data-dir, else $STARFOLD_DATA_DIR, else $XDG_DATA_HOME/starfold (when absolute),
 // else $HOME/.local/share/starfold. Assets: --assets-dir, else $STARFOLD_ASSETS_DIR, else
-// "StreamingAssets" beside the executable when that folder exists, else /usr/share/starfold.
+// "StreamingAssets" beside the executable when that folder exists, else <prefix>/share/starfold
+// for an executable in <prefix>/bin (an installed game) when that exists, else /usr/share/starfold.
 // Nothing when no data folder can be named (no HOME); `error` then says why.
 std::optional<ResolvedFolders> ResolveFolders(const FolderOverrides& overrides, const FolderEnvironment& env,
                                               std::string* error = nullptr);

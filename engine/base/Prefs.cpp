@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "engine/base/Escape.h"
 #include "engine/base/FileIO.h"
 #include "engine/base/Log.h"
 
@@ -14,58 +15,8 @@ namespace engine {
 
 namespace {
 
-std::string Escape(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
-}
-
-std::optional<std::string> Unescape(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\\') {
-            out += text[i];
-            continue;
-        }
-        if (++i == text.size())
-            return std::nullopt;
-        switch (text[i]) {
-            case '\\':
-                out += '\\';
-                break;
-            case 't':
-                out += '\t';
-                break;
-            case 'n':
-                out += '\n';
-                break;
-            case 'r':
-                out += '\r';
-                break;
-            default:
-                return std::nullopt;
-        }
-    }
-    return out;
+std::string EscapeField(std::string_view text) {
+    return Escape::Escaped(text, Escape::Style::Line);
 }
 
 std::optional<int> ParseInt(const std::string& text) {
@@ -199,8 +150,8 @@ void FilePrefs::Load() {
             continue;
         }
         const std::string_view kind = line.substr(0, tab1);
-        auto key = Unescape(line.substr(tab1 + 1, tab2 - tab1 - 1));
-        auto text = Unescape(line.substr(tab2 + 1));
+        auto key = Escape::UnescapeLine(line.substr(tab1 + 1, tab2 - tab1 - 1));
+        auto text = Escape::UnescapeLine(line.substr(tab2 + 1));
         if (!key || !text || key->empty()) {
             complain(key && key->empty() ? "empty key" : "bad escape sequence");
             continue;
@@ -247,13 +198,13 @@ bool FilePrefs::Save(std::string* error) {
     std::string out = "# starfold preferences: kind<TAB>key<TAB>value\n";
     for (const auto& [key, value] : Snapshot()) {
         if (const auto* s = std::get_if<std::string>(&value)) {
-            out += "s\t" + Escape(key) + "\t" + Escape(*s) + "\n";
+            out += "s\t" + EscapeField(key) + "\t" + EscapeField(*s) + "\n";
         } else if (const auto* i = std::get_if<int>(&value)) {
-            out += "i\t" + Escape(key) + "\t" + std::to_string(*i) + "\n";
+            out += "i\t" + EscapeField(key) + "\t" + std::to_string(*i) + "\n";
         } else {
             char buf[32];
             std::snprintf(buf, sizeof buf, "%.9g", static_cast<double>(std::get<float>(value)));
-            out += "f\t" + Escape(key) + "\t" + buf + "\n";
+            out += "f\t" + EscapeField(key) + "\t" + buf + "\n";
         }
     }
     std::string why;

@@ -46,7 +46,55 @@ int ChoicePosition(AnswerPolicy policy) {
     return 0;
 }
 
+struct PopName {
+    PopPolicy policy;
+    std::string_view name;
+};
+
+constexpr std::array<PopName, 2> kPopNames{{{PopPolicy::First, "first"}, {PopPolicy::Last, "last"}}};
+
 }  // namespace
+
+std::optional<PopPolicy> ParsePopPolicy(std::string_view name) {
+    for (const auto& entry : kPopNames) {
+        if (entry.name == name)
+            return entry.policy;
+    }
+    return std::nullopt;
+}
+
+std::string_view PopPolicyName(PopPolicy policy) {
+    for (const auto& entry : kPopNames) {
+        if (entry.policy == policy)
+            return entry.name;
+    }
+    return "first";
+}
+
+std::string PopPolicyChoices() {
+    std::string text;
+    for (const auto& entry : kPopNames) {
+        if (!text.empty())
+            text += '|';
+        text += entry.name;
+    }
+    return text;
+}
+
+int PopButton(PopPolicy policy, const std::array<bool, 3>& shown) {
+    if (policy == PopPolicy::Last) {
+        for (int k = 3; k >= 1; --k) {
+            if (shown[static_cast<std::size_t>(k - 1)])
+                return k;
+        }
+        return 0;
+    }
+    for (int k = 1; k <= 3; ++k) {
+        if (shown[static_cast<std::size_t>(k - 1)])
+            return k;
+    }
+    return 0;
+}
 
 std::optional<AnswerPolicy> ParseAnswerPolicy(std::string_view name) {
     for (const auto& entry : kNames) {

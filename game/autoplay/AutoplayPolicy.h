@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,19 @@ std::optional<AnswerPolicy> ParseAnswerPolicy(std::string_view name);
 std::string_view AnswerPolicyName(AnswerPolicy policy);
 // "first|second|third|reaping|symbiosis".
 std::string AnswerPolicyChoices();
+
+// Which button of a pop-up event the built-in player presses once it has read it:
+//  - first: the first button (the offer taken, the chain followed);
+//  - last: the last button the event shows (mostly the cautious one).
+enum class PopPolicy { First, Last };
+
+std::optional<PopPolicy> ParsePopPolicy(std::string_view name);
+std::string_view PopPolicyName(PopPolicy policy);
+// "first|last".
+std::string PopPolicyChoices();
+
+// The button (1-3) the policy presses among those an event shows; 0 when it shows none.
+int PopButton(PopPolicy policy, const std::array<bool, 3>& shown);
 
 // Position (0, 1, 2) of the answer the policy taps in a group of three.
 int AnswerSlot(AnswerPolicy policy);

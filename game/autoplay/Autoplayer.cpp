@@ -1,6 +1,7 @@
 #include "game/autoplay/Autoplayer.h"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <memory>
 
@@ -50,6 +51,7 @@ void Autoplayer::Attach() {
     });
     dm.SetCGPlay([this] { endingSeen_ = true; });
     dm.SetRevert([this] { revertAt_ = now_ + kRevertThinking; });
+    popSeen_ = -1;
 }
 
 void Autoplayer::Step(double now) {
@@ -68,6 +70,7 @@ void Autoplayer::Step(double now) {
     }
     Tap(now);
     Answer(now);
+    AnswerPopEvent(now);
     if (now >= nextShopping_) {
         nextShopping_ = now + options_.shoppingInterval;
         Shop();
@@ -126,6 +129,56 @@ void Autoplayer::Answer(double now) {
     answerGroupSeen_ = now;
     if (dm.InvokeChatItemAction(target))
         ++counters_.answers;
+}
+
+void Autoplayer::AnswerPopEvent(double now) {
+    DataManager& dm = DataManager::Instance();
+    const int index = dm.CurData->CurPopEventIdnex;
+    if (index < 0 || static_cast<std::size_t>(index) >= dm.AllPopEventInfo.size() ||
+        !dm.AllPopEventInfo[static_cast<std::size_t>(index)]) {
+        popSeen_ = -1;
+        return;
+    }
+    if (index != popSeen_) {
+        popSeen_ = index;
+        popSeenAt_ = now;
+        return;
+    }
+    if (now - popSeenAt_ < options_.readingSeconds)
+        return;
+    // The event window: the button's callback when it has one, then the window closes.
+    const Item_PopEvent& event = *dm.AllPopEventInfo[static_cast<std::size_t>(index)];
+    const int button = PopButton(options_.pops, {!event.BtnTitle_1.empty(), !event.BtnTitle_2.empty(),
+                                                 !event.BtnTitle_3.empty()});
+    const std::function<void()>* click = button == 1   ? &event.ClickEvent_1
+                                         : button == 2 ? &event.ClickEvent_2
+                                         : button == 3 ? &event.ClickEvent_3
+                                                       : nullptr;
+    if (click && *click)
+        (*click)();
+    dm.CurData->CurPopEventIdnex = -1;
+    popSeen_ = -1;
+    ++counters_.popups;
+}
+
+std::vector<int> Autoplayer::StoryBuildingNeeds() const {
+    const DataManager& dm = DataManager::Instance();
+    std::vector<int> needs;
+    const auto it = conditions_.find(dm.CurData->CurChatIndex);
+    if (it == conditions_.end())
+        return needs;
+    for (const CondAtom& atom : it->second) {
+        if (atom.negate)
+            continue;
+        const Item_Project* build = dm.BuildProject(atom.a);
+        if (!build)
+            continue;
+        const bool short_of = (atom.op == CondOp::BuildCountAbove && build->CurCount <= atom.b) ||
+                              (atom.op == CondOp::BuildAtNeed && build->CurCount < build->NeedValue);
+        if (short_of)
+            needs.push_back(atom.a);
+    }
+    return needs;
 }
 
 void Autoplayer::Shop() {
@@ -208,6 +261,20 @@ bool Autoplayer::BuyBuilding() {
     const Item_Project* needed = nullptr;
     const Item_Project* best = nullptr;
     double bestRate = 0.0;
+    // A building the story waits for comes first; while it cannot be afforded the player waits for power.
+    for (int id : StoryBuildingNeeds()) {
+        const Item_Project* build = dm.BuildProject(id);
+        const bool listed = std::any_of(dm.CurBuildItemInfo.begin(), dm.CurBuildItemInfo.end(),
+                                        [id](const auto& entry) { return entry && entry->ID == id; });
+        if (!build || !listed || build->CurCount >= build->CurMaxNum)
+            continue;
+        if (dm.CurPower < static_cast<double>(build->Cost)) {
+            waitingForPower_ = true;
+            continue;
+        }
+        if (!needed || build->Cost < needed->Cost)
+            needed = build;
+    }
     for (const auto& entry : dm.CurBuildItemInfo) {
         if (!entry || entry->CurType != ItemType::Item_Project)
             continue;

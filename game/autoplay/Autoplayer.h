@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <vector>
 
+#include "game/ScriptTables.h"
 #include "game/autoplay/AutoplayPolicy.h"
 
 // What the built-in player did, counted from the start of a run.
@@ -18,24 +20,26 @@ struct AutoplayCounters {
     int64_t strikes = 0;
     int64_t launches = 0;  // presses that fire a missile at the story's target
     int64_t reverts = 0;
+    int64_t popups = 0;  // pop-up events answered
 };
 
 struct AutoplayOptions {
     AnswerPolicy policy = AnswerPolicy::First;
+    PopPolicy pops = PopPolicy::First;
     // Ad offers are taken (through ADManager) or refused.
     bool takeAds = false;
     double tapsPerSecond = 5.0;
     // Seconds between two looks at the project lists and the cultures.
     double shoppingInterval = 0.5;
-    // Seconds a new group of answers is read before one is tapped.
+    // Seconds a new group of answers, or a pop-up event, is read before one is tapped.
     double readingSeconds = 2.0;
 };
 
 // A player that drives a running game through the operations the main panel
 // uses: taps through DataManager::ClickAdd while taps are allowed, purchases
 // through game/Purchase.h, answers through the chat engine's tap operation,
-// ad offers through ADManager, strikes through UnderAttackStart, a new round
-// at an ending. It reads the game state and never writes it except where the
+// ad offers through ADManager, strikes through UnderAttackStart, pop-up buttons
+// through the event's button callbacks, a new round at an ending. It reads the game state and never writes it except where the
 // panel itself does (the first free multiplier, the strike's price).
 class Autoplayer {
 public:
@@ -53,8 +57,11 @@ public:
     const AutoplayCounters& Counters() const { return counters_; }
     // The credits index of the ending reached since the last new round.
     std::optional<int> Ending() const { return ending_; }
-    // The cheapest plan on the list is not yet affordable.
+    // The cheapest plan on the list, or a building the story waits for, is not yet affordable.
     bool WaitingForPower() const { return waitingForPower_; }
+
+    // The buildings the story's current row waits for that do not yet have the count it asks.
+    std::vector<int> StoryBuildingNeeds() const;
 
 private:
     void Tap(double now);
@@ -63,6 +70,7 @@ private:
     bool BuyUpgrade();
     bool BuyBuilding();
     void Answer(double now);
+    void AnswerPopEvent(double now);
     void Strike();
     void Launch();
     void TakeMultiplierAd();
@@ -71,10 +79,13 @@ private:
 
     AutoplayOptions options_;
     AutoplayCounters counters_;
+    ConditionTable conditions_ = ChatConditions();
     double nextTap_ = 0.0;
     double nextShopping_ = 0.0;
     int answerGroup_ = -1;
     double answerGroupSeen_ = 0.0;
+    int popSeen_ = -1;
+    double popSeenAt_ = 0.0;
     double nextRtAd_ = 0.0;
     double nextAdPlan_ = 0.0;
     double nextLaunch_ = 0.0;

@@ -37,7 +37,7 @@ void Counters(const AutoplayCounters& c, std::ostream& out) {
         << ",\"buildings\":" << c.buildings << ",\"answers\":" << c.answers << ",\"ads_taken\":" << c.adsTaken
         << ",\"ads_refused\":" << c.adsRefused << ",\"ads_failed\":" << c.adsFailed
         << ",\"strikes\":" << c.strikes << ",\"launches\":" << c.launches << ",\"reverts\":" << c.reverts
-        << "}";
+        << ",\"popups\":" << c.popups << "}";
 }
 
 void Ints(const std::vector<int>& values, std::ostream& out) {
@@ -55,18 +55,19 @@ const char* EndingName(int index) {
 }
 
 void PrintSimTable(const SimResult& result, std::ostream& out) {
-    out << "round star     play   taps plans upgr build answ strike  power-left  power@arr  wait-power  "
-           "wait-story\n";
+    out << "round star     play   taps plans upgr build answ  pops strike  power-left power@warp  wait-power  "
+           "wait-story  quiet\n";
     for (const StarRecord& s : result.stars) {
         const AutoplayCounters& c = s.counters;
         out << Pad(std::to_string(s.round), 5) << Pad(std::to_string(s.star), 5)
             << Pad(Duration(s.playSeconds), 9) << Pad(std::to_string(c.taps), 7)
             << Pad(std::to_string(c.plans), 6) << Pad(std::to_string(c.upgrades), 5)
             << Pad(std::to_string(c.buildings), 6) << Pad(std::to_string(c.answers), 5)
-            << Pad(std::to_string(c.strikes), 7)
+            << Pad(std::to_string(c.popups), 6) << Pad(std::to_string(c.strikes), 7)
             << Pad(s.arrived ? Format("%.4g", s.powerBeforeWarp) : "-", 12)
             << Pad(s.arrived ? Format("%.4g", s.powerAtArrival) : "-", 11)
             << Pad(Duration(s.waitPowerSeconds), 12) << Pad(Duration(s.waitStorySeconds), 12)
+            << Pad(Duration(s.longestQuietSeconds), 9)
             << (s.arrived ? "" : "  (run ended here)") << '\n';
     }
     if (result.endings.empty()) {
@@ -75,12 +76,13 @@ void PrintSimTable(const SimResult& result, std::ostream& out) {
         for (int ending : result.endings) out << "ending: " << ending << " " << EndingName(ending) << '\n';
     }
     for (const AwayRecord& a : result.awaySpells)
-        out << "away: " << Duration(a.seconds) << " at " << Duration(a.when) << " paid "
-            << Format("%.6g", a.powerPaid) << " power\n";
+        out << "away: " << Duration(a.seconds) << " at " << Duration(a.when) << (a.overProcess ? " (process)" : "")
+            << " paid " << Format("%.6g", a.powerPaid) << " power\n";
     const AutoplayCounters& t = result.totals;
     out << "totals: " << Duration(result.playSeconds) << " of play, " << Duration(result.awaySeconds)
         << " away, " << t.taps << " taps, " << t.plans << " plans, " << t.upgrades << " upgrades, "
-        << t.buildings << " buildings, " << t.answers << " answers, " << t.strikes << " strikes, "
+        << t.buildings << " buildings, " << t.answers << " answers, " << t.popups << " pop-ups, " << t.strikes
+        << " strikes, "
         << t.adsTaken << " ads taken, " << t.adsRefused << " refused, " << t.reverts << " reverts, "
         << result.reloads << " reloads\n";
     out << "final: round " << result.final.round << ", star " << result.final.star << ", chat row "
@@ -103,7 +105,9 @@ void WriteSimJson(const SimResult& result, std::ostream& out) {
             << ",\"power_before_warp\":" << Number(s.powerBeforeWarp)
             << ",\"power_at_arrival\":" << Number(s.powerAtArrival)
             << ",\"wait_power_seconds\":" << Number(s.waitPowerSeconds)
-            << ",\"wait_story_seconds\":" << Number(s.waitStorySeconds) << ",\"counters\":";
+            << ",\"wait_story_seconds\":" << Number(s.waitStorySeconds)
+            << ",\"longest_quiet_seconds\":" << Number(s.longestQuietSeconds)
+            << ",\"longest_quiet_row\":" << s.longestQuietRow << ",\"counters\":";
         Counters(s.counters, out);
         out << '}';
     }
@@ -115,7 +119,8 @@ void WriteSimJson(const SimResult& result, std::ostream& out) {
     for (std::size_t i = 0; i < result.awaySpells.size(); ++i) {
         const AwayRecord& a = result.awaySpells[i];
         out << (i ? "," : "") << "{\"when\":" << Number(a.when) << ",\"seconds\":" << Number(a.seconds)
-            << ",\"power_paid\":" << Number(a.powerPaid) << "}";
+            << ",\"power_paid\":" << Number(a.powerPaid)
+            << ",\"over_process\":" << (a.overProcess ? "true" : "false") << "}";
     }
     out << "],\"totals\":";
     Counters(result.totals, out);

@@ -37,7 +37,25 @@ AutoplayCounters Minus(const AutoplayCounters& a, const AutoplayCounters& b) {
     d.strikes = a.strikes - b.strikes;
     d.launches = a.launches - b.launches;
     d.reverts = a.reverts - b.reverts;
+    d.popups = a.popups - b.popups;
     return d;
+}
+
+// How many plans, upgrades and buildings on the lists the balance covers now.
+int Affordable(const DataManager& dm) {
+    int count = 0;
+    const auto covers = [&dm](int64_t cost) { return static_cast<double>(cost) <= dm.CurPower; };
+    for (const auto& plan : dm.CurPlanItemInfo)
+        count += plan && !plan->IsOwn && covers(plan->Cost) ? 1 : 0;
+    for (const auto& upgrade : dm.CurUpgradeItemInfo)
+        count += upgrade && !upgrade->IsOwn && covers(upgrade->Cost) ? 1 : 0;
+    for (const auto& entry : dm.CurBuildItemInfo) {
+        if (!entry || entry->CurType != ItemType::Item_Project)
+            continue;
+        const auto* build = static_cast<const Item_Project*>(entry.get());
+        count += build->CurCount < build->CurMaxNum && covers(build->Cost) ? 1 : 0;
+    }
+    return count;
 }
 
 // Rows at which the story waits for an outside event or a condition.
@@ -204,6 +222,12 @@ SimResult RunSimulation(const SimOptions& options) {
         current.star = DataManager::Instance().CurStarIndex;
         AutoplayCounters atStarStart;
         double play = 0.0;
+        double powerAtWarp = 0.0;
+        double lastNews = 0.0;  // play time of the last new chat row or purchase
+        int lastChatRow = -1;
+        int64_t lastPurchases = 0;
+        int lastAffordable = 0;
+        std::string processAway;  // start time of the process the player last left for
         while (true) {
             DataManager* dm = &DataManager::Instance();
             if (Reached(options.until, *dm, result, play)) {
@@ -230,11 +254,38 @@ SimResult RunSimulation(const SimOptions& options) {
             const int starBefore = dm->CurStarIndex;
             const int roundBefore = dm->CurData->CurRound;
             const double powerBefore = dm->CurPower;
+            const bool warpOverBefore = dm->CurData->IsWarp;
             game.Frame(clock);
             ++result.frames;
             play = static_cast<double>(result.frames) * kFrameSeconds;
             player.Step(play);
+            // The warp empties the balance in the frame it starts.
+            if (warpOverBefore && !dm->CurData->IsWarp)
+                powerAtWarp = powerBefore;
+            if (options.awayDuringProcesses && dm->CurData->FinishTime > 0.0f &&
+                dm->CurData->CompletionTimes != processAway) {
+                processAway = dm->CurData->CompletionTimes;
+                const double seconds = static_cast<double>(dm->CurData->FinishTime) + 2.0;
+                const double paid = game.Away(clock, seconds);
+                result.awaySpells.push_back({play, seconds, paid, true});
+                result.awaySeconds += seconds;
+            }
 
+            // Something new to read or buy: a chat row, a purchase, or an item the balance now covers.
+            const AutoplayCounters& done = player.Counters();
+            const int64_t purchases = done.plans + done.upgrades + done.buildings;
+            const int affordable = Affordable(*dm);
+            if (dm->CurData->CurChatIndex != lastChatRow || purchases != lastPurchases ||
+                affordable > lastAffordable) {
+                lastChatRow = dm->CurData->CurChatIndex;
+                lastPurchases = purchases;
+                lastNews = play;
+            }
+            lastAffordable = affordable;
+            if (play - lastNews > current.longestQuietSeconds) {
+                current.longestQuietSeconds = play - lastNews;
+                current.longestQuietRow = lastChatRow;
+            }
             if (player.WaitingForPower())
                 current.waitPowerSeconds += kFrameSeconds;
             else if (StoryWaits(*dm))
@@ -245,7 +296,7 @@ SimResult RunSimulation(const SimOptions& options) {
                 current.arrived = true;
                 current.playSeconds = play - current.startSeconds;
                 current.powerBeforeWarp = powerBefore;
-                current.powerAtArrival = dm->CurPower;
+                current.powerAtArrival = powerAtWarp;
                 current.counters = Minus(player.Counters(), atStarStart);
                 result.stars.push_back(current);
                 atStarStart = player.Counters();

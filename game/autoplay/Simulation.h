@@ -26,6 +26,7 @@ struct AwayRecord {
     double when = 0.0;
     double seconds = 0.0;
     double powerPaid = 0.0;  // the balance gained by the resume (the offline payout)
+    bool overProcess = false;  // the player left for a reaping or symbiosis process
 };
 
 struct SimOptions {
@@ -35,6 +36,9 @@ struct SimOptions {
     // Simulated play seconds after which a run that has not reached `until` gives up.
     double limitSeconds = 12.0 * 3600.0;
     std::vector<AwaySpell> away;
+    // The player leaves the game for the whole of every reaping or symbiosis process
+    // once it has started, and comes back when it is complete.
+    bool awayDuringProcesses = false;
     // Simulated play time at which the game saves, is torn down and starts again from its save.
     std::optional<double> reloadAt;
     // Progress lines, at most one per wall-clock second and one per star; none when null.
@@ -48,10 +52,14 @@ struct StarRecord {
     double startSeconds = 0.0;
     double playSeconds = 0.0;
     AutoplayCounters counters;  // what the player did at this star
-    double powerBeforeWarp = 0.0;
-    double powerAtArrival = 0.0;
+    double powerBeforeWarp = 0.0;  // the balance in the last frame before the arrival
+    double powerAtArrival = 0.0;   // the balance the star was left with, just before the warp emptied it
     double waitPowerSeconds = 0.0;  // the cheapest plan was not affordable
     double waitStorySeconds = 0.0;  // the story waited for an event, with nothing to buy
+    // The longest stretch of play with nothing new to read or buy: no new chat row, no
+    // purchase, and no plan, upgrade or building that the balance newly covers.
+    double longestQuietSeconds = 0.0;
+    int longestQuietRow = 0;  // the chat row the story stood at during that stretch
     bool arrived = false;           // false for the star the run ended at
 };
 

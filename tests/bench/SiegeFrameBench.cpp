@@ -45,6 +45,7 @@ constexpr float kFrame = 1.0f / 45.0f;
 // Counts the defence buildings lost (each loss redraws the building list).
 class LossPanel : public ListPanel {
 public:
+    void Init() override {}
     void RefreshBuildList() override { ++lost; }
     int lost = 0;
 };

@@ -4,10 +4,13 @@
 #include <string_view>
 
 #include "state/PlayerDataJson.h"
+#include "state/SaveBounds.h"
 #include "state/SaveReport.h"
 
 // Any bytes: the reader either decodes a record or throws FormatError. A
-// decoded record must encode to a text that decodes again to the same text.
+// decoded record is bounded as the game bounds what it loads; bounding it a
+// second time changes nothing. It must encode to a text that decodes again to
+// the same text.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     PlayerData record;
@@ -16,7 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const savejson::FormatError&) {
         return 0;
     }
-    SaveRecordProblems(record);
+    BoundRecord(record);
+    if (!BoundRecord(record).empty())
+        __builtin_trap();
     SaveSummary(record);
     const std::string once = EncodePlayerData(record);
     PlayerData again;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -57,8 +58,8 @@ TEST(Cli, VersionAndHelp) {
 
     const RunResult help = RunStarfold({"--help"});
     EXPECT_EQ(help.status, 0);
-    for (const char* flag :
-         {"--headless", "--fast", "--seconds", "--seed", "--data-dir", "--assets-dir", "--log-level"}) {
+    for (const char* flag : {"--headless", "--fast", "--seconds", "--seed", "--data-dir", "--assets-dir",
+                             "--log-level", "--size", "--screenshot", "--script", "--frame-stats"}) {
         EXPECT_NE(help.out.find(flag), std::string::npos) << flag;
     }
 }
@@ -76,13 +77,25 @@ TEST(Cli, FastHeadlessRunForThirtySimulatedSeconds) {
     EXPECT_EQ(r.out.find("window"), std::string::npos);
 }
 
-TEST(Cli, WithoutHeadlessItSaysSoAndRunsHeadless) {
+TEST(Cli, WithoutADisplayItSaysHowToRunHeadlessAndExitsTwo) {
     TempDir dir;
     const RunResult r =
-        RunStarfold({"--fast", "--seconds=1"}, "STARFOLD_DATA_DIR=" + Quote(dir / "env-data"));
-    EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_NE(r.out.find("window is not built yet"), std::string::npos) << r.out;
-    EXPECT_TRUE(std::filesystem::exists(dir / "env-data/starfold.log"));
+        RunStarfold({"--fast", "--seconds=1"},
+                    "env -u DISPLAY -u WAYLAND_DISPLAY STARFOLD_DATA_DIR=" + Quote(dir / "env-data"));
+    EXPECT_EQ(r.status, 2) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_NE(r.err.find("no display"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("starfold --headless"), std::string::npos) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(dir / "env-data/starfold.log"));
+
+    // A display named but not there: SDL cannot start; the game says so and does not run.
+    const RunResult gone = RunStarfold({"--fast", "--seconds=1"},
+                                       "env -u WAYLAND_DISPLAY DISPLAY=:3917 "
+                                       "STARFOLD_DATA_DIR=" +
+                                           Quote(dir / "gone-data"));
+    EXPECT_EQ(gone.status, 2) << gone.err;
+    EXPECT_NE(gone.err.find("starfold --headless"), std::string::npos) << gone.err;
+    EXPECT_EQ(Slurp(dir / "gone-data/starfold.log").find("run ended"), std::string::npos);
 }
 
 TEST(Cli, RealTimeRunStopsAfterItsSeconds) {
@@ -96,10 +109,22 @@ TEST(Cli, BadFlagsExitWithStatusTwoNamingTheWord) {
         std::vector<std::string> args;
         const char* named;
     } cases[] = {
-        {{"--bogus"}, "--bogus"},          {{"--headless", "-x"}, "-x"}, {{"--seconds", "abc"}, "abc"},
-        {{"--seconds", "-3"}, "-3"},       {{"--seconds"}, "--seconds"}, {{"--seed", "12a"}, "12a"},
-        {{"--log-level", "loud"}, "loud"}, {{"--fast=yes"}, "--fast"},   {{"--data-dir="}, "--data-dir"},
+        {{"--bogus"}, "--bogus"},
+        {{"--headless", "-x"}, "-x"},
+        {{"--seconds", "abc"}, "abc"},
+        {{"--seconds", "-3"}, "-3"},
+        {{"--seconds"}, "--seconds"},
+        {{"--seed", "12a"}, "12a"},
+        {{"--log-level", "loud"}, "loud"},
+        {{"--fast=yes"}, "--fast"},
+        {{"--data-dir="}, "--data-dir"},
         {{"frobnicate"}, "frobnicate"},
+        {{"--size", "540"}, "540"},
+        {{"--size", "540x10"}, "540x10"},
+        {{"--size", "x960"}, "x960"},
+        {{"--size=5e2x960"}, "5e2x960"},
+        {{"--screenshot="}, "--screenshot"},
+        {{"--script"}, "--script"},
     };
     for (const auto& c : cases) {
         const RunResult r = RunStarfold(c.args);

@@ -14,8 +14,8 @@
 
 #include "tests/unit/engine/TempDir.h"
 
-// The content currently ends with the warp out of star 3 (Completion.txt), so the
-// furthest a run can go is the arrival at star 4. The policy tests play up to there.
+// The policy tests play up to the arrival at star 4, through the first three big
+// choices; the content goes further (Completion.txt).
 namespace {
 
 constexpr int kFurthestStar = 4;
@@ -65,9 +65,9 @@ bool Contains(const nlohmann::json& list, int value) {
     return false;
 }
 
-// The per-star figures add up to the run's and every arrival starts the star at zero power.
+// The per-star figures add up to the run's, and every star is left with the balance the warp empties.
 void ExpectConsistent(const nlohmann::json& r) {
-    const char* counters[] = {"taps", "plans", "upgrades", "buildings", "answers", "strikes", "launches"};
+    const char* counters[] = {"taps", "plans", "upgrades", "buildings", "answers", "strikes", "launches", "popups"};
     double play = 0.0;
     for (const char* name : counters) {
         int64_t sum = 0;
@@ -80,7 +80,7 @@ void ExpectConsistent(const nlohmann::json& r) {
         EXPECT_NEAR(star["start_seconds"].get<double>(), play, 1e-6);
         play += star["play_seconds"].get<double>();
         if (star["arrived"].get<bool>()) {
-            EXPECT_EQ(star["power_at_arrival"].get<double>(), 0.0) << "star " << expectedStar;
+            EXPECT_GT(star["power_at_arrival"].get<double>(), 0.0) << "star " << expectedStar;
             EXPECT_GE(star["power_before_warp"].get<double>(), 0.0);
             EXPECT_GT(star["counters"]["plans"].get<int>(), 0) << "a star is left only through its plans";
         }
@@ -188,6 +188,22 @@ TEST(Sim, AwaySpellsPayOfflineEarningsUpToTheCap) {
     EXPECT_DOUBLE_EQ(hour, twoHours);
 }
 
+TEST(Sim, AwayOverProcessesLeavesForTheWholeHarvest) {
+    // The first policy harvests at Hearth: ten minutes the player spends away.
+    const SimRun run = RunSim({"--seed", "5", "--until", "star:2", "--away", "process"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.report["away"].size(), 1u) << run.report["away"].dump();
+    const auto& spell = run.report["away"][0];
+    EXPECT_TRUE(spell["over_process"].get<bool>());
+    EXPECT_GE(spell["seconds"].get<double>(), 600.0);
+    EXPECT_GT(spell["power_paid"].get<double>(), 0.0);
+    // The harvest ran out while the player was away: the play time holds none of it.
+    const SimRun stayed = RunSim({"--seed", "5", "--until", "star:2"});
+    ASSERT_EQ(stayed.status, 0) << stayed.err;
+    EXPECT_LT(run.report["play_seconds"].get<double>(), stayed.report["play_seconds"].get<double>() - 500.0);
+    ExpectConsistent(run.report);
+}
+
 TEST(Sim, RunThatCannotReachItsTargetStopsAtTheBound) {
     const SimRun run = RunSim({"--until", "star:4", "--limit", "300"});
     EXPECT_EQ(run.status, 1);
@@ -207,6 +223,7 @@ TEST(Sim, BadFlagsNameTheFlagAndExitWithUsageStatus) {
         {"--reload-at", "-5"},
         {"--seed", "12a"},
         {"--ads", "sometimes"},
+        {"--pops", "never"},
         {"--limit", "0"},
         {"--taps", "100"},
         {"--frobnicate"},

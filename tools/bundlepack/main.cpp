@@ -6,7 +6,9 @@
 // code names by asset path:
 //   {"bundles": {"<bundle>": {"prefix": "Assets/GameData/Missiles/", "depends": ["<bundle>", ...]}}}
 // Each file F of such a bundle becomes the configured resource prefix + F. JSON files and
-// templates (*.json, *.prefab) are checked to be valid JSON.
+// templates (*.json, *.prefab) are checked to be valid JSON. A bundle folder with a "package.json"
+// is a UI package: it is loaded as the game loads it, and every look-up list in its "lookups/"
+// folder is checked against it; any fault stops the packing with a message naming file and name.
 
 #include <algorithm>
 #include <cstdio>
@@ -20,6 +22,7 @@
 #include "core/ResManager.h"
 #include "engine/base/FileIO.h"
 #include "engine/bundle/AssetBundle.h"
+#include "engine/ui/Package.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -45,6 +48,9 @@ bool ReadRules(const fs::path& file, std::map<std::string, BundleRule>& rules, s
         doc = json::parse(*text);
     } catch (const json::parse_error& e) {
         error = file.string() + ": not valid JSON at byte " + std::to_string(e.byte);
+        return false;
+    } catch (const json::exception& e) {
+        error = file.string() + ": not readable JSON: " + e.what();
         return false;
     }
     if (!doc.is_object() || !doc.contains("bundles") || !doc["bundles"].is_object()) {
@@ -101,11 +107,48 @@ bool CollectFiles(const fs::path& folder, std::vector<std::pair<std::string, std
             } catch (const json::parse_error& e) {
                 error = p.string() + ": not valid JSON at byte " + std::to_string(e.byte) + ": " + e.what();
                 return false;
+            } catch (const json::exception& e) {
+                error = p.string() + ": not readable JSON: " + e.what();
+                return false;
             }
         }
         files.emplace_back(fs::relative(p, folder).generic_string(), std::move(*bytes));
     }
     return true;
+}
+
+// Loads the UI package in `folder` and checks its look-up lists; false with `error` on a fault.
+bool CheckUiPackage(const fs::path& folder, std::string& error) {
+    std::string loadError;
+    std::shared_ptr<engine::ui::Package> package = engine::ui::Package::LoadFromFolder(folder.string(), &loadError);
+    if (!package) {
+        error = folder.string() + ": " + loadError;
+        return false;
+    }
+    std::vector<std::string> problems;
+    std::error_code ec;
+    if (fs::is_directory(folder / "lookups", ec)) {
+        std::vector<fs::path> lists;
+        for (const auto& entry : fs::directory_iterator(folder / "lookups"))
+            if (entry.is_regular_file() && entry.path().extension() == ".json")
+                lists.push_back(entry.path());
+        std::sort(lists.begin(), lists.end());
+        for (const fs::path& list : lists) {
+            std::optional<std::string> text = engine::ReadFile(list.string());
+            const std::string name = fs::relative(list, folder).generic_string();
+            if (!text) {
+                problems.push_back(name + ": cannot be read");
+                continue;
+            }
+            for (std::string& p : engine::ui::CheckLookups(*package, *text, folder.filename().string() + "/" + name))
+                problems.push_back(std::move(p));
+        }
+    }
+    if (problems.empty())
+        return true;
+    error = "the UI package in " + folder.string() + " lacks what code looks up:";
+    for (const std::string& p : problems) error += "\n  " + p;
+    return false;
 }
 
 }  // namespace
@@ -143,6 +186,8 @@ int main(int argc, char** argv) {
     for (const std::string& bundle : bundles) {
         std::vector<std::pair<std::string, std::string>> files;
         if (!CollectFiles(assets / bundle, files, error))
+            return Fail(error);
+        if (fs::exists(assets / bundle / "package.json") && !CheckUiPackage(assets / bundle, error))
             return Fail(error);
         auto rule = rules.find(bundle);
         if (rule != rules.end()) {

@@ -40,6 +40,7 @@
 // A panel that counts the building-list redraws.
 class BuildListPanel : public ListPanel {
 public:
+    void Init() override {}
     void RefreshBuildList() override { ++buildRefreshes; }
     int buildRefreshes = 0;
 };

@@ -1,6 +1,7 @@
 #include "data/TableFiles.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -38,6 +39,33 @@ TEST(TableFiles, AFolderThatDoesNotExistIsAnErrorNamingThePath) {
                   std::string::npos)
             << e.what();
     }
+}
+
+// A packed table is read whole into memory: only a regular file of bounded
+// size is, and a FIFO in its place must not hang the start.
+TEST(TableFiles, OnlyRegularFilesAreRead) {
+    const fs::path dir = fs::temp_directory_path() / ("starfold_tablekinds_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "Folder.data");
+    ASSERT_EQ(::mkfifo((dir / "Fifo.data").c_str(), 0644), 0);
+    const std::string big = (dir / "Big.data").string();
+    TableFiles::WriteAtomically(big, std::vector<uint8_t>{1});
+    fs::resize_file(big, TableFiles::kMaxFileBytes + 1);
+    const std::pair<std::string, std::string> cases[] = {
+        {(dir / "Folder.data").string(), "is a folder, not a regular file"},
+        {(dir / "Fifo.data").string(), "is a FIFO, not a regular file"},
+        {big, "is " + std::to_string(TableFiles::kMaxFileBytes + 1) + " bytes, more than the limit of"},
+    };
+    for (const auto& [path, problem] : cases) {
+        try {
+            TableFiles::ReadWhole(path);
+            ADD_FAILURE() << path << ": no error";
+        } catch (const TableError& e) {
+            EXPECT_EQ(e.File(), path);
+            EXPECT_NE(std::string(e.what()).find(path + ": " + problem), std::string::npos) << e.what();
+        }
+    }
+    fs::remove_all(dir);
 }
 
 }  // namespace

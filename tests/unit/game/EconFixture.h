@@ -30,6 +30,7 @@
 // A panel that records which lists it was asked to redraw.
 class RecordingPanel : public ListPanel {
 public:
+    void Init() override {}
     void RefreshPlanList() override { calls.push_back("plan"); }
     void RefreshUpgradeList() override { calls.push_back("upgrade"); }
     void RefreshBuildList() override { calls.push_back("build"); }

@@ -12,6 +12,7 @@
 namespace {
 
 struct CountingPanel : ListPanel {
+    void Init() override {}
     int plans = 0;
     void RefreshPlanList() override { ++plans; }
 };

@@ -219,6 +219,7 @@ private:
 // Records which lists the logic asked to redraw.
 class CountingPanel : public ListPanel {
 public:
+    void Init() override {}
     void RefreshCollectList() override { ++collect; }
     void RefreshStarMap() override { ++starMap; }
     void RefreshCulture() override { ++culture; }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "tests/unit/engine/TempDir.h"
@@ -58,4 +60,53 @@ TEST(FileIO, EnsureDirectoryCreatesParents) {
     std::string error;
     EXPECT_FALSE(engine::EnsureDirectory(dir / "file/sub", &error));
     EXPECT_NE(error.find("file/sub"), std::string::npos) << error;
+}
+
+// Anything but a regular file where a file is read: refused at once (a FIFO
+// without a writer must not block), with the kind of thing and the path.
+TEST(FileIO, ReadRegularFileRefusesOtherKindsAndOversizeFiles) {
+    TempDir dir;
+    ASSERT_TRUE(engine::WriteFileAtomic(dir / "small", "12345"));
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0644), 0);
+    std::filesystem::create_directory(dir / "folder");
+    struct Case {
+        std::string path;
+        engine::FileRead::Status status;
+        std::string error;
+    };
+    const Case cases[] = {
+        {dir / "small", engine::FileRead::Status::Ok, ""},
+        {dir / "none", engine::FileRead::Status::Missing, ""},
+        {dir / "folder", engine::FileRead::Status::Failed, dir / "folder: is a folder, not a regular file"},
+        {dir / "fifo", engine::FileRead::Status::Failed, dir / "fifo: is a FIFO, not a regular file"},
+        {"/dev/null", engine::FileRead::Status::Failed,
+         "/dev/null: is a character device, not a regular file"},
+        {dir / "small/inside", engine::FileRead::Status::Failed,
+         dir / "small/inside: cannot be opened: Not a directory"},
+        {dir / std::string(300, 'n'), engine::FileRead::Status::Failed,
+         "cannot be opened: File name too long"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const engine::FileRead read = engine::ReadRegularFile(c.path, 5);
+        EXPECT_EQ(read.status, c.status);
+        EXPECT_NE(read.error.find(c.error), std::string::npos) << read.error;
+        if (c.status == engine::FileRead::Status::Ok) {
+            EXPECT_EQ(read.bytes, "12345");
+        }
+    }
+    const engine::FileRead big = engine::ReadRegularFile(dir / "small", 4);
+    EXPECT_EQ(big.error, dir / "small: is 5 bytes, more than the limit of 4");
+    EXPECT_FALSE(engine::ReadFile(dir / "fifo"));
+}
+
+TEST(FileIO, AFolderNameLongerThanTheSystemAllowsIsAnErrorNotAnException) {
+    TempDir dir;
+    const std::string tooLong = dir / std::string(300, 'a');
+    std::string error;
+    EXPECT_FALSE(engine::EnsureDirectory(tooLong + "/data", &error));
+    EXPECT_NE(error.find(tooLong + "/data"), std::string::npos) << error;
+    EXPECT_NE(error.find("too long"), std::string::npos) << error;
+    EXPECT_FALSE(engine::WriteFileAtomic(tooLong, "x", &error));
+    EXPECT_NE(error.find(tooLong), std::string::npos) << error;
 }

@@ -51,6 +51,9 @@ TEST(Folders, DataFolderPrecedence) {
 TEST(Folders, AssetsFolderPrecedence) {
     FakeMachine machine{{{"HOME", "/h"}}, {}};
     EXPECT_EQ(engine::ResolveFolders({}, machine.Environment())->assetsPath, "/usr/share/starfold");
+    // Installed under a prefix: <prefix>/bin/starfold finds <prefix>/share/starfold.
+    machine.dirs.insert("/opt/game/share/starfold");
+    EXPECT_EQ(engine::ResolveFolders({}, machine.Environment())->assetsPath, "/opt/game/share/starfold");
     machine.dirs.insert("/opt/game/bin/StreamingAssets");
     EXPECT_EQ(engine::ResolveFolders({}, machine.Environment())->assetsPath, "/opt/game/bin/StreamingAssets");
     machine.env["STARFOLD_ASSETS_DIR"] = "/env/assets";

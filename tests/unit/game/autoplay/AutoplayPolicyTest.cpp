@@ -41,6 +41,32 @@ TEST(AutoplayPolicy, BigChoicePlansFollowThePolicy) {
     }
 }
 
+TEST(AutoplayPolicy, PopPoliciesPressTheFirstOrLastButtonShown) {
+    for (auto policy : {PopPolicy::First, PopPolicy::Last}) {
+        const auto name = PopPolicyName(policy);
+        EXPECT_EQ(ParsePopPolicy(name), policy) << name;
+        EXPECT_NE(PopPolicyChoices().find(name), std::string::npos) << name;
+    }
+    EXPECT_FALSE(ParsePopPolicy("second"));
+    struct Case {
+        std::array<bool, 3> shown;
+        int first, last;
+    };
+    const Case cases[] = {
+        {{true, true, true}, 1, 3},
+        {{true, true, false}, 1, 2},
+        // A lone button is both the first and the last.
+        {{false, true, false}, 2, 2},
+        {{true, false, true}, 1, 3},
+        // An event without buttons is closed without pressing one.
+        {{false, false, false}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(PopButton(PopPolicy::First, c.shown), c.first);
+        EXPECT_EQ(PopButton(PopPolicy::Last, c.shown), c.last);
+    }
+}
+
 TEST(AutoplayPolicy, AnswerSlots) {
     EXPECT_EQ(AnswerSlot(AnswerPolicy::First), 0);
     EXPECT_EQ(AnswerSlot(AnswerPolicy::Second), 1);

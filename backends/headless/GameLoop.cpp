@@ -1,5 +1,6 @@
-#include "backends/headless/HeadlessLoop.h"
+#include "backends/headless/GameLoop.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <csignal>
@@ -17,10 +18,16 @@
 
 namespace {
 
+using Steady = std::chrono::steady_clock;
+
 volatile std::sig_atomic_t g_stop = 0;
 
 void OnStopSignal(int) {
     g_stop = 1;
+}
+
+double SecondsSince(Steady::time_point start) {
+    return std::chrono::duration<double>(Steady::now() - start).count();
 }
 
 // One frame of the game, in the order every backend runs it.
@@ -31,14 +38,10 @@ void RunFrame(GameManager& game) {
     game.EndOfFrame(engine::Time().DeltaTime());
 }
 
-}  // namespace
-
-void HeadlessLoop::InstallStopSignals() {
-    std::signal(SIGINT, OnStopSignal);
-    std::signal(SIGTERM, OnStopSignal);
+void PumpManualTicks(const engine::ManualClock& clock) {
+    if (auto* ticks = TimerManager::Instance().ManualTicks())
+        ticks->Pump(clock.UtcSeconds());
 }
-
-namespace {
 
 // Ends a run, also when start-up throws: the managers go while the process's static
 // objects they use still exist (this also stops the timer's worker thread), then the
@@ -59,7 +62,12 @@ public:
 
 }  // namespace
 
-int HeadlessLoop::Run() {
+void GameLoop::InstallStopSignals() {
+    std::signal(SIGINT, OnStopSignal);
+    std::signal(SIGTERM, OnStopSignal);
+}
+
+int GameLoop::Run() {
     g_stop = 0;
     GameManager::Platform platform;
     platform.timerTicks = options_.fast ? TimerTickMode::Manual : TimerTickMode::Thread;
@@ -77,39 +85,85 @@ int HeadlessLoop::Run() {
         } else {
             RunReal(game);
         }
+        if (options_.host)
+            options_.host->EndRun();
     }
-    engine::Log::Info("headless run ended after " + std::to_string(frames_) + " frames");
+    engine::Log::Info(std::string(options_.host ? "windowed" : "headless") + " run ended after " +
+                      std::to_string(frames_) + " frames");
     return 0;
 }
 
-void HeadlessLoop::RunFast(GameManager& game, engine::ManualClock& clock) {
+bool GameLoop::BeforeFrame(GameManager& game, double* awaySeconds) {
+    *awaySeconds = -1.0;
+    if (g_stop)
+        return false;
+    FrameHost* host = options_.host;
+    if (!host)
+        return true;
+    host->PumpInput();
+    if (host->QuitRequested())
+        return false;
+    if (!host->InBackground())
+        return true;
+    game.OnApplicationPause(true);
+    const auto start = Steady::now();
+    while (host->InBackground() && !host->QuitRequested() && !g_stop) host->WaitInBackground();
+    *awaySeconds = SecondsSince(start);
+    if (host->QuitRequested() || g_stop)
+        return false;  // closed while away: the game ends paused, as one killed in the background
+    engine::Log::Info("back from the background after " + std::to_string(*awaySeconds) + " s");
+    return true;
+}
+
+void GameLoop::RunFast(GameManager& game, engine::ManualClock& clock) {
     // Enough whole frames to cover the time asked for.
     const int64_t total = options_.seconds < 0
                               ? -1
                               : static_cast<int64_t>(std::ceil(options_.seconds / kFastFrameSeconds - 1e-6));
-    while (!g_stop && (total < 0 || frames_ < total)) {
+    while (total < 0 || frames_ < total) {
+        double away = -1.0;
+        if (!BeforeFrame(game, &away))
+            break;
+        if (away >= 0.0) {
+            // Time away passes on the wall clock only, as it would with the game closed.
+            clock.Jump(away);
+            PumpManualTicks(clock);
+            game.OnApplicationPause(false);
+        }
         clock.Advance(kFastFrameSeconds);
-        if (auto* ticks = TimerManager::Instance().ManualTicks())
-            ticks->Pump(clock.UtcSeconds());
+        PumpManualTicks(clock);
         RunFrame(game);
         ++frames_;
+        if (options_.host)
+            options_.host->Present();
     }
 }
 
-void HeadlessLoop::RunReal(GameManager& game) {
-    using Steady = std::chrono::steady_clock;
+void GameLoop::RunReal(GameManager& game) {
     engine::Clock& clock = engine::Time();
     const auto start = Steady::now();
     auto next = start;
     clock.BeginFrame();
-    while (!g_stop) {
-        if (options_.seconds >= 0 &&
-            std::chrono::duration<double>(Steady::now() - start).count() >= options_.seconds) {
+    for (;;) {
+        if (options_.seconds >= 0 && SecondsSince(start) >= options_.seconds)
             break;
+        double away = -1.0;
+        if (!BeforeFrame(game, &away))
+            break;
+        if (away >= 0.0) {
+            // The stay away is paid by the resume handler, not as one long frame.
+            clock.BeginFrame();
+            next = Steady::now();
+            game.OnApplicationPause(false);
         }
         clock.BeginFrame();
-        RunFrame(game);
-        ++frames_;
+        const int steps = options_.host ? std::max(1, options_.host->StepsPerFrame()) : 1;
+        for (int i = 0; i < steps; ++i) {
+            RunFrame(game);
+            ++frames_;
+        }
+        if (options_.host)
+            options_.host->Present();
         const int fps = engine::Application::TargetFrameRate();
         if (fps > 0) {
             next += std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(1.0 / fps));

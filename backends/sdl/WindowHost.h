@@ -1,0 +1,100 @@
+#pragma once
+// Window host: the window around the game's frames (see FrameHost in GameLoop.h).
+//
+// Before a frame it plays the due events of an input script, reads SDL's events and
+// hands them to the UI surface in root pixels; after a frame it advances the surface
+// by the frame's time and draws: clear, the 3D scene (when it has a renderer), the
+// UI's draw list, the developer overlay, then the swap. In fast mode (simulated time)
+// it draws and reads input at most once per 1/60 s of wall time, so a long simulated
+// run stays quick while the window keeps showing it.
+//
+// The surface drawn is the UI's active one (the UI manager's root: the game's panel, or
+// the UI package's "TestScreen" while there is no panel); without one only the clear
+// colour shows.
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "backends/headless/GameLoop.h"
+#include "backends/sdl/FrameStats.h"
+#include "backends/sdl/InputScript.h"
+#include "backends/sdl/InputTranslator.h"
+#include "backends/sdl/Window.h"
+
+namespace engine::ui {
+class Surface;
+}
+
+namespace sdlbackend {
+
+class GlRenderer;
+class DevOverlay;
+
+struct WindowRunOptions {
+    WindowConfig window;
+    bool fast = false;
+    std::string screenshot;  // written after the last frame when not empty
+    std::string frameStats;  // written after the last frame when not empty
+    std::vector<ScriptEvent> script;
+};
+
+class WindowHost final : public FrameHost {
+public:
+    // Nothing when no window can open; `error` then says why.
+    static std::unique_ptr<WindowHost> Open(WindowRunOptions options, std::string* error);
+    ~WindowHost() override;
+
+    void PumpInput() override;
+    bool QuitRequested() const override { return quit_; }
+    bool InBackground() const override { return background_; }
+    void WaitInBackground() override;
+    void Present() override;
+    void EndRun() override;
+    int StepsPerFrame() const override;
+
+    // Empty unless something the run was asked for failed (a screenshot, the statistics).
+    const std::string& Failure() const { return failure_; }
+
+private:
+    using Steady = std::chrono::steady_clock;
+    WindowHost(WindowRunOptions options, std::unique_ptr<Window> window);
+
+    engine::ui::Surface* CurrentSurface();
+    // Queues the script's events due at `now` (seconds of run time).
+    void PlayScript(double now);
+    // The script's clock: the game's run time, which stands still while the game is away,
+    // so there the wall time since leaving is added.
+    double ScriptTime() const;
+    void ReadEvents(bool throttle);
+    void Handle(const SDL_Event& event);
+    void Dispatch(const InputItem& item);
+    // Draws the current state; with `capture` the frame is also written to that PNG file.
+    void DrawFrame(const std::string& capture);
+    void Fail(const std::string& message);
+
+    WindowRunOptions options_;
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<GlRenderer> renderer_;
+    std::unique_ptr<DevOverlay> overlay_;
+    bool overlayShown_ = false;
+    double lastFrameSeconds_ = 0;
+    InputTranslator translator_;
+    ViewMapping view_;
+    engine::ui::Surface* sizedSurface_ = nullptr;
+    int sizedWidth_ = 0, sizedHeight_ = 0;
+    std::vector<InputItem> items_;
+    size_t nextScript_ = 0;
+    std::vector<std::string> pendingShots_;
+    FrameStats stats_;
+    Steady::time_point frameStart_;
+    Steady::time_point lastDraw_;
+    Steady::time_point lastPoll_;
+    bool quit_ = false;
+    bool background_ = false;
+    Steady::time_point backgroundSince_;
+    double backgroundRunTime_ = 0;
+    std::string failure_;
+};
+
+}  // namespace sdlbackend
