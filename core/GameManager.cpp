@@ -97,6 +97,8 @@ void GameManager::Start() {
     }
     Cam_UI = platform_.node->Child(1);
     g_instance = this;
+    if (!steps_.InitData)
+        engine::Log::Error("GameManager: no game steps are registered (ComposeGame); only the shell starts");
     engine::Application::SetScreenNeverSleep(true);
     ResManager::Instance().Init();
     engine::Application::SetTargetFrameRate(45);

@@ -22,9 +22,9 @@ services    3
 game        4
 combat      5
 scene       6
-ui          7
-compose     8
-game/autoplay 9
+compose     7
+game/autoplay 8
+ui          9
 backends    10
 app         10
 tools       10
