@@ -12,10 +12,10 @@
 #include "app/ContentTranslate.h"
 #include "app/Subcommand.h"
 #include "data/content/ContentCheck.h"
-#include "data/content/GameFacts.h"
-#include "data/content/StoryNotes.h"
 #include "data/content/StoryScript.h"
 #include "engine/base/Folders.h"
+#include "game/GameFacts.h"
+#include "game/StoryNotes.h"
 
 namespace {
 

@@ -1,10 +1,28 @@
 #include "combat/Build.h"
 
+#include "combat/Missle.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/Node.h"
 #include "game/DataManager.h"
 
-void Build::OnTriggerEnter(engine::Collider&) {
-    --CurBlood;
+namespace {
+
+// Whether `collider` belongs to a missile: its own node or one above it (the
+// missile's bomb part) carries the missile behaviour.
+bool IsMissile(engine::Collider& collider) {
+    for (engine::Node* n = &collider.GetNode(); n; n = n->Parent()) {
+        if (n->GetComponent<Missle>())
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void Build::OnTriggerEnter(engine::Collider& other) {
+    // Only the story's missiles wear a building down, not the planet it stands on.
+    if (IsMissile(other))
+        --CurBlood;
 }
 
 void Build::Update() {

@@ -1,7 +1,8 @@
 #pragma once
 #include "engine/scene/Component.h"
 
-// A target building of the story's nuclear missiles: it takes `Blood` hits; when they are used
+// A target building of the story's nuclear missiles: it takes `Blood` missile hits (other
+// contacts do not count); when they are used
 // up the next building is shown and this one is hidden, leaving its explosions in the scene.
 class Build : public engine::ComponentOf<Build> {
 public:

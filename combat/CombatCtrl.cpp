@@ -44,8 +44,6 @@ std::vector<engine::NodeRef>& CombatCtrl::ShipsOf(int c) {
 
 void CombatCtrl::Awake() {
     Instance = this;
-    DataManager& dm = DataManager::Instance();
-    std::shared_ptr<PlayerData> data = dm.CurData;
     engine::Node& self = GetNode();
     for (int c = 0; c < 4; ++c) {
         std::vector<engine::NodeRef>& ships = ShipsOf(c);
@@ -54,16 +52,24 @@ void CombatCtrl::Awake() {
         engine::Node* group = self.Child(c);
         if (!group)
             continue;
-        const CombatList* saved = nullptr;
-        if (data)
-            saved = c == 0 ? &data->A0 : c == 1 ? &data->A1 : c == 2 ? &data->A2 : &data->A3;
         for (int i = 0; i < group->ChildCount(); ++i) {
             engine::Node* ship = group->Child(i);
             ships.push_back(ship->Ref());
             if (auto* system = ship->GetComponent<CombatSystem>())
                 systems_[static_cast<std::size_t>(c)].push_back(system);
-            if (saved && *saved && static_cast<std::size_t>(i) < (*saved)->size())
-                ship->SetActive((**saved)[static_cast<std::size_t>(i)]->CurActive);
+        }
+    }
+}
+
+void CombatCtrl::Init() {
+    DataManager& dm = DataManager::Instance();
+    std::shared_ptr<PlayerData> data = dm.CurData;
+    for (int c = 0; data && c < 4; ++c) {
+        const CombatList& saved = c == 0 ? data->A0 : c == 1 ? data->A1 : c == 2 ? data->A2 : data->A3;
+        const std::vector<engine::NodeRef>& ships = ShipsOf(c);
+        for (std::size_t i = 0; saved && i < ships.size() && i < saved->size(); ++i) {
+            if (engine::Node* ship = ships[i].Get())
+                ship->SetActive((*saved)[i]->CurActive);
         }
     }
     ReplenishA0();

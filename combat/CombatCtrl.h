@@ -24,6 +24,10 @@ public:
     // The controller in the scene; nullptr while there is none.
     static CombatCtrl* Instance;
 
+    // Start-up, once the save is loaded (the scene's start-up calls it): the ships are shown
+    // as saved, the missing ones of an order replaced, and at a siege star (4 to 6) the
+    // saved order is taken over.
+    void Init();
     // Stores the ordered numbers per class, the seconds between reinforcement squadrons and
     // whether they come at all.
     void SetNum(int A0, int A1, int A2, int A3, float A3ExSpeed, bool OpenA3Ex);

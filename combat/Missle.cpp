@@ -1,6 +1,7 @@
 #include "combat/Missle.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "combat/PoolTimeout.h"
 #include "engine/base/Clock.h"
@@ -8,7 +9,6 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Renderers.h"
 #include "engine/tween/TweenHelpers.h"
-#include "scene/ModelManager.h"
 
 namespace {
 
@@ -22,8 +22,13 @@ constexpr float kExplosionSeconds = 10.0f;
 constexpr float kUnitedReturnSeconds = 20.0f;
 constexpr int kTargetCandidates = 3;
 
+std::function<engine::Node*()>& TargetRootFinder() {
+    static std::function<engine::Node*()> finder;
+    return finder;
+}
+
 engine::Node* FirstShownTarget() {
-    engine::Node* root = ModelManager::Instance ? ModelManager::Instance->TargetRoot : nullptr;
+    engine::Node* root = TargetRootFinder() ? TargetRootFinder()() : nullptr;
     if (!root)
         return nullptr;
     for (int i = 0; i < std::min(kTargetCandidates, root->ChildCount()); ++i) {
@@ -34,6 +39,10 @@ engine::Node* FirstShownTarget() {
 }
 
 }  // namespace
+
+void Missle::SetTargetRoot(std::function<engine::Node*()> finder) {
+    TargetRootFinder() = std::move(finder);
+}
 
 Missle::Missle(const Missle& other)
     : engine::ComponentOf<Missle>(other),
@@ -131,10 +140,15 @@ void Missle::Update() {
     if (Body)
         Body->velocity = self.Forward() * Speed;
     if (IsFind) {
-        const engine::Quaternion look =
-            engine::Quaternion::LookRotation(target->Position() - self.Position());
-        const float t = std::min(1.0f, engine::Time().DeltaTime() / kHomingSeconds);
-        self.SetRotation(engine::Slerp(self.Rotation(), look, t));
+        // Homing: a new turn toward the target each frame, over 2 s or over the time left to
+        // reach it when that is shorter. A turn of fixed length would leave the missile circling
+        // a target closer than its turning circle; the shorter turn tightens the circle as the
+        // distance shrinks, so the missile always arrives.
+        const engine::Vector3 toTarget = target->Position() - self.Position();
+        const float distance = engine::Distance(self.Position(), target->Position());
+        const float turnSeconds = Speed > 0.0f ? std::min(kHomingSeconds, distance / Speed) : kHomingSeconds;
+        const float t = turnSeconds > 0.0f ? std::min(1.0f, engine::Time().DeltaTime() / turnSeconds) : 1.0f;
+        self.SetRotation(engine::Slerp(self.Rotation(), engine::Quaternion::LookRotation(toTarget), t));
     }
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "combat/CombatTypes.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Math.h"
@@ -20,6 +22,10 @@ public:
     Missle() = default;
     Missle(const Missle& other);
     void RemapNodes(const engine::NodeRemap& remap) override { Bomb = remap(Bomb); }
+
+    // Where the target buildings are: the scene registers how to find their parent. Unset,
+    // or finding none, a launched missile has no target and goes back to the pool.
+    static void SetTargetRoot(std::function<engine::Node*()> finder);
 
     engine::NodeRef Target;
     // The node that carries the missile's renderer and collider (its own node when unset).

@@ -2,7 +2,7 @@
 #include <array>
 #include <vector>
 
-#include "core/Singleton.h"
+#include "engine/base/Singleton.h"
 
 class WeaponPlatformBase;
 

@@ -13,13 +13,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneLoader.h"
 #include "game/DataManager.h"
-#include "scene/SceneComponents.h"
 
 namespace SiegeScene {
 
 bool Add(engine::Scene& scene, const std::string& text, const std::string& source, std::string* error) {
     RegisterCombatComponents();
-    RegisterSceneComponents();  // the barrier group turns with the scene's rotator
     std::vector<std::unique_ptr<engine::Node>> roots;
     if (!engine::ParseScene(text, source, roots, error))
         return false;

@@ -18,7 +18,8 @@ inline constexpr const char* kDefenceRoot = "DEFENCE_SYSTEM";
 inline constexpr const char* kPlanet = "Planets";
 
 // Adds the siege objects of the description `text` to `scene` (projectiles stop touching each
-// other). False with `error` naming the place when the description is not valid; the scene is
+// other). The scene behaviours the description names (the barrier group's rotator) must be
+// registered before, as the game scene does. False with `error` naming the place when the description is not valid; the scene is
 // then unchanged.
 bool Add(engine::Scene& scene, const std::string& text, const std::string& source, std::string* error);
 // Adds them from the bundle through the resource manager.

@@ -5,7 +5,6 @@
 #include "core/FlowPathManager.h"
 #include "core/UIManager.h"
 #include "engine/base/Clock.h"
-#include "game/DataManager.h"
 
 namespace {
 constexpr int kMonthLength[] = {31, 27, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -16,11 +15,14 @@ int FlowPath_GameMain::MonthLength(int month) {
 }
 
 void FlowPath_GameMain::TakeDateFromData() {
-    const DataManager& data = DataManager::Instance();
-    curDay = static_cast<float>(data.CurDay);
-    curMonth = data.CurMonth;
-    curYear = data.CurYear;
-    orgDay = data.CurDay;
+    const FlowPathManager::CalendarLink& link = FlowPathManager::Instance().Calendar;
+    if (!link.SavedDate)
+        return;
+    const FlowPathManager::CalendarDate date = link.SavedDate();
+    curDay = static_cast<float>(date.day);
+    curMonth = date.month;
+    curYear = date.year;
+    orgDay = date.day;
 }
 
 void FlowPath_GameMain::Start() {
@@ -69,7 +71,8 @@ void FlowPath_GameMain::Kalendar() {
         if (UI_GameMain)
             UI_GameMain->Kalendar(curYear, curMonth, day);
         orgDay = day;
-        DataManager::Instance().RefreshTime(curYear, curMonth, day);
+        if (const auto& dayChanged = FlowPathManager::Instance().Calendar.DayChanged)
+            dayChanged(curYear, curMonth, day);
     }
 }
 

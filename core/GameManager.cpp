@@ -18,10 +18,6 @@
 #include "engine/base/Folders.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
-#include "game/DataManager.h"
-#include "scene/CamManager.h"
-#include "scene/GameScene.h"
-#include "scene/ModelManager.h"
 
 namespace {
 
@@ -90,8 +86,8 @@ GameManager* GameManager::Instance() {
 void GameManager::Start() {
     // Without a scene object of its own, the manager lives in the game scene the application
     // ships; the scene's objects (camera and scene managers, the siege) exist before step 1.
-    if (!platform_.node)
-        platform_.node = gamescene::LoadShipped(engine::ActiveScene());
+    if (!platform_.node && steps_.LoadScene)
+        platform_.node = steps_.LoadScene(engine::ActiveScene());
     if (!platform_.node) {
         engine::Scene& scene = engine::ActiveScene();
         engine::Node& node = scene.CreateNode("GameManager");
@@ -101,6 +97,8 @@ void GameManager::Start() {
     }
     Cam_UI = platform_.node->Child(1);
     g_instance = this;
+    if (!steps_.InitData)
+        engine::Log::Error("GameManager: no game steps are registered (ComposeGame); only the shell starts");
     engine::Application::SetScreenNeverSleep(true);
     ResManager::Instance().Init();
     engine::Application::SetTargetFrameRate(45);
@@ -109,16 +107,14 @@ void GameManager::Start() {
     TimerManager& timers = TimerManager::Instance();
     timers.SetTickMode(platform_.timerTicks);
     timers.Init(20);
-    DataManager::Instance().Init();
-    UIManager::Instance().Init(DataManager::Instance().CurData);
+    std::shared_ptr<PlayerData> record = steps_.InitData ? steps_.InitData() : nullptr;
+    UIManager::Instance().Init(record);
     FlowPathManager::Instance().RunFlowPath(FlowPathName::FlowPath_GameMain);
-    if (!FlowPathManager::Instance().MainView)
-        DataManager::Instance().StartPlayWithoutPanel();
+    if (!FlowPathManager::Instance().MainView && steps_.StartWithoutPanel)
+        steps_.StartWithoutPanel();
     AudioManager::Instance().Init(platform_.node->Child(3));
-    if (CamManager::Instance)
-        CamManager::Instance->Init();
-    if (ModelManager::Instance)
-        ModelManager::Instance->Init();
+    if (steps_.InitScene)
+        steps_.InitScene();
     SensitiveWordDBModel::Instance().Init();
     Pool = platform_.node->Child(2);
     ResManager::Instance().SetPool(Pool);
@@ -130,13 +126,12 @@ void GameManager::Update() {
         return;
     TimerManager::Instance().TimerUpdata();
     FlowPathManager::Instance().Updata();
-    DataManager::Instance().OnUpdata();
+    if (steps_.FrameData)
+        steps_.FrameData();
     UIManager::Instance().OnUpdata();
     AudioManager::Instance().OnUpdata();
-    if (CamManager::Instance)
-        CamManager::Instance->OnUpdata();
-    if (ModelManager::Instance)
-        ModelManager::Instance->OnUpdata();
+    if (steps_.FrameScene)
+        steps_.FrameScene();
 }
 
 void GameManager::EndOfFrame(float deltaTime) {
@@ -152,15 +147,10 @@ void GameManager::EndOfFrame(float deltaTime) {
 void GameManager::OnApplicationPause(bool paused) {
     if (paused && UIManager::Exists())
         UIManager::Instance().OnAppPause();
-    if (!DataManager::Exists() || !DataManager::Instance().CurData)
+    if (!steps_.Pause)
         return;
-    DataManager& data = DataManager::Instance();
-    if (!paused) {
-        data.OfflineEarnings();
-        return;
-    }
-    data.ChoseOutLine();
-    PushInfo(0, TruncateSeconds(data.CurData->OutTime));
+    if (const std::optional<float> outTime = steps_.Pause(paused))
+        PushInfo(0, TruncateSeconds(*outTime));
 }
 
 void GameManager::PushInfo(int type, int time) {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/PoolQueue.h"
-#include "core/Singleton.h"
+#include "engine/base/Singleton.h"
 #include "engine/base/Log.h"
 #include "engine/bundle/AssetBundle.h"
 #include "engine/scene/Node.h"

@@ -3,7 +3,7 @@
 #include <type_traits>
 #include <typeinfo>
 
-#include "core/Singleton.h"
+#include "engine/base/Singleton.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "core/Singleton.h"
+#include "engine/base/Singleton.h"
 #include "core/T_Timer.h"
 #include "core/TimeTask.h"
 #include "engine/base/DateTime.h"

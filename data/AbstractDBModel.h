@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/Singleton.h"
+#include "engine/base/Singleton.h"
 #include "data/GameDataTableParser.h"
 #include "data/TablePaths.h"
 

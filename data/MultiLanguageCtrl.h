@@ -6,8 +6,8 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "core/Singleton.h"
 #include "data/LanguageTextDic.h"
+#include "engine/base/Singleton.h"
 #include "data/Util.h"
 
 enum class PlatLanguage { zh_CN = 0, zh_TW = 1, en = 2, ja = 3, ko = 4, th = 5, none = 6 };

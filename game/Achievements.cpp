@@ -60,8 +60,7 @@ void DataManager::AdvUnlockSuc() {
     PlayerData& d = *CurData;
     d.CurUnlockAdvNum -= 1;
     d.CurUnlockNum += 1;
-    d.CurPower *= kUnlockAdPowerFactor;
-    CurPower = d.CurPower;
+    CurPower *= kUnlockAdPowerFactor;
 }
 
 void DataManager::AdvPlayFai() {

@@ -61,7 +61,7 @@ void DataManager::SetDelayAction(int DefaultChoice, int DefaultAnswer, int Delay
     CurChooiceFunc = [this, DefaultChoice, DefaultAnswer] {
         std::string key;
         if (scriptHost_)
-            key = scriptHost_->ChatTextKey(DefaultChoice);
+            key = scriptHost_->State().ChatTextKey(DefaultChoice);
         AddChatImport(key, ItemType::Item_PlayerImport, DefaultChoice);
         for (int row = DefaultChoice - 2; row <= DefaultChoice; ++row) ShowChatItem(row, false);
         ShowChatItem(DefaultAnswer, true);

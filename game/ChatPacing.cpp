@@ -120,7 +120,6 @@ void DataManager::OpeningLoop(int c) {
             break;
         case kOpeningLastRow:
             if (shown && !ChatRowShown(kStoryFirstRow) && !IsReg) {
-                d.CurPower = 0.0;
                 CurPower = 0.0;
                 CurTask = std::make_shared<TimeTask>(d.ChatPageDelay, [this] {
                     for (int row = 0; row <= kOpeningLastRow; ++row) ShowChatItem(row, false);

@@ -9,7 +9,6 @@
 #include "engine/base/Random.h"
 #include "game/DataManager.h"
 #include "game/ItemListSync.h"
-#include "scene/ModelManager.h"
 
 namespace {
 
@@ -183,26 +182,20 @@ void DataManager::AttackStart(Info_Culture& info) {
 void DataManager::AttackArrive(Info_Culture& info) {
     info.IsAttacking = false;
     CurData->UnderAttackNum += 1;
-    if (ModelManager::Instance) {
-        ModelManager::Instance->WarRingUnderAttack(
-            [this] {
-                if (OnRevert)
-                    OnRevert();
-            },
-            nullptr, false);
-    }
+    Scene().WarRingUnderAttack([this] {
+        if (OnRevert)
+            OnRevert();
+    });
     if (engine::Random::Range(0, 100) < info.CurAttackIndex)
         AttackStart(info);
     NeedRefresh_CulturePanel = true;
 }
 
 void DataManager::UnderAttackStart(Info_Culture& info) {
-    if (ModelManager::Instance) {
-        ModelManager::Instance->WarRingAttack([this] {
-            if (OnCloseDeterBtn)
-                OnCloseDeterBtn(false);
-        });
-    }
+    Scene().WarRingAttack([this] {
+        if (OnCloseDeterBtn)
+            OnCloseDeterBtn(false);
+    });
     info.IsUnderAttack = true;
     info.Timer_UnderAttack = NowText();
     if (info.ID == 7 && !info.IsAttacking)

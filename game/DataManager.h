@@ -8,10 +8,14 @@
 #include <string_view>
 #include <vector>
 
-#include "core/Singleton.h"
 #include "core/TimeTask.h"
+#include "engine/base/Singleton.h"
 #include "game/DataManagerHooks.h"
+#include "game/Economy.h"
+#include "game/ItemList.h"
 #include "game/ListPanel.h"
+#include "game/Power.h"
+#include "game/SceneLink.h"
 #include "game/SideRecords.h"
 #include "game/StoryLinks.h"
 #include "state/PlayerData.h"
@@ -35,7 +39,8 @@ public:
 
     int CurStarIndex = 1;
     std::string CurShipName;
-    double CurPower = 0.0;
+    // The balance: the live record's CurPower, read and written through here.
+    PowerValue CurPower{CurData};
     int CurYear = 0;
     int CurMonth = 0;
     int CurDay = 0;
@@ -45,12 +50,27 @@ public:
     float Timer = 5.0f;
     std::array<int, 3> PageDurations{};
     std::array<float, 5> CultureTagTimers{};
-    bool NeedRefresh_Plan = true;
-    bool NeedRefresh_Upgrade = true;
-    bool NeedRefresh_Build = true;
-    bool NeedRefresh_Chat = true;
-    bool NeedRefresh_Collect = true;
-    bool NeedRefresh_Logger = true;
+
+    // The list kinds; the names below are their parts (the full list, the
+    // visible list and the refresh flag of each kind).
+    ItemList<Item_Project> PlanList{ItemLists::Order::ById, &ListPanel::RefreshPlanList,
+                                    [this](bool isRst) { InitAllPlanItem(isRst); }};
+    ItemList<Item_Project> UpgradeList{ItemLists::Order::ById, &ListPanel::RefreshUpgradeList,
+                                       [this](bool isRst) { InitAllUpgradeItem(isRst); }};
+    ItemList<ItemInfoBase> BuildList{ItemLists::Order::ByIdOrEqual, &ListPanel::RefreshBuildList,
+                                     [this](bool isRst) { InitAllBuildItem(isRst); }};
+    ItemList<ItemInfoBase> ChatList{ItemLists::Order::Append, &ListPanel::RefreshChatList,
+                                    [this](bool isRst) { InitAllChatItem(isRst); }};
+    ItemList<Item_Collect> CollectList{ItemLists::Order::Append, &ListPanel::RefreshCollectList,
+                                       [this](bool isRst) { InitAllCollectItem(isRst); }};
+    ItemList<Item_Logger> LoggerList{ItemLists::Order::Append, &ListPanel::RefreshLoggerList,
+                                     [this](bool isRst) { InitAllLoggerItem(isRst); }};
+    bool& NeedRefresh_Plan = PlanList.NeedRefresh;
+    bool& NeedRefresh_Upgrade = UpgradeList.NeedRefresh;
+    bool& NeedRefresh_Build = BuildList.NeedRefresh;
+    bool& NeedRefresh_Chat = ChatList.NeedRefresh;
+    bool& NeedRefresh_Collect = CollectList.NeedRefresh;
+    bool& NeedRefresh_Logger = LoggerList.NeedRefresh;
 
     std::function<void()> OnUIReGraph;
     void SetUIReGraph(std::function<void()> callback) { OnUIReGraph = std::move(callback); }
@@ -61,6 +81,9 @@ public:
     void Init();
     // A new game in the device's language.
     void SetInitDate();
+    // Connects the flow's calendar to the saved date (start-up): it starts from
+    // CurYear/CurMonth/CurDay and reports every new day to RefreshTime.
+    void LinkCalendar();
     void OnUpdata();
     // The calendar's new day: stored in CurData; written while warp mode is on.
     void RefreshTime(int year, int month, int day);
@@ -119,17 +142,18 @@ public:
     }
 
     // ---- Economy, item lists, plans, upgrades and buildings ----
-    // game/Economy.cpp, game/ItemLists*.cpp, game/Projects*.cpp, game/Purchase.cpp
+    // game/Economy.* (the economy part), game/DataManagerEconomy.cpp, game/ItemList.h,
+    // game/ItemLists*.cpp, game/Projects*.cpp, game/Purchase.cpp
 
-    // Live economy. CurPower above mirrors CurData->CurPower; after the first
-    // rate update CurRatas is the very list object of CurData->CurRates.
-    SharedList<float> CurRatas = NewList<float>();
-    std::vector<float> FacilityRates;
-    float BuildRates = 0.0f;
-    float TotalRates = 0.0f;
-    float ClickMultiple = 1.0f;
+    // The live economy (game/Economy.h); its state under its names below.
+    Economy Econ;
+    SharedList<float>& CurRatas = Econ.CurRatas;
+    std::vector<float>& FacilityRates = Econ.FacilityRates;
+    float& BuildRates = Econ.BuildRates;
+    float& TotalRates = Econ.TotalRates;
+    float& ClickMultiple = Econ.ClickMultiple;
     bool IsAllowClick = false;
-    int64_t CurOffEaring = 0;
+    int64_t& CurOffEaring = Econ.CurOffEaring;
     float OrgOpenTime = 0.0f;
     float Value_Power = 0.0f;
 
@@ -159,12 +183,18 @@ public:
     // Makes `panel` the panel on screen without showing it (headless stand-ins and tests).
     void SetListPanel(ListPanel* panel);
 
-    std::vector<std::shared_ptr<Item_Project>> AllPlanItemInfo, CurPlanItemInfo;
-    std::vector<std::shared_ptr<Item_Project>> AllUpgradeItemInfo, CurUpgradeItemInfo;
-    std::vector<std::shared_ptr<ItemInfoBase>> AllBuildItemInfo, CurBuildItemInfo;
-    std::vector<std::shared_ptr<ItemInfoBase>> AllChatItemInfo, CurChatItemInfo;
-    std::vector<std::shared_ptr<Item_Collect>> AllCollectItemInfo, CurCollectItemInfo;
-    std::vector<std::shared_ptr<Item_Logger>> AllLoggerItemInfo, CurLoggerItemInfo;
+    std::vector<std::shared_ptr<Item_Project>>& AllPlanItemInfo = PlanList.All;
+    std::vector<std::shared_ptr<Item_Project>>& CurPlanItemInfo = PlanList.Cur;
+    std::vector<std::shared_ptr<Item_Project>>& AllUpgradeItemInfo = UpgradeList.All;
+    std::vector<std::shared_ptr<Item_Project>>& CurUpgradeItemInfo = UpgradeList.Cur;
+    std::vector<std::shared_ptr<ItemInfoBase>>& AllBuildItemInfo = BuildList.All;
+    std::vector<std::shared_ptr<ItemInfoBase>>& CurBuildItemInfo = BuildList.Cur;
+    std::vector<std::shared_ptr<ItemInfoBase>>& AllChatItemInfo = ChatList.All;
+    std::vector<std::shared_ptr<ItemInfoBase>>& CurChatItemInfo = ChatList.Cur;
+    std::vector<std::shared_ptr<Item_Collect>>& AllCollectItemInfo = CollectList.All;
+    std::vector<std::shared_ptr<Item_Collect>>& CurCollectItemInfo = CollectList.Cur;
+    std::vector<std::shared_ptr<Item_Logger>>& AllLoggerItemInfo = LoggerList.All;
+    std::vector<std::shared_ptr<Item_Logger>>& CurLoggerItemInfo = LoggerList.Cur;
     std::vector<std::shared_ptr<Item_StarMap>> AllStarMapItemInfo;
     bool NeedRefresh_CulturePanel = true;
     bool IsReceiveNews = false;
@@ -258,7 +288,8 @@ public:
     Item_Project* BuildProject(int index) const;
 
     // ---- Story engine and scripts ----
-    // game/ChatEngine.cpp, game/ChatPacing.cpp, game/ScriptActions.cpp, game/DataManagerScriptHost.*
+    // game/ChatEngine.cpp, game/ChatPacing.cpp, game/ScriptActions.cpp, the script ports
+    // (game/ScriptHost.h, game/ScriptPorts.h, game/Script*Port.cpp, game/DataManagerScriptHost.*)
 
     // A paced reveal is scheduled (CurTask).
     bool IsReg = false;
@@ -268,9 +299,9 @@ public:
 
     // A run-time chat message: the player's answer (Item_PlayerImport, placed
     // at row InsertIndex) or a system message (Item_SystemImport).
-    void AddChatImport(const std::string& info, ItemType type, int InsertIndex, const std::string& Culture = {},
-                       const std::string& Tag = {}, const std::string& tagInfo = {},
-                       const std::string& obit = {});
+    void AddChatImport(const std::string& info, ItemType type, int InsertIndex,
+                       const std::string& Culture = {}, const std::string& Tag = {},
+                       const std::string& tagInfo = {}, const std::string& obit = {});
     // Arms the automatic answer DefaultChoice (leading to DefaultAnswer) after Delay seconds.
     void SetDelayAction(int DefaultChoice, int DefaultAnswer, int Delay);
     void ClearDelayAction();
@@ -289,6 +320,10 @@ public:
     ScriptInterpreter* Scripts() const { return scripts_.get(); }
     // Operations of other subsystems that the scripts call.
     StoryLinks Links;
+    // The scene, camera and siege as the rules see them; a NoSceneLink until the
+    // scene registers its link, before Init.
+    SceneLink& Scene() { return sceneLink_ ? *sceneLink_ : noScene_; }
+    void SetSceneLink(std::unique_ptr<SceneLink> link) { sceneLink_ = std::move(link); }
 
     // ---- Side content, pop-up events, cultures, achievements and rounds ----
     // game/SideContent.cpp, game/Tips.cpp, game/PopEvents*.cpp, game/Culture*.cpp,
@@ -410,7 +445,7 @@ private:
     void ApplySavedRates();
 
     // ---- Story engine and scripts (private) ----
-    friend class DataManagerScriptHost;
+    friend class GameScriptEconomy;
     void ScheduleReveal(int row);
     void OpeningLoop(int row);
     bool ChatRowShown(int row) const;
@@ -420,4 +455,6 @@ private:
     std::shared_ptr<DataManagerScriptHost> scriptHost_;
     std::shared_ptr<ScriptInterpreter> scripts_;
     int delayGeneration_ = 0;
+    std::unique_ptr<SceneLink> sceneLink_;
+    NoSceneLink noScene_;
 };

@@ -72,6 +72,7 @@ void DataManager::Init() {
     LoadRevert();
     ChangeLanguage(CurData->Language, true);
     CopyFromRecord();
+    LinkCalendar();
     LinkSideContent();
     InitAchieve();
     InitStarInfos(false);
@@ -87,6 +88,15 @@ void DataManager::Init() {
     GetPlayerChoice();
     InitEndCredits();
     CommitBackup();
+}
+
+void DataManager::LinkCalendar() {
+    FlowPathManager::Instance().Calendar = {
+        [] {
+            const DataManager& data = Instance();
+            return FlowPathManager::CalendarDate{data.CurYear, data.CurMonth, data.CurDay};
+        },
+        [](int year, int month, int day) { Instance().RefreshTime(year, month, day); }};
 }
 
 void DataManager::LoadRecord() {
@@ -154,7 +164,6 @@ void DataManager::LoadRevert() {
 void DataManager::CopyFromRecord() {
     CurStarIndex = CurData->CurStarIndex;
     CurShipName = CurData->CurShipName;
-    CurPower = CurData->CurPower;
     CurYear = CurData->CurYear;
     CurMonth = CurData->CurMonth;
     CurDay = CurData->CurDay;
@@ -243,7 +252,6 @@ void DataManager::RstData() {
     KillNum = 0;
     CurData->Reset();
     CurShipName = CurData->CurShipName;
-    CurPower = CurData->CurPower;
     CurStarIndex = CurData->CurStarIndex;
     OrgOpenTime = 0.0f;
     FillRowLists(*CurData);

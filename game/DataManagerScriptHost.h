@@ -2,98 +2,34 @@
 #include <set>
 #include <string>
 
-#include "game/ScriptHost.h"
+#include "game/ScriptPorts.h"
 
 class DataManager;
 
-// The script host of the running game: lists and state through DataManager,
-// the scene through ModelManager, CamManager and CombatCtrl, the pool through
-// ResManager, notifications through GameManager, and the other subsystems
-// through DataManager::Links.
-class DataManagerScriptHost final : public ScriptHost {
+// The script host of the running game: the game's ports (game/ScriptPorts.h)
+// and, as the scene port, DataManager::Scene().
+class DataManagerScriptHost {
 public:
-    explicit DataManagerScriptHost(DataManager& dm) : dm_(dm) {}
+    explicit DataManagerScriptHost(DataManager& dm)
+        : dm_(dm),
+          state_(dm, missing_),
+          lists_(dm, missing_),
+          economy_(dm, missing_),
+          analytics_(dm, missing_, state_),
+          view_(dm, missing_) {}
+    DataManagerScriptHost(const DataManagerScriptHost&) = delete;
+    DataManagerScriptHost& operator=(const DataManagerScriptHost&) = delete;
 
-    PlayerData& Data() override;
-    bool HasRef(RefKind kind, int id) const override;
-
-    bool PlanOwned(int plan) const override;
-    bool UpgradeOwned(int upgrade) const override;
-    bool UpgradeActive(int upgrade) const override;
-    bool BuildActive(int building) const override;
-    int BuildCount(int building) const override;
-    int BuildNeedValue(int building) const override;
-    bool ChatShown(int row) const override;
-    bool MapShown(int entry) const override;
-    bool AchieveUnlocked(int achievement) const override;
-    CultureView Culture(int culture) const override;
-    bool ProcessComplete() const override;
-    bool IsOpenAdv() const override;
-    int StarIndex() const override;
-    double Power() const override;
-    float ValuePower() const override;
-    int KillNum() const override;
-    double SecondsSince(const std::string& since) const override;
-    std::string NowText() const override;
-    std::string ChatTextKey(int row) const override;
-
-    void ShowTip(int tip, bool show) override;
-    void ShowPlanItem(int plan, bool show) override;
-    void ShowUpgradeItem(int upgrade, bool show) override;
-    void ShowBuildItem(int building, bool show) override;
-    void ShowChatItem(int row, bool show) override;
-    void ToggleChatItem(int row) override;
-    void ShowCollectItem(int entry) override;
-    void ShowloggerItem(int entry) override;
-    void ShowStarMap(int entry) override;
-    void ShowCulture(int culture, bool show) override;
-    void HideAllCultures() override;
-    void AttackStart(int culture) override;
-    void ShowPopEvent(int pop) override;
-    void ShowAchieve(int achievement) override;
-    void SetDirty(RefKind kind) override;
-    void ShowStarInfo(int info) override;
-
-    void AddSystemMessage(std::string_view textKey) override;
-    void AddPlayerMessage(std::string_view textKey, int insertIndex) override;
-    void SetDelayAction(int defaultChoice, int defaultAnswer, int delay) override;
-    void ClearDelayAction() override;
-
-    void AddPower(double amount) override;
-    float Rate(int building) const override;
-    void SetRate(int building, float rate) override;
-    void SetLiveBoost(float boost) override;
-    void SnapshotPower() override;
-    void AddKillNum() override;
-    void SetEndCredit(int index) override;
-    void FillBuilding(int building) override;
-    void ShowAdvMul() override;
-    void RobotSelfDestruct() override;
-    void SaveRevertData() override;
-
-    void Track(std::string_view event, std::string_view property, std::string_view value) override;
-    void UpLoadChoiceEvent(bool isReaping) override;
-    void SceneEnd(std::string_view score) override;
-
-    void Reaping() override;
-    void Symbiosis() override;
-    void WarpJump() override;
-    void SetD1Emi(bool on) override;
-    void OpenDefenceFire() override;
-    void ChangeCamState(int index, int level, float speed) override;
-    void SetNum(int a0, int a1, int a2, int a3, float a3ExSpeed, bool openA3Ex) override;
-    void ShowTarget(int child) override;
-    void FireMissile(std::string_view assetKey, float x, float y, float z) override;
-    void PushInfo(int type, int seconds) override;
-    void PlayMusic(int track) override;
-    void InvokeHook(HookId hook, bool flag) override;
-    void RebuildPages(int pages, bool atOnce) override;
-    void ShowUnlockPrompt(bool withWindow) override;
+    // The ports the interpreter runs against.
+    ScriptHost Ports();
+    const ScriptState& State() const { return state_; }
 
 private:
-    // Writes one debug line per absent link or scene object.
-    void Missing(const std::string& what);
-
     DataManager& dm_;
     std::set<std::string> missing_;
+    GameScriptState state_;
+    GameScriptLists lists_;
+    GameScriptEconomy economy_;
+    GameScriptAnalytics analytics_;
+    GameScriptView view_;
 };

@@ -1,32 +1,8 @@
-#include <algorithm>
-#include <cmath>
-#include <limits>
-#include <string>
+#include "game/Economy.h"
 
-#include "core/GameManager.h"
-#include "core/TimerManager.h"
-#include "engine/base/Clock.h"
-#include "engine/base/DateTime.h"
-#include "engine/base/Log.h"
-#include "game/DataManager.h"
+#include <limits>
 
 namespace {
-
-constexpr const char* kOfflineEarningKey = "tx_DataMana_OfflineEaring";
-constexpr const char* kSystemImportRes = "ui://ths6oaoog2ck2z";
-constexpr float kMaxClickMultiple = 10.0f;
-constexpr float kAdvSeconds = 120.0f;
-constexpr float kMaxAdvSeconds = 1440.0f;
-constexpr double kAdvOfferThrottle = 300.0;
-
-bool ExtraAdsOpen() {
-    const GameManager* game = GameManager::Instance();
-    return game && game->IsOpenExAdv;
-}
-
-bool RowShown(const std::vector<std::shared_ptr<ItemInfoBase>>& rows, std::size_t index) {
-    return index < rows.size() && rows[index]->IsShow;
-}
 
 // Counts a timed bonus down by the frame; true when it ran out.
 bool CountDown(float& timer, float dt) {
@@ -36,39 +12,18 @@ bool CountDown(float& timer, float dt) {
 
 }  // namespace
 
-void DataManager::OnUpdata() {
-    if (!CurData || !CurData->IsStart)
-        return;
-    PlayerData& d = *CurData;
-    UpdataPlanItemInfo();
-    UpdataUpgradeItemInfo();
-    UpdataBuildItemInfo();
-    UpdataChatItemInfo();
-    UpdataCollectItemInfo();
-    UpdataCLoggerItemInfo();
-    if (CurStarIndex > 6 && UpdataCulture)
-        UpdataCulture();
-    if (!IsAllowClick)
-        IsAllowClick = RowShown(AllChatItemInfo, 3) && !RowShown(AllChatItemInfo, 8);
-    UpdataRate();
-    UpdataUpgradeUnlocks();
-    UpdataActions();
+bool Economy::Accrue(PlayerData& d, float dt) const {
+    if (!d.IsWarp)
+        return false;
+    const float gain = TotalRates * dt;
+    d.CurPower += static_cast<double>(gain);
+    d.AllPower += static_cast<double>(gain);
+    if (d.AllPower < 0.0)
+        d.AllPower = 9999.0;
+    return true;
+}
 
-    const float dt = engine::Time().DeltaTime();
-    if (d.IsWarp) {
-        const float gain = TotalRates * dt;
-        d.CurPower += static_cast<double>(gain);
-        CurPower = d.CurPower;
-        if (CurPower > 1e8)
-            TryShowAchieve(30);
-        if (CurPower > 1e9)
-            TryShowAchieve(31);
-        if (CurPower > 1e10)
-            TryShowAchieve(32);
-        d.AllPower += static_cast<double>(gain);
-        if (d.AllPower < 0.0)
-            d.AllPower = 9999.0;
-    }
+bool Economy::CountDownBonuses(PlayerData& d, float dt) {
     if (d.ExtraRate != 0.0f && CountDown(d.Timer_ExtraRate, dt)) {
         d.ExtraRate = 0.0f;
         d.Timer_ExtraRate = 0.0f;
@@ -80,73 +35,29 @@ void DataManager::OnUpdata() {
     if (d.ADVMultiple != 1.0f && CountDown(d.Timer_ADV, dt)) {
         d.ADVMultiple = 1.0f;
         d.Timer_ADV = 0.0f;
-        if (OnAdvMulEnd)
-            OnAdvMulEnd(true);
+        return true;
     }
+    return false;
 }
 
-void DataManager::UpdataRate() {
-    PlayerData& d = *CurData;
-    BuildRates = 0.0f;
-    const std::size_t lines = CurRatas->size();
-    if (FacilityRates.size() < lines)
-        FacilityRates.resize(lines, 0.0f);
-    for (std::size_t i = 0; i < lines; ++i) {
-        if (const Item_Project* build = BuildProject(static_cast<int>(i))) {
-            FacilityRates[i] = (*CurRatas)[i] * static_cast<float>(build->CurCount);
-            BuildRates += FacilityRates[i];
-        }
-    }
-    d.CurRates = CurRatas;
-    if (ClickMultiple > 1.0f)
-        ClickMultiple -= engine::Time().DeltaTime() / 5.0f;
-    ClickMultiple = std::clamp(ClickMultiple, 1.0f, kMaxClickMultiple);
-    TotalRates = d.ADVRestartMultiple *
-                 (d.ADVMultiple * (d.ExtraMultiple * (ClickMultiple * (BuildRates + d.ExtraRate))));
-    if (TotalRates > 99999.0f)
-        TryShowAchieve(27);
-    if (TotalRates > 499999.0f)
-        TryShowAchieve(28);
-    if (TotalRates > 999999.0f)
-        TryShowAchieve(35);
-}
-
-void DataManager::ClickAdd() {
-    PlayerData& d = *CurData;
+void Economy::Tap(PlayerData& d) {
     if (!d.IsWarp)
         return;
     d.CurPower += d.ClickAdd;
-    CurPower = d.CurPower;
     d.AllPower += d.ClickAdd;
-    if (CurPower > 0.0)
+    if (d.CurPower > 0.0)
         d.ClickNum += 1;
     ClickMultiple = d.ClickMultiple;
 }
 
-void DataManager::Pay(int64_t cost) {
-    PlayerData& d = *CurData;
-    if (cost >= 0) {
+void Economy::Pay(PlayerData& d, int64_t cost) {
+    if (cost >= 0)
         d.CurPower -= static_cast<double>(cost);
-        CurPower = d.CurPower;
-    }
-    if (CurPower < 0.0) {
-        CurPower = 0.0;
+    if (d.CurPower < 0.0)
         d.CurPower = 0.0;
-    }
 }
 
-void DataManager::OfflineEarnings() {
-    PlayerData& d = *CurData;
-    if (!d.IsStart)
-        return;
-    const auto last = engine::DateTime::Parse(d.LastTime);
-    if (!last) {
-        engine::Log::Error("OfflineEarnings: PlayerData.LastTime \"" + d.LastTime +
-                           "\" is not a date-time; no offline earnings paid");
-        return;
-    }
-    // A clock set back gives no time away rather than a loss.
-    double away = std::max(0.0, engine::Time().LocalNow().SecondsSince(*last));
+double Economy::PayOffline(PlayerData& d, double away) {
     if (away >= d.OutTime)
         away = d.OutTime;
     double earned =
@@ -157,125 +68,8 @@ void DataManager::OfflineEarnings() {
         earned += d.ADVRestartMultiple * BuildRates * covered * (d.ADVMultiple - 1.0f);
     }
     d.CurPower += earned;
-    CurPower = d.CurPower;
     d.AllPower += earned;
     // The chat line shows a whole amount; beyond the 64-bit range it shows the largest.
     CurOffEaring = earned < 9.2e18 ? static_cast<int64_t>(earned) : std::numeric_limits<int64_t>::max();
-    if (away < 120.0 || earned < 1.0)
-        return;
-
-    if (!d.OutLineEarningInfo)
-        d.OutLineEarningInfo = std::make_shared<Item_SystemImport>();
-    Item_SystemImport& info = *d.OutLineEarningInfo;
-    info.CurChatInfo = kOfflineEarningKey;
-    info.Earing = CurOffEaring;
-    info.ID = CurChatItemInfo.empty() ? 0 : CurChatItemInfo.back()->ID;
-    info.CurType = ItemType::Item_SystemImport;
-    info.ResUrl = kSystemImportRes;
-    info.IsShow = true;
-    NeedRefresh_Chat = true;
-
-    if (away >= 600.0 && ExtraAdsOpen() && d.IsWarp) {
-        TimerManager::Instance().RegistTimeTask(std::make_shared<TimeTask>(0.5, [this] {
-            if (OnAdvOffLineOpen)
-                OnAdvOffLineOpen(true, CurOffEaring);
-        }));
-    }
-}
-
-void DataManager::ChoseOutLine() {
-    const auto& info = CurData->OutLineEarningInfo;
-    if (info && !info->IsShow) {
-        const auto it = std::find(CurChatItemInfo.begin(), CurChatItemInfo.end(), info);
-        if (it != CurChatItemInfo.end()) {
-            CurChatItemInfo.erase(it);
-            info->IsInCur = false;
-        }
-    }
-    if (ListPanel* panel = CurPanel()) {
-        panel->RefreshChatList();
-        panel->SetListBottom(false);
-        if (OnAdvOffLineOpen)
-            OnAdvOffLineOpen(false, CurOffEaring);
-    }
-}
-
-void DataManager::AddExOfflineEarn() {
-    CurData->CurPower += static_cast<float>(CurOffEaring) * 0.5f;
-    CurPower = CurData->CurPower;
-}
-
-void DataManager::AddExRTEarn(int seconds) {
-    CurData->CurPower += BuildRates * static_cast<float>(seconds);
-    CurPower = CurData->CurPower;
-}
-
-void DataManager::AdvPlaySuc() {
-    PlayerData& d = *CurData;
-    if (!d.IsFirstClickAdvMult)
-        d.CurMultAdvNum -= 1;
-    d.Timer_ADV = std::clamp(d.Timer_ADV + kAdvSeconds, 0.0f, kMaxAdvSeconds);
-    d.ADVMultiple = 2.0f;
-}
-
-void DataManager::ShowAdvMul() {
-    if (!ExtraAdsOpen() || CurData->CurMultAdvNum <= 0)
-        return;
-    const double now = engine::Time().RunTime();
-    if (OrgOpenTime != 0.0f && now - OrgOpenTime < kAdvOfferThrottle)
-        return;
-    OrgOpenTime = static_cast<float>(now);
-    if (OnAdvMulOpen)
-        OnAdvMulOpen(true);
-}
-
-void DataManager::AdvDailyUpdate(const std::string& SetTime) {
-    PlayerData& d = *CurData;
-    const engine::DateTime now = engine::Time().LocalNow();
-    const auto refresh = engine::DateTime::Parse(d.AdvRefreshTime);
-    if (!refresh) {
-        engine::Log::Error("AdvDailyUpdate: PlayerData.AdvRefreshTime \"" + d.AdvRefreshTime +
-                           "\" is not a date-time; the allowances refill now");
-    } else if (now < *refresh) {
-        return;
-    }
-    const std::string tomorrow = now.Date().AddDays(1).ToText();
-    d.AdvRefreshTime = tomorrow.substr(0, tomorrow.find(' ')) + " " + SetTime;
-    if (d.CurMultAdvNum < d.MaxMultAdvNum) {
-        d.CurMultAdvNum = d.MaxMultAdvNum;
-        if (OnAdvUpdate)
-            OnAdvUpdate();
-    }
-    if (d.CurUnlockAdvNum < d.MaxUnlockAdvNum) {
-        d.CurUnlockAdvNum = d.MaxUnlockAdvNum;
-        if (OnUnlockAdvUpdate)
-            OnUnlockAdvUpdate();
-    }
-}
-
-void DataManager::StartRestartMultiple() {
-    CurData->ADVRestartMultiple = 3.0f;
-    CurData->RestartMulRstIndex = CurData->CurChatIndex;
-}
-
-void DataManager::CheckRestartMultiple(int index) {
-    PlayerData& d = *CurData;
-    if (d.ADVRestartMultiple > 1.0f && index >= d.RestartMulRstIndex) {
-        d.ADVRestartMultiple = 1.0f;
-        d.RestartMulRstIndex = 0;
-    }
-}
-
-void DataManager::StartPlayWithoutPanel() {
-    CurData->IsStart = true;
-}
-
-bool DataManager::IsAchieveUnlocked(int index) const {
-    const auto& unlocked = *CurData->AchieveUnlockInfo;
-    return index >= 0 && static_cast<std::size_t>(index) < unlocked.size() && unlocked[index];
-}
-
-void DataManager::TryShowAchieve(int index) {
-    if (ShowAchieve && !IsAchieveUnlocked(index))
-        ShowAchieve(index);
+    return earned;
 }

@@ -111,9 +111,7 @@ void DataManager::InitAllPlanItem(bool isRst) {
 }
 
 void DataManager::RefreshCurPlanItem() {
-    if (ItemLists::Sync(AllPlanItemInfo, CurPlanItemInfo, Order::ById) && CurPanel())
-        CurPanel()->RefreshPlanList();
-    NeedRefresh_Plan = false;
+    PlanList.Refresh(CurPanel());
 }
 
 void DataManager::UpdataPlanItemInfo() {
@@ -149,16 +147,11 @@ void DataManager::RefreshPlanItemTextInfo() {
 }
 
 void DataManager::ResetPlanList() {
-    CurPlanItemInfo.clear();
-    InitAllPlanItem(true);
-    if (CurPanel())
-        CurPanel()->RefreshPlanList();
+    PlanList.Reset(CurPanel());
 }
 
 void DataManager::SetPlan() {
-    CurPlanItemInfo.clear();
-    AllPlanItemInfo.clear();
-    InitAllPlanItem(false);
+    PlanList.Reload();
 }
 
 // ---- Upgrades ----
@@ -190,9 +183,7 @@ void DataManager::InitAllUpgradeItem(bool isRst) {
 }
 
 void DataManager::RefreshCurUpgradeItem() {
-    if (ItemLists::Sync(AllUpgradeItemInfo, CurUpgradeItemInfo, Order::ById) && CurPanel())
-        CurPanel()->RefreshUpgradeList();
-    NeedRefresh_Upgrade = false;
+    UpgradeList.Refresh(CurPanel());
 }
 
 void DataManager::UpdataUpgradeItemInfo() {
@@ -222,16 +213,11 @@ void DataManager::RefreshUpgradeItemTextInfo() {
 }
 
 void DataManager::ResetUpgradeList() {
-    CurUpgradeItemInfo.clear();
-    InitAllUpgradeItem(true);
-    if (CurPanel())
-        CurPanel()->RefreshUpgradeList();
+    UpgradeList.Reset(CurPanel());
 }
 
 void DataManager::SetUpgrade() {
-    CurUpgradeItemInfo.clear();
-    AllUpgradeItemInfo.clear();
-    InitAllUpgradeItem(false);
+    UpgradeList.Reload();
 }
 
 // ---- Buildings ----
@@ -305,9 +291,7 @@ void DataManager::InitAllBuildItem(bool isRst) {
 }
 
 void DataManager::RefreshCurBuildItem() {
-    if (ItemLists::Sync(AllBuildItemInfo, CurBuildItemInfo, Order::ByIdOrEqual) && CurPanel())
-        CurPanel()->RefreshBuildList();
-    NeedRefresh_Build = false;
+    BuildList.Refresh(CurPanel());
 }
 
 void DataManager::UpdataBuildItemInfo() {
@@ -360,14 +344,9 @@ void DataManager::RefreshBuildItemTextInfo() {
 }
 
 void DataManager::ResetBuildItem() {
-    CurBuildItemInfo.clear();
-    InitAllBuildItem(true);
-    if (CurPanel())
-        CurPanel()->RefreshBuildList();
+    BuildList.Reset(CurPanel());
 }
 
 void DataManager::SetBuild() {
-    CurBuildItemInfo.clear();
-    AllBuildItemInfo.clear();
-    InitAllBuildItem(false);
+    BuildList.Reload();
 }

@@ -256,16 +256,11 @@ void DataManager::RefreshChatItemTextInfo() {
 }
 
 void DataManager::ResetChatItem() {
-    CurChatItemInfo.clear();
-    InitAllChatItem(true);
-    if (CurPanel())
-        CurPanel()->RefreshChatList();
+    ChatList.Reset(CurPanel());
 }
 
 void DataManager::SetChat() {
-    CurChatItemInfo.clear();
-    AllChatItemInfo.clear();
-    InitAllChatItem(false);
+    ChatList.Reload();
 }
 
 // ---- Collections ----
@@ -303,8 +298,7 @@ void DataManager::InitAllCollectItem(bool isRst) {
 }
 
 void DataManager::RefreshCurCollectItem() {
-    if (ItemLists::Sync(AllCollectItemInfo, CurCollectItemInfo, Order::Append) && CurPanel())
-        CurPanel()->RefreshCollectList();
+    CollectList.Sync(CurPanel());
     AfterCollectAppend();
     NeedRefresh_Collect = false;
 }
@@ -347,16 +341,11 @@ void DataManager::RefreshCollectItemTextInfo() {
 }
 
 void DataManager::ResetCollectList() {
-    CurCollectItemInfo.clear();
-    InitAllCollectItem(true);
-    if (CurPanel())
-        CurPanel()->RefreshCollectList();
+    CollectList.Reset(CurPanel());
 }
 
 void DataManager::SetCollect() {
-    CurCollectItemInfo.clear();
-    AllCollectItemInfo.clear();
-    InitAllCollectItem(false);
+    CollectList.Reload();
 }
 
 // ---- Logs ----
@@ -394,9 +383,7 @@ void DataManager::InitAllLoggerItem(bool isRst) {
 }
 
 void DataManager::RefreshCurLoggerItem() {
-    if (ItemLists::Sync(AllLoggerItemInfo, CurLoggerItemInfo, Order::Append) && CurPanel())
-        CurPanel()->RefreshLoggerList();
-    NeedRefresh_Logger = false;
+    LoggerList.Refresh(CurPanel());
 }
 
 void DataManager::UpdataCLoggerItemInfo() {
@@ -435,16 +422,11 @@ void DataManager::RefreshLoggerItemTextInfo() {
 }
 
 void DataManager::ResetLoggerList() {
-    CurLoggerItemInfo.clear();
-    InitAllLoggerItem(true);
-    if (CurPanel())
-        CurPanel()->RefreshLoggerList();
+    LoggerList.Reset(CurPanel());
 }
 
 void DataManager::SetLogger() {
-    CurLoggerItemInfo.clear();
-    AllLoggerItemInfo.clear();
-    InitAllLoggerItem(false);
+    LoggerList.Reload();
 }
 
 // ---- Star map ----

@@ -22,8 +22,7 @@ void Run(DataManager& dm, const PopButtons::Step& step) {
             dm.Pay(static_cast<int64_t>(step.value));
             break;
         case PopButtons::Effect::Gift:
-            d.CurPower += step.value;
-            dm.CurPower = d.CurPower;
+            dm.CurPower += step.value;
             break;
         case PopButtons::Effect::Multiply:
             d.ExtraMultiple = static_cast<float>(step.value);
@@ -37,7 +36,6 @@ void Run(DataManager& dm, const PopButtons::Step& step) {
             dm.ShowCollectItem(static_cast<int>(step.value), true);
             break;
         case PopButtons::Effect::ZeroPower:
-            d.CurPower = 0.0;
             dm.CurPower = 0.0;
             break;
     }

@@ -54,8 +54,7 @@ PurchaseOutcome BuyPlan(int id, std::function<void()> onAdFailed) {
             [] {
                 DataManager& m = DataManager::Instance();
                 const auto& adPlan = m.AllPlanItemInfo[kAdPlan];
-                m.CurData->CurPower += static_cast<double>(adPlan->Cost);
-                m.CurPower = m.CurData->CurPower;
+                m.CurPower += static_cast<double>(adPlan->Cost);
                 WithdrawAdPlan(m);
                 RunAction(m.PlanItemActions, kAdPlan);
             },

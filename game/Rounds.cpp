@@ -6,16 +6,10 @@
 #include "engine/base/Format.h"
 #include "game/DataManager.h"
 #include "game/SideCommon.h"
-#include "scene/CamManager.h"
-#include "scene/ModelManager.h"
 
 namespace {
 
 constexpr int kRevertAchieve = 7;
-
-std::string SceneId(const PlayerData& d) {
-    return std::to_string(d.CurStarIndex + 100 * d.CurRound);
-}
 
 }  // namespace
 
@@ -27,7 +21,6 @@ void DataManager::RefreshCurStarIndex(int Index) {
     CurStarIndex = Index;
     d.ExtraRate = 0.0f;
     d.Timer_ExtraRate = 0.0f;
-    d.CurPower = 0.0;
     CurPower = 0.0;
     d.IsChoiceModeOne = false;
     d.Is3rdChoice = false;
@@ -38,7 +31,7 @@ void DataManager::RefreshCurStarIndex(int Index) {
         return;
     Side::Track(*this, "chapter", {{"curStar", engine::Format("到达{0}号星球", Index)}});
     Side::Track(*this, "lumaro_game_scenemap",
-                {{"sceneid", SceneId(d)}, {"sceneresult", "开始"}, {"score", "前进至该章节"}});
+                {{"sceneid", Side::SceneId(d)}, {"sceneresult", "开始"}, {"score", "前进至该章节"}});
     d.RoundStartTime = engine::Time().LocalNow().ToText();
 }
 
@@ -60,20 +53,14 @@ void DataManager::RestartGame(bool newRound) {
     RstCulture();
     if (FlowPathManager::Exists() && FlowPathManager::Instance().CurFlow())
         FlowPathManager::Instance().CurFlow()->Restart();
-    if (ModelManager::Instance)
-        ModelManager::Instance->Rst(false);
-    if (CamManager::Instance)
-        CamManager::Instance->Rst();
+    Scene().RestartScene();
 }
 
 void DataManager::AfterRevert() {
-    if (ModelManager::Instance)
-        ModelManager::Instance->Rst(true);
-    if (CamManager::Instance)
-        CamManager::Instance->ChangeCamState(2, CurData->CurCamIndex, 3.0f);
+    Scene().RevertScene(CurData->CurCamIndex);
     Side::Track(*this, "revert", {});
     Side::Track(*this, "lumaro_game_scenemap",
-                {{"sceneid", SceneId(*CurData)}, {"sceneresult", "开始"}, {"score", "回档至该星球"}});
+                {{"sceneid", Side::SceneId(*CurData)}, {"sceneresult", "开始"}, {"score", "回档至该星球"}});
     TryShowAchieve(kRevertAchieve);
 }
 

@@ -27,7 +27,7 @@ std::string ProjectTextOf(const List& list, int id) {
 
 void DataManager::InitActions() {
     scriptHost_ = std::make_shared<DataManagerScriptHost>(*this);
-    scripts_ = std::make_shared<ScriptInterpreter>(*scriptHost_);
+    scripts_ = std::make_shared<ScriptInterpreter>(scriptHost_->Ports());
     ScriptInterpreter& scripts = *scripts_;
 
     PlanItemActions.clear();

@@ -14,18 +14,18 @@ struct CultureView {
     bool underAttack = false;
 };
 
-// Everything a script reads or changes outside the save record. The game's
-// host forwards to DataManager and the scene managers; tests record the calls.
-class ScriptHost {
-public:
-    virtual ~ScriptHost() = default;
+// The ports through which the scripts reach the game, one per concern. The
+// running game implements them over DataManager and the scene; tests record
+// the calls.
 
+// State read by conditions.
+class ScriptState {
+public:
+    virtual ~ScriptState() = default;
     // The live save record.
     virtual PlayerData& Data() = 0;
     // Whether the content has entry `id` of `kind`.
     virtual bool HasRef(RefKind kind, int id) const = 0;
-
-    // State read by conditions.
     virtual bool PlanOwned(int plan) const = 0;
     virtual bool UpgradeOwned(int upgrade) const = 0;
     virtual bool UpgradeActive(int upgrade) const = 0;
@@ -36,7 +36,6 @@ public:
     virtual bool MapShown(int entry) const = 0;
     virtual bool AchieveUnlocked(int achievement) const = 0;
     virtual CultureView Culture(int culture) const = 0;
-    virtual bool ProcessComplete() const = 0;
     virtual bool IsOpenAdv() const = 0;
     virtual int StarIndex() const = 0;
     virtual double Power() const = 0;
@@ -48,8 +47,12 @@ public:
     virtual std::string NowText() const = 0;
     // The text key of chat row `row`; empty for a row that is no chat row.
     virtual std::string ChatTextKey(int row) const = 0;
+};
 
-    // Lists (Parts of the item-list model).
+// The item lists and the chat.
+class ScriptLists {
+public:
+    virtual ~ScriptLists() = default;
     virtual void ShowTip(int tip, bool show) = 0;
     virtual void ShowPlanItem(int plan, bool show) = 0;
     virtual void ShowUpgradeItem(int upgrade, bool show) = 0;
@@ -66,14 +69,16 @@ public:
     virtual void ShowAchieve(int achievement) = 0;
     virtual void SetDirty(RefKind kind) = 0;
     virtual void ShowStarInfo(int info) = 0;
-
-    // Chat.
     virtual void AddSystemMessage(std::string_view textKey) = 0;
     virtual void AddPlayerMessage(std::string_view textKey, int insertIndex) = 0;
     virtual void SetDelayAction(int defaultChoice, int defaultAnswer, int delay) = 0;
     virtual void ClearDelayAction() = 0;
+};
 
-    // Economy.
+// Power, rates and the other counters of the economy.
+class ScriptEconomy {
+public:
+    virtual ~ScriptEconomy() = default;
     virtual void AddPower(double amount) = 0;
     virtual float Rate(int building) const = 0;
     virtual void SetRate(int building, float rate) = 0;
@@ -85,13 +90,23 @@ public:
     virtual void ShowAdvMul() = 0;
     virtual void RobotSelfDestruct() = 0;
     virtual void SaveRevertData() = 0;
+};
 
-    // Analytics.
+// Analytics events.
+class ScriptAnalytics {
+public:
+    virtual ~ScriptAnalytics() = default;
     virtual void Track(std::string_view event, std::string_view property, std::string_view value) = 0;
     virtual void UpLoadChoiceEvent(bool isReaping) = 0;
     virtual void SceneEnd(std::string_view score) = 0;
+};
 
-    // Scene, camera, combat, notifications, view.
+// The 3D scene, the camera, the siege and the pooled missiles.
+class ScriptScene {
+public:
+    virtual ~ScriptScene() = default;
+    // The scene's current transformation has finished.
+    virtual bool ProcessComplete() const = 0;
     virtual void Reaping() = 0;
     virtual void Symbiosis() = 0;
     virtual void WarpJump() = 0;
@@ -101,9 +116,25 @@ public:
     virtual void SetNum(int a0, int a1, int a2, int a3, float a3ExSpeed, bool openA3Ex) = 0;
     virtual void ShowTarget(int child) = 0;
     virtual void FireMissile(std::string_view assetKey, float x, float y, float z) = 0;
+};
+
+// Notifications, music and the view's hooks.
+class ScriptView {
+public:
+    virtual ~ScriptView() = default;
     virtual void PushInfo(int type, int seconds) = 0;
     virtual void PlayMusic(int track) = 0;
     virtual void InvokeHook(HookId hook, bool flag) = 0;
     virtual void RebuildPages(int pages, bool atOnce) = 0;
     virtual void ShowUnlockPrompt(bool withWindow) = 0;
+};
+
+// Everything a script reaches outside the interpreter.
+struct ScriptHost {
+    ScriptState& state;
+    ScriptLists& lists;
+    ScriptEconomy& economy;
+    ScriptAnalytics& analytics;
+    ScriptScene& scene;
+    ScriptView& view;
 };

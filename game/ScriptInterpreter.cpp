@@ -152,7 +152,7 @@ void ScriptInterpreter::ReportOnce(std::string_view where, int key, std::string_
 
 bool ScriptInterpreter::RefsPresent(const ScriptStep& step, const ScriptContext& context) {
     for (const StepRef& ref : RefsOf(step)) {
-        if (ref.kind == RefKind::Asset || ref.kind == RefKind::Text || host_.HasRef(ref.kind, ref.id))
+        if (ref.kind == RefKind::Asset || ref.kind == RefKind::Text || host_.state.HasRef(ref.kind, ref.id))
             continue;
         const std::string what = std::string(RefKindName(ref.kind)) + " " + std::to_string(ref.id);
         ReportOnce(context.where, context.key, what,
@@ -194,58 +194,58 @@ bool ScriptInterpreter::Eval(const Condition& condition) const {
 }
 
 bool ScriptInterpreter::Eval(const CondAtom& atom) const {
-    const PlayerData& d = host_.Data();
+    const PlayerData& d = host_.state.Data();
     bool v = false;
     switch (atom.op) {
         case CondOp::PlanOwned:
-            v = host_.PlanOwned(atom.a);
+            v = host_.state.PlanOwned(atom.a);
             break;
         case CondOp::PlansOwned:
             v = true;
-            for (int p = atom.a; p <= atom.b; ++p) v = v && host_.PlanOwned(p);
+            for (int p = atom.a; p <= atom.b; ++p) v = v && host_.state.PlanOwned(p);
             break;
         case CondOp::UpgradeOwned:
-            v = host_.UpgradeOwned(atom.a);
+            v = host_.state.UpgradeOwned(atom.a);
             break;
         case CondOp::UpgradeActive:
-            v = host_.UpgradeActive(atom.a);
+            v = host_.state.UpgradeActive(atom.a);
             break;
         case CondOp::BuildShown:
-            v = host_.BuildActive(atom.a);
+            v = host_.state.BuildActive(atom.a);
             break;
         case CondOp::BuildCountAbove:
-            v = host_.BuildCount(atom.a) > atom.b;
+            v = host_.state.BuildCount(atom.a) > atom.b;
             break;
         case CondOp::BuildCountIs:
-            v = host_.BuildCount(atom.a) == atom.b;
+            v = host_.state.BuildCount(atom.a) == atom.b;
             break;
         case CondOp::BuildAtNeed:
-            v = host_.HasRef(RefKind::Building, atom.a) &&
-                host_.BuildCount(atom.a) >= host_.BuildNeedValue(atom.a);
+            v = host_.state.HasRef(RefKind::Building, atom.a) &&
+                host_.state.BuildCount(atom.a) >= host_.state.BuildNeedValue(atom.a);
             break;
         case CondOp::WaitOver:
-            v = host_.SecondsSince(d.StartDelayTime) >= d.DelayTime;
+            v = host_.state.SecondsSince(d.StartDelayTime) >= d.DelayTime;
             break;
         case CondOp::ProcessComplete:
-            v = host_.ProcessComplete();
+            v = host_.scene.ProcessComplete();
             break;
         case CondOp::ArrivedAtStar:
-            v = host_.StarIndex() == atom.a && d.IsWarp;
+            v = host_.state.StarIndex() == atom.a && d.IsWarp;
             break;
         case CondOp::PlanetUnlocked:
-            v = !host_.IsOpenAdv() || d.CurUnlockPlanetNum > atom.a;
+            v = !host_.state.IsOpenAdv() || d.CurUnlockPlanetNum > atom.a;
             break;
         case CondOp::UnlockPending:
-            v = host_.IsOpenAdv() && d.CurUnlockPlanetNum < atom.a;
+            v = host_.state.IsOpenAdv() && d.CurUnlockPlanetNum < atom.a;
             break;
         case CondOp::HitsAbove:
             v = d.CurHitNum > atom.a;
             break;
         case CondOp::PowerAbove:
-            v = host_.Power() > atom.x;
+            v = host_.state.Power() > atom.x;
             break;
         case CondOp::PowerGainAtLeast:
-            v = host_.Power() - static_cast<double>(host_.ValuePower()) >= atom.x;
+            v = host_.state.Power() - static_cast<double>(host_.state.ValuePower()) >= atom.x;
             break;
         case CondOp::ChoiceModeOne:
             v = d.IsChoiceModeOne;
@@ -260,30 +260,30 @@ bool ScriptInterpreter::Eval(const CondAtom& atom) const {
             v = d.DeterTipComplete;
             break;
         case CondOp::CultureDead:
-            v = host_.Culture(atom.a).dead;
+            v = host_.state.Culture(atom.a).dead;
             break;
         case CondOp::CultureAttacking:
-            v = host_.Culture(atom.a).attacking;
+            v = host_.state.Culture(atom.a).attacking;
             break;
         case CondOp::CultureEngaged: {
-            const CultureView c = host_.Culture(atom.a);
+            const CultureView c = host_.state.Culture(atom.a);
             v = c.exists && !c.dead && (c.attacking || c.underAttack);
             break;
         }
         case CondOp::MapShown:
-            v = host_.MapShown(atom.a);
+            v = host_.state.MapShown(atom.a);
             break;
         case CondOp::ChatShown:
-            v = host_.ChatShown(atom.a);
+            v = host_.state.ChatShown(atom.a);
             break;
         case CondOp::StarIs:
-            v = host_.StarIndex() == atom.a;
+            v = host_.state.StarIndex() == atom.a;
             break;
         case CondOp::StarAbove:
-            v = host_.StarIndex() > atom.a;
+            v = host_.state.StarIndex() > atom.a;
             break;
         case CondOp::KillNumAbove:
-            v = host_.KillNum() > atom.a;
+            v = host_.state.KillNum() > atom.a;
             break;
         case CondOp::RevertTimeIs:
             v = d.RevertTime == atom.a;
@@ -296,7 +296,7 @@ bool ScriptInterpreter::Eval(const CondAtom& atom) const {
 }
 
 void ScriptInterpreter::SetField(StateField field, double value) {
-    PlayerData& d = host_.Data();
+    PlayerData& d = host_.state.Data();
     const bool on = value != 0.0;
     switch (field) {
         case StateField::IsShowTar:
@@ -333,7 +333,7 @@ void ScriptInterpreter::SetField(StateField field, double value) {
             d.IsWarp = on;
             break;
         case StateField::CurEndCreditIndex:
-            host_.SetEndCredit(static_cast<int>(value));
+            host_.economy.SetEndCredit(static_cast<int>(value));
             break;
         case StateField::DeterMenuState:
             d.DeterMenuState = static_cast<int32_t>(value);
@@ -342,92 +342,92 @@ void ScriptInterpreter::SetField(StateField field, double value) {
 }
 
 void ScriptInterpreter::Execute(const ScriptStep& step, const ScriptContext& context) {
-    PlayerData& d = host_.Data();
+    PlayerData& d = host_.state.Data();
     switch (step.op) {
         case ScriptOp::Post:
-            host_.AddSystemMessage(context.projectText);
+            host_.lists.AddSystemMessage(context.projectText);
             break;
         case ScriptOp::SystemMessage:
-            host_.AddSystemMessage(step.s);
+            host_.lists.AddSystemMessage(step.s);
             break;
         case ScriptOp::Tip:
-            host_.ShowTip(step.a, step.flag);
+            host_.lists.ShowTip(step.a, step.flag);
             break;
         case ScriptOp::Plan:
-            host_.ShowPlanItem(step.a, step.flag);
+            host_.lists.ShowPlanItem(step.a, step.flag);
             break;
         case ScriptOp::Upgrade:
-            host_.ShowUpgradeItem(step.a, step.flag);
+            host_.lists.ShowUpgradeItem(step.a, step.flag);
             break;
         case ScriptOp::Build:
-            host_.ShowBuildItem(step.a, step.flag);
+            host_.lists.ShowBuildItem(step.a, step.flag);
             break;
         case ScriptOp::Chat:
-            host_.ShowChatItem(step.a, true);
+            host_.lists.ShowChatItem(step.a, true);
             break;
         case ScriptOp::ChatHide:
-            host_.ShowChatItem(step.a, false);
+            host_.lists.ShowChatItem(step.a, false);
             break;
         case ScriptOp::ChatToggle:
-            host_.ToggleChatItem(step.a);
+            host_.lists.ToggleChatItem(step.a);
             break;
         case ScriptOp::Collect:
-            host_.ShowCollectItem(step.a);
+            host_.lists.ShowCollectItem(step.a);
             break;
         case ScriptOp::Log:
-            host_.ShowloggerItem(step.a);
+            host_.lists.ShowloggerItem(step.a);
             break;
         case ScriptOp::Map:
-            host_.ShowStarMap(step.a);
+            host_.lists.ShowStarMap(step.a);
             break;
         case ScriptOp::Culture:
-            host_.ShowCulture(step.a, step.flag);
+            host_.lists.ShowCulture(step.a, step.flag);
             break;
         case ScriptOp::HideAllCultures:
-            host_.HideAllCultures();
+            host_.lists.HideAllCultures();
             break;
         case ScriptOp::CultureAttack:
-            host_.AttackStart(step.a);
+            host_.lists.AttackStart(step.a);
             break;
         case ScriptOp::Pop:
-            host_.ShowPopEvent(step.a);
+            host_.lists.ShowPopEvent(step.a);
             break;
         case ScriptOp::Achieve:
-            if (!host_.AchieveUnlocked(step.a))
-                host_.ShowAchieve(step.a);
+            if (!host_.state.AchieveUnlocked(step.a))
+                host_.lists.ShowAchieve(step.a);
             break;
         case ScriptOp::Dirty:
-            host_.SetDirty(static_cast<RefKind>(step.a));
+            host_.lists.SetDirty(static_cast<RefKind>(step.a));
             break;
         case ScriptOp::Step:
-            host_.Track("step", "curStep", step.s);
+            host_.analytics.Track("step", "curStep", step.s);
             break;
         case ScriptOp::BigChoice:
-            host_.Track("bigChoice", "curChoice", step.s);
+            host_.analytics.Track("bigChoice", "curChoice", step.s);
             break;
         case ScriptOp::ChoiceEvent:
-            host_.UpLoadChoiceEvent(step.flag);
+            host_.analytics.UpLoadChoiceEvent(step.flag);
             break;
         case ScriptOp::SceneEnd:
-            host_.SceneEnd(step.s);
+            host_.analytics.SceneEnd(step.s);
             break;
         case ScriptOp::KillNum:
-            host_.AddKillNum();
+            host_.economy.AddKillNum();
             break;
         case ScriptOp::ProcessReap:
             d.FinishTime = static_cast<float>(step.a);
-            host_.Reaping();
+            host_.scene.Reaping();
             break;
         case ScriptOp::ProcessSym:
             d.FinishTime = static_cast<float>(step.a);
-            host_.Symbiosis();
+            host_.scene.Symbiosis();
             break;
         case ScriptOp::Notify:
-            host_.PushInfo(step.a, step.b);
+            host_.view.PushInfo(step.a, step.b);
             break;
         case ScriptOp::Wait:
             d.DelayTime = static_cast<float>(step.a);
-            d.StartDelayTime = host_.NowText();
+            d.StartDelayTime = host_.state.NowText();
             break;
         case ScriptOp::Attackers: {
             AvangerNum& at = *d.CurInfoAttacker;
@@ -445,32 +445,32 @@ void ScriptInterpreter::Execute(const ScriptStep& step, const ScriptContext& con
             if (v.x)
                 at.CreateA3Ex = *v.x;
             if (step.flag)
-                host_.SetNum(at.OpenNum_A0, at.OpenNum_A1, at.OpenNum_A2, at.OpenNum_A3, at.DelayTimeA3Ex,
+                host_.scene.SetNum(at.OpenNum_A0, at.OpenNum_A1, at.OpenNum_A2, at.OpenNum_A3, at.DelayTimeA3Ex,
                              at.CreateA3Ex);
             break;
         }
         case ScriptOp::DefenceOn:
-            host_.SetD1Emi(true);
-            host_.OpenDefenceFire();
+            host_.scene.SetD1Emi(true);
+            host_.scene.OpenDefenceFire();
             break;
         case ScriptOp::Camera:
             d.CurCamIndex = step.a;
-            host_.ChangeCamState(2, step.a, static_cast<float>(step.b));
+            host_.scene.ChangeCamState(2, step.a, static_cast<float>(step.b));
             break;
         case ScriptOp::Warp:
-            host_.WarpJump();
+            host_.scene.WarpJump();
             break;
         case ScriptOp::StarInfo:
-            host_.ShowStarInfo(step.a);
+            host_.lists.ShowStarInfo(step.a);
             break;
         case ScriptOp::Power:
-            host_.AddPower(step.x);
+            host_.economy.AddPower(step.x);
             break;
         case ScriptOp::RateSet:
-            host_.SetRate(step.a, static_cast<float>(step.x));
+            host_.economy.SetRate(step.a, static_cast<float>(step.x));
             break;
         case ScriptOp::RateMul:
-            host_.SetRate(step.a, host_.Rate(step.a) * static_cast<float>(step.x));
+            host_.economy.SetRate(step.a, host_.economy.Rate(step.a) * static_cast<float>(step.x));
             break;
         case ScriptOp::Tap:
             d.ClickAdd = step.a;
@@ -478,57 +478,57 @@ void ScriptInterpreter::Execute(const ScriptStep& step, const ScriptContext& con
         case ScriptOp::Boost:
             d.ClickMultiple = static_cast<float>(step.x);
             if (step.flag)
-                host_.SetLiveBoost(static_cast<float>(step.x));
+                host_.economy.SetLiveBoost(static_cast<float>(step.x));
             break;
         case ScriptOp::Offline:
             d.OutTime = static_cast<float>(step.a);
             break;
         case ScriptOp::Missile:
-            host_.FireMissile(step.s, static_cast<float>(step.x), static_cast<float>(step.y),
+            host_.scene.FireMissile(step.s, static_cast<float>(step.x), static_cast<float>(step.y),
                               static_cast<float>(step.z));
             break;
         case ScriptOp::Hook:
-            host_.InvokeHook(static_cast<HookId>(step.a), step.flag);
+            host_.view.InvokeHook(static_cast<HookId>(step.a), step.flag);
             break;
         case ScriptOp::PageList:
-            host_.RebuildPages(step.a, step.flag);
+            host_.view.RebuildPages(step.a, step.flag);
             break;
         case ScriptOp::DelayAction:
-            host_.SetDelayAction(step.a, step.b, step.c);
+            host_.lists.SetDelayAction(step.a, step.b, step.c);
             break;
         case ScriptOp::ShowTarget:
-            host_.ShowTarget(d.CurHitNum);
+            host_.scene.ShowTarget(d.CurHitNum);
             d.IsShowTar = true;
             break;
         case ScriptOp::UnlockPrompt:
-            host_.ShowUnlockPrompt(step.flag);
+            host_.view.ShowUnlockPrompt(step.flag);
             break;
         case ScriptOp::SetField:
             SetField(static_cast<StateField>(step.a), step.x);
             break;
         case ScriptOp::FillBuilding:
-            host_.FillBuilding(step.a);
+            host_.economy.FillBuilding(step.a);
             break;
         case ScriptOp::SaveRevert:
-            host_.SaveRevertData();
+            host_.economy.SaveRevertData();
             break;
         case ScriptOp::SnapshotPower:
-            host_.SnapshotPower();
+            host_.economy.SnapshotPower();
             break;
         case ScriptOp::Music:
-            host_.PlayMusic(step.a);
+            host_.view.PlayMusic(step.a);
             break;
         case ScriptOp::AdOffer:
-            host_.ShowAdvMul();
+            host_.economy.ShowAdvMul();
             break;
         case ScriptOp::RobotSelfDestruct:
-            host_.RobotSelfDestruct();
+            host_.economy.RobotSelfDestruct();
             break;
         case ScriptOp::Answer:
-            host_.ClearDelayAction();
-            host_.AddPlayerMessage(host_.ChatTextKey(step.a), step.a);
-            for (int r = step.b; r < step.b + 3; ++r) host_.ShowChatItem(r, false);
-            host_.ShowChatItem(step.c, true);
+            host_.lists.ClearDelayAction();
+            host_.lists.AddPlayerMessage(host_.state.ChatTextKey(step.a), step.a);
+            for (int r = step.b; r < step.b + 3; ++r) host_.lists.ShowChatItem(r, false);
+            host_.lists.ShowChatItem(step.c, true);
             break;
     }
 }

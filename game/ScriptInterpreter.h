@@ -32,7 +32,7 @@ struct ScriptContext {
 // missing entry for the life of the interpreter.
 class ScriptInterpreter {
 public:
-    explicit ScriptInterpreter(ScriptHost& host) : host_(host) {}
+    explicit ScriptInterpreter(ScriptHost host) : host_(host) {}
 
     void Run(const Script& script, const ScriptContext& context);
     bool Eval(const Condition& condition) const;
@@ -46,6 +46,6 @@ private:
     void Execute(const ScriptStep& step, const ScriptContext& context);
     void SetField(StateField field, double value);
 
-    ScriptHost& host_;
+    ScriptHost host_;
     std::set<std::tuple<std::string, int, std::string>> reported_;
 };

@@ -12,6 +12,12 @@ inline void Track(DataManager& dm, const std::string& event, const StoryLinks::P
         dm.Links.TrackEvent(event, props);
 }
 
+// The scene id of the analytics events: CurStarIndex + 100 x CurRound, worked
+// out in 64 bits so that no saved values overflow it.
+inline std::string SceneId(const PlayerData& d) {
+    return std::to_string(static_cast<long long>(d.CurStarIndex) + 100LL * d.CurRound);
+}
+
 // The "lumaro_game_task" event of a side entry reached.
 inline void TrackTask(DataManager& dm, const std::string& type, int id, const std::string& name) {
     Track(dm, "lumaro_game_task",

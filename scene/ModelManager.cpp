@@ -3,6 +3,8 @@
 #include <cmath>
 #include <functional>
 
+#include "combat/CombatCtrl.h"
+#include "combat/Missle.h"
 #include "core/TimerManager.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
@@ -26,6 +28,7 @@ ModelManager::~ModelManager() {
 
 void ModelManager::Awake() {
     Instance = this;
+    Missle::SetTargetRoot([] { return Instance ? Instance->TargetRoot : nullptr; });
 }
 
 void ModelManager::OnDestroy() {
@@ -179,6 +182,8 @@ void ModelManager::Init() {
     const bool siege = d->CurStarIndex >= 4 && d->CurStarIndex <= 6;
     scenenodes::SetActive(DEFENCE_SYSTEM, siege);
     scenenodes::SetActive(ATTACK_SYSTEM, siege);
+    if (CombatCtrl::Instance)
+        CombatCtrl::Instance->Init();
     if (d->IsShowTar && d->CurHitNum >= 0 && d->CurHitNum <= 2 && TargetRoot) {
         if (engine::Node* target = TargetRoot->Child(d->CurHitNum))
             target->SetActive(true);

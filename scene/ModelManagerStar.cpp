@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -12,6 +13,8 @@
 #include "game/DataManager.h"
 #include "scene/CamManager.h"
 #include "scene/ModelManager.h"
+
+#include <limits>
 #include "scene/Rota.h"
 #include "scene/SceneNodes.h"
 
@@ -71,7 +74,8 @@ void ModelManager::SelectPlanet(int Index) {
     const int count = static_cast<int>(AllPlanets.size());
     if (Index > count)
         engine::Log::Debug("超出范围" + std::to_string(Index) + " " + std::to_string(count));
-    const int shown = Index > count ? -1 : Index - 1;
+    // Planet Index - 1; a star index outside 1..count (a damaged save) shows none.
+    const int shown = Index >= 1 && Index <= count ? Index - 1 : -1;
     for (int i = 0; i < count; ++i) scenenodes::SetActive(AllPlanets[static_cast<size_t>(i)], i == shown);
     for (int i = 0; i < static_cast<int>(AllClouds.size()); ++i)
         scenenodes::SetActive(AllClouds[static_cast<size_t>(i)], i == shown);
@@ -114,7 +118,6 @@ void ModelManager::WarpJump() {
         cam->ChangeShipCam("Ani_Step9", true);
     }
     d->IsWarp = false;
-    d->CurPower = 0.0;
     data.CurPower = 0.0;
     if (data.OnAdvOffLineOpen)
         data.OnAdvOffLineOpen(false, data.CurOffEaring);
@@ -130,7 +133,9 @@ void ModelManager::WarpJump() {
                 PlayerData* info = Info();
                 if (!info)
                     return;
-                DataManager::Instance().RefreshCurStarIndex(info->CurStarIndex + 1);
+                // The next star; a damaged save at the last index there is stays there.
+                const int from = info->CurStarIndex;
+                DataManager::Instance().RefreshCurStarIndex(from < std::numeric_limits<int>::max() ? from + 1 : from);
                 ResetBuilds(false, false);
                 const int next = info->CurStarIndex;
                 if (next == 2 || next == 3 || next == 4)

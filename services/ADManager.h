@@ -2,7 +2,7 @@
 #include <functional>
 #include <string_view>
 
-#include "core/Singleton.h"
+#include "engine/base/Singleton.h"
 #include "engine/ads/AdNetwork.h"
 
 // The purposes of rewarded ads.

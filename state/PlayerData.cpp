@@ -1,6 +1,5 @@
 #include "state/PlayerData.h"
 
-#include "combat/CombatCtrl.h"
 #include "engine/base/Clock.h"
 
 namespace {
@@ -222,9 +221,4 @@ void PlayerData::ResetCombat() {
         for (auto& slot : **list) slot->Clear();
     }
     CurInfoAttacker->RefreshAvanger();
-    if (CombatCtrl::Instance) {
-        const AvangerNum& a = *CurInfoAttacker;
-        CombatCtrl::Instance->SetNum(a.OpenNum_A0, a.OpenNum_A1, a.OpenNum_A2, a.OpenNum_A3, a.DelayTimeA3Ex,
-                                     a.CreateA3Ex);
-    }
 }

@@ -7,7 +7,8 @@
 #include <thread>
 
 #include "core/GameManager.h"
-#include "core/Singleton.h"
+#include "compose/Game.h"
+#include "engine/base/Singleton.h"
 #include "core/TimerManager.h"
 #include "engine/base/Application.h"
 #include "engine/base/Clock.h"
@@ -77,6 +78,7 @@ int GameLoop::Run() {
     {
         RunScope scope(options_.fast ? &clock : nullptr);
         GameManager game(platform);
+        ComposeGame(game);
         game.Start();
         if (options_.fast) {
             RunFast(game, clock);

@@ -84,7 +84,7 @@ void DevOverlay::BuildFrame(float average, size_t filled, bool fastMode) {
             const PlayerData& save = *data.CurData;
             ImGui::Separator();
             ImGui::Text("chat row  %d", save.CurChatIndex);
-            ImGui::Text("power     %.0f", data.CurPower);
+            ImGui::Text("power     %.0f", data.CurPower.Get());
             ImGui::Text("rate      %.1f /s", static_cast<double>(data.BuildRates));
             ImGui::Text("star      %d   round %d", data.CurStarIndex, save.CurRound);
             ImGui::Text("date      %d-%02d-%02d", data.CurYear, data.CurMonth, data.CurDay);

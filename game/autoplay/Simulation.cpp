@@ -8,7 +8,8 @@
 #include <ostream>
 
 #include "core/GameManager.h"
-#include "core/Singleton.h"
+#include "compose/Game.h"
+#include "engine/base/Singleton.h"
 #include "core/TimerManager.h"
 #include "engine/ads/AdNetwork.h"
 #include "engine/base/Clock.h"
@@ -134,6 +135,7 @@ private:
         GameManager::Platform platform;
         platform.timerTicks = TimerTickMode::Manual;
         game_ = std::make_unique<GameManager>(platform);
+        ComposeGame(*game_);
         game_->Start();
         ADManager::Instance().SetNetwork(&network_);
         player_.Attach();
@@ -220,7 +222,7 @@ SimResult RunSimulation(const SimOptions& options) {
             return;
         const DataManager& dm = DataManager::Instance();
         char power[32];
-        std::snprintf(power, sizeof power, "%.4g", dm.CurPower);
+        std::snprintf(power, sizeof power, "%.4g", dm.CurPower.Get());
         *options.progress << "[sim] " << Clock(play) << "  round " << dm.CurData->CurRound << "  star "
                           << dm.CurStarIndex << "  chat " << dm.CurData->CurChatIndex << "  power " << power
                           << std::endl;

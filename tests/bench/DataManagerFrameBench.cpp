@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Singleton.h"
+#include "engine/base/Singleton.h"
 #include "core/TimerManager.h"
 #include "data/ProjectTables.h"
 #include "data/TableKey.h"

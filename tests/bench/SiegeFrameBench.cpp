@@ -23,9 +23,10 @@
 #include "combat/WeaponPlatformBase.h"
 #include "core/PoolMember.h"
 #include "core/ResManager.h"
-#include "core/Singleton.h"
+#include "engine/base/Singleton.h"
 #include "core/TimerManager.h"
 #include "data/TablePaths.h"
+#include "scene/SceneComponents.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Folders.h"
 #include "engine/base/Log.h"
@@ -99,10 +100,13 @@ struct SiegeWorld {
         dm.CurData->StarDefence = dm.CurData->MaxStarDefence = 100000.0f;
 
         std::string error;
+        RegisterSceneComponents();
         if (!SiegeScene::Load(engine::ActiveScene(), &error)) {
             std::fprintf(stderr, "SiegeFrameBench: %s\n", error.c_str());
             std::abort();
         }
+        if (CombatCtrl::Instance)
+            CombatCtrl::Instance->Init();
         attack = engine::ActiveScene().Find(SiegeScene::kAttackRoot);
         defence = engine::ActiveScene().Find(SiegeScene::kDefenceRoot);
         for (engine::Node* root : {defence, attack}) {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "core/Singleton.h"
+#include "engine/base/Singleton.h"
 #include "game/DataManager.h"
 #include "game/ScriptReferences.h"
 #include "game/ScriptTables.h"

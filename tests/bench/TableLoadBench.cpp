@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Singleton.h"
+#include "engine/base/Singleton.h"
 #include "data/DataTables.h"
 #include "data/GameDataTableParser.h"
 #include "data/LanguageTextDic.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "core/Singleton.h"
+#include "engine/base/Singleton.h"
 #include "core/TimerManager.h"
 #include "engine/base/Clock.h"
 

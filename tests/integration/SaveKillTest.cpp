@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <random>
 
-#include "core/Singleton.h"
+#include "engine/base/Singleton.h"
 #include "data/TablePaths.h"
 #include "engine/base/Folders.h"
 #include "engine/base/Log.h"

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
@@ -97,6 +99,11 @@ struct PolicyCase {
     int bigChoicePlan;        // the plan it buys at the first big choice (7 reaping, 8 symbiosis)
     int otherPlan;
 };
+
+// Printed by its policy name in test names and failure messages.
+void PrintTo(const PolicyCase& c, std::ostream* os) {
+    *os << c.policy;
+}
 
 class SimPolicy : public ::testing::TestWithParam<PolicyCase> {};
 

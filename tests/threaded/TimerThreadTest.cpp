@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "core/Singleton.h"
+#include "engine/base/Singleton.h"
 #include "core/TimerManager.h"
 #include "engine/base/MainThreadQueue.h"
 

@@ -11,8 +11,9 @@
 #include <string_view>
 #include <vector>
 
+#include "compose/Game.h"
 #include "core/GameManager.h"
-#include "core/Singleton.h"
+#include "engine/base/Singleton.h"
 #include "core/TimerManager.h"
 #include "data/TableKey.h"
 #include "data/TablePack.h"
@@ -76,6 +77,7 @@ protected:
             DataManager::WriteDataToLocal(d, dataDir_ + std::string(DataManager::kMainSave));
         }
         game_ = std::make_unique<GameManager>(GameManager::Platform{.timerTicks = TimerTickMode::Manual});
+        ComposeGame(*game_);
         game_->Start();
     }
 

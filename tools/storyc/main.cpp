@@ -12,7 +12,7 @@
 
 #include "data/TableError.h"
 #include "data/TableTsv.h"
-#include "data/content/GameFacts.h"
+#include "game/GameFacts.h"
 #include "data/content/StoryCompiler.h"
 #include "data/content/Translation.h"
 #include "engine/cli/CommandLine.h"

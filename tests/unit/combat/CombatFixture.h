@@ -21,7 +21,7 @@
 #include "combat/System_Defend.h"
 #include "combat/Weapons.h"
 #include "core/ResManager.h"
-#include "core/Singleton.h"
+#include "engine/base/Singleton.h"
 #include "core/TimerManager.h"
 #include "data/ProjectTables.h"
 #include "data/TablePaths.h"

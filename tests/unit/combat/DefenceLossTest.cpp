@@ -19,6 +19,10 @@ struct LossCase {
     int savedAfter;
 };
 
+void PrintTo(const LossCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class DefenceLossTest : public CombatTest, public ::testing::WithParamInterface<LossCase> {};
 
 TEST_P(DefenceLossTest, ADestroyedBuildingLowersItsCount) {

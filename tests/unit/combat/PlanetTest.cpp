@@ -27,6 +27,13 @@ struct FallCase {
     bool reported;  // achievement 5 and "missionFailed"
 };
 
+std::string CaseName(const FallCase& c) {
+    return "Star" + std::to_string(c.star) + (c.reported ? "Reported" : "Silent");
+}
+void PrintTo(const FallCase& c, std::ostream* os) {
+    *os << CaseName(c) << " damage " << c.damage;
+}
+
 class PlanetFallTest : public CombatTest, public ::testing::WithParamInterface<FallCase> {};
 
 TEST_P(PlanetFallTest, FallsAtZeroRefillsAndResetsTheFortresses) {
@@ -59,7 +66,8 @@ TEST_P(PlanetFallTest, FallsAtZeroRefillsAndResetsTheFortresses) {
 INSTANTIATE_TEST_SUITE_P(Stars, PlanetFallTest,
                          ::testing::Values(FallCase{4, 40.0f, true}, FallCase{5, 55.0f, true},
                                            FallCase{6, 40.0f, true}, FallCase{3, 40.0f, false},
-                                           FallCase{7, 90.0f, false}));
+                                           FallCase{7, 90.0f, false}),
+                         [](const ::testing::TestParamInfo<FallCase>& c) { return CaseName(c.param); });
 
 TEST_F(PlanetTest, AnUnlockedAchievementIsNotShownAgain) {
     SetStar(5);

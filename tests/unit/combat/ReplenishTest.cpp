@@ -3,6 +3,7 @@
 // pool at their interval.
 
 #include "CombatFixture.h"
+#include "combat/SiegeScene.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ protected:
         fleet->SetActive(true);
         ctrl = CombatCtrl::Instance;
         ASSERT_NE(ctrl, nullptr);
+        ctrl->Init();
     }
     engine::Node& Ship(int c, int i) const { return *fleet->Child(c)->Child(i); }
 
@@ -135,6 +137,18 @@ TEST_F(ReplenishTest, CreationAwayFromTheSiegeKeepsNoOrder) {
     Data().CurInfoAttacker->OpenNum_A2 = 2;
     MakeFleet();
     EXPECT_EQ(ctrl->Count_A2, 0);
+}
+
+TEST_F(ReplenishTest, TheSiegeResetHandsTheClearedOrderToTheController) {
+    MakeFleet();
+    ctrl->SetNum(5, 6, 7, 8, 3.5f, true);
+    SiegeScene::ResetCombatBuilds(nullptr, nullptr);
+    EXPECT_EQ(ctrl->Count_A0, 0);
+    EXPECT_EQ(ctrl->Count_A1, 0);
+    EXPECT_EQ(ctrl->Count_A2, 0);
+    EXPECT_EQ(ctrl->Count_A3, 0);
+    EXPECT_EQ(ctrl->CreateTime_OffStaff, 20.0f);
+    EXPECT_FALSE(ctrl->CreateEx);
 }
 
 TEST_F(ReplenishTest, AResetLowersNoCounter) {

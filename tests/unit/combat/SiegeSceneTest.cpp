@@ -3,6 +3,7 @@
 
 #include "CombatFixture.h"
 #include "combat/SiegeScene.h"
+#include "scene/SceneComponents.h"
 
 namespace {
 
@@ -10,6 +11,7 @@ class SiegeSceneTest : public CombatTest {
 protected:
     void LoadSiege() {
         std::string error;
+        RegisterSceneComponents();
         ASSERT_TRUE(SiegeScene::Load(engine::ActiveScene(), &error)) << error;
         attack = engine::ActiveScene().Find(SiegeScene::kAttackRoot);
         defence = engine::ActiveScene().Find(SiegeScene::kDefenceRoot);

@@ -1,8 +1,10 @@
-// The story's target buildings: each contact costs one hit; when the hits are used up the
-// next building is shown, the building's children stay in the scene and it is hidden.
+// The story's target buildings: each missile contact costs one hit, other contacts (the planet
+// the buildings stand on) none; when the hits are used up the next building is shown, the
+// building's children stay in the scene and it is hidden.
 
 #include "CombatFixture.h"
 #include "combat/Build.h"
+#include "combat/Missle.h"
 
 namespace {
 
@@ -21,10 +23,14 @@ protected:
             engine::ActiveScene().Adopt(std::move(node), root);
         }
     }
-    // A trigger that touches building `index` for one frame.
-    void Hit(int index) {
-        engine::Node& probe = engine::ActiveScene().CreateNode("Probe");
-        probe.AddComponent<engine::SphereCollider>().isTrigger = true;
+    // A trigger that touches building `index` for one frame: a missile (held still), or any
+    // other object.
+    void Hit(int index, bool missile = true) {
+        auto node = std::make_unique<engine::Node>("Probe");
+        node->AddComponent<engine::SphereCollider>().isTrigger = true;
+        if (missile)
+            node->AddComponent<Missle>().SetEnabled(false);
+        engine::Node& probe = engine::ActiveScene().Adopt(std::move(node));
         probe.SetPosition(root->Child(index)->Position());
         Frame();
         engine::ActiveScene().DestroyImmediate(probe);
@@ -46,6 +52,14 @@ TEST_F(TargetBuildingTest, HitsWearABuildingDownAndShowTheNext) {
     EXPECT_EQ(first->ChildCount(), 0);
     EXPECT_NE(engine::ActiveScene().Find("Blast"), nullptr) << "the explosion stays in the scene";
     EXPECT_EQ(root->Child(1)->GetComponent<Build>()->CurBlood, 2) << "full when shown";
+}
+
+TEST_F(TargetBuildingTest, AContactThatIsNoMissileCostsNothing) {
+    MakeTargets(1);
+    Hit(0, false);
+    EXPECT_TRUE(root->Child(0)->ActiveSelf());
+    EXPECT_EQ(root->Child(0)->GetComponent<Build>()->CurBlood, 1);
+    EXPECT_EQ(Data().CurHitNum, 0);
 }
 
 TEST_F(TargetBuildingTest, TheLastBuildingShowsNoFurtherSibling) {

@@ -17,6 +17,10 @@ struct PreferenceCase {
     int expected;                // threat of the chosen target; 0 = none, -1 = the planet
 };
 
+void PrintTo(const PreferenceCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class TargetingTest : public CombatTest, public ::testing::WithParamInterface<PreferenceCase> {};
 
 // The other side gets one system per threat level listed, the platform under test is alone on

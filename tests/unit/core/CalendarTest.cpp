@@ -6,7 +6,7 @@
 
 #include "core/FlowPathManager.h"
 #include "core/FlowPath_GameMain.h"
-#include "core/Singleton.h"
+#include "engine/base/Singleton.h"
 #include "engine/base/Clock.h"
 #include "game/DataManager.h"
 #include "tests/unit/engine/TempDir.h"
@@ -35,6 +35,7 @@ protected:
         data.CurData = std::make_shared<PlayerData>();
         data.CurData->IsWarp = false;
         FlowPathManager::Instance().SetMainView(&view);
+        data.LinkCalendar();
     }
     void TearDown() override {
         SingletonRegistry::ResetAll();

@@ -7,10 +7,11 @@
 #include <tuple>
 #include <vector>
 
+#include "compose/Game.h"
 #include "core/FlowPathManager.h"
 #include "core/FlowPath_GameMain.h"
 #include "core/ResManager.h"
-#include "core/Singleton.h"
+#include "engine/base/Singleton.h"
 #include "core/TimerManager.h"
 #include "engine/base/Application.h"
 #include "engine/base/Clock.h"
@@ -96,6 +97,7 @@ protected:
 
 TEST_F(GameManagerTest, AFrameBeforeStartUpTicksNothing) {
     GameManager game(Platform());
+    ComposeGame(game);
     TimerManager::Instance().SetTickMode(TimerTickMode::Manual);
     TimerManager::Instance().Init(20);
     int ran = 0;
@@ -112,6 +114,7 @@ TEST_F(GameManagerTest, StartUpBuildsTheManagersInOrderAndReleasesTheFrameDriver
     RecordingView view(log);
     FlowPathManager::Instance().SetMainView(&view);
     GameManager game(Platform());
+    ComposeGame(game);
     game.Start();
     EXPECT_TRUE(game.InitEnd);
     EXPECT_EQ(GameManager::Instance(), &game);
@@ -140,6 +143,7 @@ TEST_F(GameManagerTest, FrameDriverRunsTimerCallbacksBeforeTheFlow) {
     RecordingView view(log);
     FlowPathManager::Instance().SetMainView(&view);
     GameManager game(Platform());
+    ComposeGame(game);
     game.Start();
     log.clear();
     TimerManager::Instance().RegistTimeTask(std::make_shared<TimeTask>(0.0, [&] { log.push_back("timer"); }));
@@ -157,6 +161,7 @@ TEST_F(GameManagerTest, FrameDriverRunsTimerCallbacksBeforeTheFlow) {
 
 TEST_F(GameManagerTest, PauseSchedulesTheOfflineNotificationAndResumePaysOffline) {
     GameManager game(Platform());
+    ComposeGame(game);
     game.OnApplicationPause(true);  // no DataManager yet: nothing at all
     EXPECT_FALSE(DataManager::Exists());
     DataManager::Instance();
@@ -182,6 +187,7 @@ TEST_F(GameManagerTest, PauseSchedulesTheOfflineNotificationAndResumePaysOffline
 
 TEST_F(GameManagerTest, PushInfoChannelsByType) {
     GameManager game(Platform());
+    ComposeGame(game);
     const engine::DateTime now = clock.LocalNow();
     game.PushInfo(1, 60);
     game.PushInfo(2, 3600);
@@ -207,6 +213,7 @@ TEST_F(GameManagerTest, SceneLoadTakesAtLeastThreeSecondsAndWaitsForTheLoad) {
     for (const auto& c : cases) {
         SlowLoader loader(c.readyAfterFrames);
         GameManager game(Platform(&loader));
+        ComposeGame(game);
         int completed = 0;
         game.SwitchSceneAsync(4, [&] { ++completed; });
         EXPECT_EQ(loader.lastIndex, 4);

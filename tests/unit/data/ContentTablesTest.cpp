@@ -8,7 +8,7 @@
 #include <iterator>
 #include <string>
 
-#include "core/Singleton.h"
+#include "engine/base/Singleton.h"
 #include "data/ChannelConfig.h"
 #include "data/CultureTables.h"
 #include "data/DataTables.h"
@@ -17,7 +17,7 @@
 #include "data/StoryTables.h"
 #include "data/TablePaths.h"
 #include "data/content/ContentCheck.h"
-#include "data/content/GameFacts.h"
+#include "game/GameFacts.h"
 
 namespace {
 

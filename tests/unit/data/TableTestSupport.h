@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Singleton.h"
+#include "engine/base/Singleton.h"
 #include "data/TableCodec.h"
 #include "data/TableFiles.h"
 #include "data/TableKey.h"

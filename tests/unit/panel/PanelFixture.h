@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/FlowPathManager.h"
+#include "compose/Game.h"
 #include "core/GameManager.h"
 #include "core/Singleton.h"
 #include "core/TimerManager.h"
@@ -65,6 +66,7 @@ protected:
             saved(d);
         DataManager::WriteDataToLocal(d, data.path() + std::string(DataManager::kMainSave));
         game = std::make_unique<GameManager>(GameManager::Platform{.timerTicks = TimerTickMode::Manual});
+        ComposeGame(*game);
         game->IsGM = testMode;
         game->Start();
         panel = dynamic_cast<Panel_GameMain*>(UIManager::Instance().CurPanel);

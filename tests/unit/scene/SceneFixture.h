@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Singleton.h"
+#include "engine/base/Singleton.h"
 #include "core/TimerManager.h"
 #include "data/TablePaths.h"
 #include "engine/base/Clock.h"

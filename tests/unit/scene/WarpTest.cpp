@@ -2,6 +2,8 @@
 #include "engine/base/DateTime.h"
 #include "scene/Rota.h"
 
+#include <limits>
+
 class WarpTest : public SceneTest {};
 
 TEST_F(WarpTest, TheJumpRunsItsStepsOnTimeAndGivesIsWarpBack) {
@@ -52,6 +54,22 @@ TEST_F(WarpTest, TheJumpRunsItsStepsOnTimeAndGivesIsWarpBack) {
     Run(0.25);
     EXPECT_TRUE(D().IsWarp);
     EXPECT_FALSE(MM().IsComplete);
+}
+
+// A damaged save may hold any star index: the planet choice and the warp keep
+// their arithmetic inside the integer range (checked under UBSan) and the warp
+// stops at the last index there is.
+TEST_F(WarpTest, AStarIndexAtTheIntegerLimitsStaysInRange) {
+    D().CurStarIndex = std::numeric_limits<int>::min();
+    Start();
+    for (const engine::NodeRef& planet : MM().AllPlanets) EXPECT_FALSE(planet.Get()->ActiveSelf());
+
+    D().CurStarIndex = std::numeric_limits<int>::max();
+    D().CurRound = std::numeric_limits<int>::max();
+    MM().WarpJump();
+    Run(12.5);
+    EXPECT_EQ(D().CurStarIndex, std::numeric_limits<int>::max());
+    for (const engine::NodeRef& planet : MM().AllPlanets) EXPECT_FALSE(planet.Get()->ActiveSelf());
 }
 
 class TransformTest : public SceneTest {

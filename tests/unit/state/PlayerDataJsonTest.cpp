@@ -5,7 +5,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "core/Singleton.h"
+#include "engine/base/Singleton.h"
 #include "engine/base/Clock.h"
 #include "state/PlayerDataJson.h"
 

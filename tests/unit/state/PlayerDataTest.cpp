@@ -3,8 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "combat/CombatCtrl.h"
-#include "core/Singleton.h"
+#include "engine/base/Singleton.h"
 #include "engine/base/Clock.h"
 #include "state/PlayerDataJson.h"
 
@@ -233,23 +232,6 @@ TEST_F(PlayerDataTest, ResetCombatEmptiesEverySlotAndKeepsTheGroupSizes) {
         }
     }
     EXPECT_EQ(ToJson(*d)["CurInfoAttacker"], ToJson(PlayerData())["CurInfoAttacker"]);
-}
-
-TEST_F(PlayerDataTest, ResetCombatHandsTheClearedCountsToTheCombatController) {
-    auto d = Changed(3);
-    d->ResetCombat();  // no controller in the scene: nothing to tell
-    CombatCtrl controller;
-    CombatCtrl::Instance = &controller;
-    controller.SetNum(5, 6, 7, 8, 3.5f, true);
-    d = Changed(3);
-    d->ResetCombat();
-    CombatCtrl::Instance = nullptr;
-    EXPECT_EQ(controller.Count_A0, 0);
-    EXPECT_EQ(controller.Count_A1, 0);
-    EXPECT_EQ(controller.Count_A2, 0);
-    EXPECT_EQ(controller.Count_A3, 0);
-    EXPECT_EQ(controller.CreateTime_OffStaff, 20.0f);
-    EXPECT_FALSE(controller.CreateEx);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Singleton.h"
+#include "engine/base/Singleton.h"
 #include "data/TableKey.h"
 #include "data/TablePack.h"
 #include "data/TablePaths.h"
