@@ -22,6 +22,7 @@
 #include "core/Singleton.h"
 #include "core/TimerManager.h"
 #include "data/TablePaths.h"
+#include "scene/SceneComponents.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Folders.h"
 #include "engine/base/Log.h"
@@ -94,6 +95,7 @@ struct SiegeWorld {
         dm.CurData->StarDefence = dm.CurData->MaxStarDefence = 100000.0f;
 
         std::string error;
+        RegisterSceneComponents();
         if (!SiegeScene::Load(engine::ActiveScene(), &error)) {
             std::fprintf(stderr, "SiegeFrameBench: %s\n", error.c_str());
             std::abort();
