@@ -1,4 +1,4 @@
-// bundlepack ASSETS_DIR OUT_DIR
+// bundlepack ASSETS_DIR OUT_DIR [GENERATED_DIR]
 //
 // Packs every folder ASSETS_DIR/<bundle>/ into the zip bundle OUT_DIR/<bundle> (entries named by
 // their path inside the folder) and writes the resource configuration "ABLoadConfig.json" into
@@ -9,6 +9,8 @@
 // templates (*.json, *.prefab) are checked to be valid JSON. A bundle folder with a "package.json"
 // is a UI package: it is loaded as the game loads it, and every look-up list in its "lookups/"
 // folder is checked against it; any fault stops the packing with a message naming file and name.
+// A folder GENERATED_DIR/<bundle>/ (files made at build time, such as the synthesised sounds)
+// is packed in place of ASSETS_DIR/<bundle>/, which then holds only their sources.
 
 #include <algorithm>
 #include <cstdio>
@@ -154,8 +156,8 @@ bool CheckUiPackage(const fs::path& folder, std::string& error) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3)
-        return Fail("usage: bundlepack ASSETS_DIR OUT_DIR");
+    if (argc != 3 && argc != 4)
+        return Fail("usage: bundlepack ASSETS_DIR OUT_DIR [GENERATED_DIR]");
     fs::path assets = argv[1], out = argv[2];
     if (!fs::is_directory(assets))
         return Fail(assets.string() + ": not a folder");
@@ -169,12 +171,20 @@ int main(int argc, char** argv) {
     if (!ReadRules(assets / "bundles.json", rules, error))
         return Fail(error);
 
-    std::vector<std::string> bundles;
+    std::map<std::string, fs::path> folders;
     for (const auto& entry : fs::directory_iterator(assets)) {
         if (entry.is_directory())
-            bundles.push_back(entry.path().filename().string());
+            folders[entry.path().filename().string()] = entry.path();
     }
-    std::sort(bundles.begin(), bundles.end());
+    if (argc == 4) {
+        if (!fs::is_directory(argv[3]))
+            return Fail(std::string(argv[3]) + ": not a folder");
+        for (const auto& entry : fs::directory_iterator(argv[3]))
+            if (entry.is_directory())
+                folders[entry.path().filename().string()] = entry.path();
+    }
+    std::vector<std::string> bundles;
+    for (const auto& [name, folder] : folders) bundles.push_back(name);
     for (const auto& [name, rule] : rules) {
         if (!std::count(bundles.begin(), bundles.end(), name))
             return Fail("bundles.json names bundle \"" + name + "\", which has no folder in " +
@@ -185,9 +195,10 @@ int main(int argc, char** argv) {
     std::vector<std::pair<std::string, std::string>> configFiles;
     for (const std::string& bundle : bundles) {
         std::vector<std::pair<std::string, std::string>> files;
-        if (!CollectFiles(assets / bundle, files, error))
+        const fs::path& folder = folders[bundle];
+        if (!CollectFiles(folder, files, error))
             return Fail(error);
-        if (fs::exists(assets / bundle / "package.json") && !CheckUiPackage(assets / bundle, error))
+        if (fs::exists(folder / "package.json") && !CheckUiPackage(folder, error))
             return Fail(error);
         auto rule = rules.find(bundle);
         if (rule != rules.end()) {
