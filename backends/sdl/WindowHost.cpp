@@ -8,6 +8,7 @@
 #include "backends/sdl/DevOverlay.h"
 #include "backends/sdl/GlRenderer.h"
 #include "backends/sdl/PngFile.h"
+#include "backends/sdl/audio/MixerDevice.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Folders.h"
 #include "engine/base/Log.h"
@@ -60,6 +61,7 @@ WindowHost::WindowHost(WindowRunOptions options, std::unique_ptr<Window> window)
     lastDraw_ = frameStart_ = Steady::now();
     lastPoll_ = Steady::time_point{};  // the first frame reads the window's events
     window_->SetIcon(engine::AppFolders().StreamingAssetsPath() + "/starfold.png");
+    audio_ = std::make_unique<sdlaudio::MixerSession>();
 }
 
 WindowHost::~WindowHost() = default;
