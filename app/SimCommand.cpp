@@ -14,6 +14,7 @@
 #include "engine/base/Folders.h"
 #include "engine/base/Log.h"
 #include "engine/base/Prefs.h"
+#include "game/autoplay/SimPlot.h"
 #include "game/autoplay/SimReport.h"
 #include "game/autoplay/Simulation.h"
 
@@ -22,10 +23,15 @@ namespace {
 struct SimArgs {
     SimOptions sim;
     std::string report;
+    std::string plot;
     std::string dataDir;
     std::string assetsDir;
     bool quiet = false;
+    bool limitGiven = false;
 };
+
+// A whole play-through runs nine processes of up to four and a half hours each.
+constexpr double kEndingLimitSeconds = 48.0 * 3600.0;
 
 std::optional<SimTarget> Target(const std::string& text) {
     if (text == "ending")
@@ -75,7 +81,8 @@ bool Parse(const std::vector<std::string>& words, SimArgs& args, std::string& er
         }
         static const char* const kValued[] = {"--policy", "--seed",      "--until",    "--report",
                                               "--away",   "--reload-at", "--data-dir", "--assets-dir",
-                                              "--ads",    "--limit",     "--taps",     "--pops"};
+                                              "--ads",    "--limit",     "--taps",     "--pops",
+                                              "--plot"};
         if (std::find(std::begin(kValued), std::end(kValued), flag) == std::end(kValued)) {
             error = "unknown option '" + flag + "'";
             return false;
@@ -110,6 +117,10 @@ bool Parse(const std::vector<std::string>& words, SimArgs& args, std::string& er
             if (value->empty())
                 return bad("a file name");
             args.report = *value;
+        } else if (flag == "--plot") {
+            if (value->empty())
+                return bad("a file name");
+            args.plot = *value;
         } else if (flag == "--away" && *value == "process") {
             args.sim.awayDuringProcesses = true;
         } else if (flag == "--away") {
@@ -140,6 +151,7 @@ bool Parse(const std::vector<std::string>& words, SimArgs& args, std::string& er
             if (!seconds || *seconds <= 0)
                 return bad("seconds of play above 0");
             args.sim.limitSeconds = *seconds;
+            args.limitGiven = true;
         } else if (flag == "--taps") {
             const auto taps = ParseSeconds(*value);
             if (!taps || *taps > 45)
@@ -147,6 +159,8 @@ bool Parse(const std::vector<std::string>& words, SimArgs& args, std::string& er
             args.sim.play.tapsPerSecond = *taps;
         }
     }
+    if (!args.limitGiven && args.sim.until.kind == SimTarget::Kind::Ending)
+        args.sim.limitSeconds = kEndingLimitSeconds;
     return true;
 }
 
@@ -217,6 +231,14 @@ int RunSim(std::vector<std::string> words) {
                 status = 1;
             }
         }
+        if (!args.plot.empty()) {
+            std::ofstream file(args.plot, std::ios::trunc);
+            WriteSimSvg(result, file);
+            if (!file.flush()) {
+                std::cerr << "starfold sim: cannot write the plot " << args.plot << '\n';
+                status = 1;
+            }
+        }
         if (!result.reached) {
             std::cerr << "starfold sim: " << result.stopReason << '\n';
             status = 1;
@@ -233,10 +255,10 @@ int RunSim(std::vector<std::string> words) {
 
 const CommandRegistrar registrar(
     "sim",
-    "[--policy first|second|third|reaping|symbiosis] [--pops first|last] [--seed N] "
-    "[--until star:K|ending|seconds:S] [--report FILE] [--away S@WHEN|process]... [--reload-at S] "
-    "[--ads take|refuse] [--limit S] [--taps N] [--data-dir DIR] [--quiet]  play the game headless at "
-    "accelerated time",
+    "[--policy first|second|third|reaping|symbiosis|keeper] [--pops first|last] [--seed N] "
+    "[--until star:K|ending|seconds:S] [--report FILE] [--plot FILE.svg] [--away S@WHEN|process]... "
+    "[--reload-at S] [--ads take|refuse] [--limit S] [--taps N] [--data-dir DIR] [--quiet]  play the game "
+    "headless at accelerated time",
     &RunSim);
 
 }  // namespace

@@ -33,6 +33,18 @@ bool Visible(const std::vector<std::shared_ptr<Item_Project>>& list, int id) {
                        [id](const auto& item) { return item && item->ID == id && !item->IsOwn; });
 }
 
+// A plan of a big choice waits while a plan the policy likes better is on offer.
+bool BetterChoiceOnOffer(const std::vector<std::shared_ptr<Item_Project>>& list, const std::vector<int>& order,
+                         int id) {
+    for (int better : order) {
+        if (better == id)
+            return false;
+        if (Visible(list, better))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void Autoplayer::Attach() {
@@ -121,7 +133,7 @@ void Autoplayer::Answer(double now) {
     }
     if (now - answerGroupSeen_ < options_.readingSeconds)
         return;
-    int target = first + AnswerSlot(options_.policy);
+    int target = first + AnswerSlot(options_.policy, first);
     const auto& rows = dm.AllChatItemInfo;
     if (target > last || static_cast<std::size_t>(target) >= rows.size() || !rows[target]->IsShow)
         target = last;
@@ -208,8 +220,7 @@ bool Autoplayer::BuyPlan() {
             }
             continue;
         }
-        if (const auto preferred = PreferredChoicePlan(options_.policy, plan->ID);
-            preferred && *preferred != plan->ID && Visible(dm.CurPlanItemInfo, *preferred))
+        if (BetterChoiceOnOffer(dm.CurPlanItemInfo, ChoicePreferences(options_.policy, plan->ID), plan->ID))
             continue;
         if (!cheapest || plan->Cost < (*cheapest)->Cost)
             cheapest = &plan;
@@ -349,7 +360,8 @@ void Autoplayer::Launch() {
 void Autoplayer::Strike() {
     DataManager& dm = DataManager::Instance();
     for (const auto& culture : dm.CurCulture) {
-        if (!culture || culture->IsDead || culture->IsUnderAttack || !culture->IsShow)
+        if (!culture || culture->IsDead || culture->IsUnderAttack || !culture->IsShow ||
+            SparesCulture(options_.policy, culture->ID))
             continue;
         const int cost = culture->AttackCost;
         if (dm.CurPower < static_cast<double>(cost))
@@ -358,7 +370,6 @@ void Autoplayer::Strike() {
         dm.CurData->DeterTipComplete = true;
         dm.UnderAttackStart(*culture);
         dm.Pay(cost);
-        dm.RstCulture();
         ++counters_.strikes;
         return;
     }
