@@ -107,6 +107,7 @@ void Render(const Voice& v, Buffer& out) {
     const double release = std::min(0.01, v.length / 4);
     const double glide = v.freqEnd > 0 ? std::log(v.freqEnd / v.freq) / v.length : 0;
     const double indexEnd = v.indexEnd < 0 ? v.index : v.indexEnd;
+    const bool isNoise = v.wave == "noise", isFm = v.wave == "fm";
     Noise noise;
     double phase = 0, modPhase = 0;
     double lp1 = 0, lp2 = 0, hpIn = 0, hpOut = 0;
@@ -123,9 +124,11 @@ void Render(const Voice& v, Buffer& out) {
             env = std::exp(-(t - v.attack - v.hold) / v.decay);
         if (t > v.length - release)
             env *= (v.length - t) / release;
+        if (env < 1e-5 && t > v.attack + v.hold)
+            break;  // decayed past hearing (-100 dB)
         const double f = v.freq * std::exp(glide * t);
         double s;
-        if (v.wave == "noise") {
+        if (isNoise) {
             double x = noise.Next();
             lp1 += lpA * (x - lp1);
             lp2 += lpA * (lp1 - lp2);
@@ -138,10 +141,10 @@ void Render(const Voice& v, Buffer& out) {
             s = x;
         } else {
             const double idx = v.index + (indexEnd - v.index) * (t / v.length);
-            s = std::sin(phase + (v.wave == "fm" ? idx * std::sin(modPhase) : 0.0));
-            modPhase += kTwoPi * f * v.ratio / kRate;
+            s = std::sin(phase + (isFm ? idx * std::sin(modPhase) : 0.0));
+            modPhase = std::fmod(modPhase + kTwoPi * f * v.ratio / kRate, kTwoPi);
         }
-        phase += kTwoPi * f / kRate;
+        phase = std::fmod(phase + kTwoPi * f / kRate, kTwoPi);
         out[begin + i] += static_cast<float>(s * env * v.gain);
     }
 }
