@@ -154,7 +154,8 @@ void AudioManager::PlayBGM(const std::string& clipName, bool OnEndCall, bool isL
     }
     Audio_BG.Loop = isLoop;
     Audio_BG.Play();
-    if (OnEndCall)
+    // A track that cannot be played has no end to follow.
+    if (OnEndCall && Audio_BG.IsPlaying)
         FollowUp(ClipLength(Audio_BG.Clip));
 }
 

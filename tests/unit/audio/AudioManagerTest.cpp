@@ -201,8 +201,10 @@ TEST_F(AudioTest, AMissingOrDamagedClipIsLoggedOnceAndPlaysNothing) {
     EXPECT_EQ(count("Assets/GameData/Sounds/Broken.mp3 cannot be played"), 1);
     EXPECT_EQ(count("no clip Assets/GameData/Sounds/Missing.mp3"), 1);
     // A music clip that is missing leaves the player silent, not playing.
-    a.PlayBGM("Missing", false, true);
+    a.PlayBGM("Missing", true, false);
     EXPECT_FALSE(a.Audio_BG.IsPlaying);
+    Frames(0.5);
+    EXPECT_FALSE(Has(Kind::Play, kBG)) << "no follow-up track after one that never played";
     // The good clips still play.
     a.PlaySoundEffect("PurchaseSucceeded", true);
     EXPECT_EQ(OneShotClips(kProject), std::vector<std::string>{"PurchaseSucceeded"});
