@@ -53,9 +53,12 @@ void SceneClips(std::set<std::string>& out) {
 
 }  // namespace
 
+// The bundles the build packed, with the synthesised sounds.
+class ShippedClips : public ResTest {};
+
 // Every clip that the audio manager, the UI toolkit, the project tables and the scene name
 // is in the packed bundle "sounds" and plays.
-TEST_F(ResTest, EveryNamedClipIsShippedAndPlayable) {
+TEST_F(ShippedClips, EveryNamedClipIsShippedAndPlayable) {
     const std::string bundles = std::string(STARFOLD_BUILD_DIR) + "/StreamingAssets";
     if (!std::filesystem::exists(bundles + "/sounds"))
         GTEST_SKIP() << "no sounds bundle in " << bundles;
