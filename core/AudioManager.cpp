@@ -11,6 +11,7 @@
 #include "engine/base/Random.h"
 #include "engine/bundle/Resource.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Renderers.h"
 #include "state/PlayerData.h"
 
 namespace {
@@ -77,8 +78,19 @@ void AudioManager::Init(engine::Node* root) {
     PlayRandomBackground();
     SetMusic(SavedMusic());
     SetAudio(SavedAudio());
+    Audio_Scene.SetVolume(1);
     UIManager::Instance().Root().SetSoundPlayer(
         [this](const std::string& sound, float volume) { Audio_UI.PlayOneShot(sound, volume); });
+    engine::AudioSource::SetPlayHook([this](const engine::AudioSource& source) {
+        if (!source.mute && !IsMute)
+            Audio_Scene.PlayOneShot(source.clip, source.volume);
+    });
+}
+
+AudioManager::~AudioManager() {
+    engine::AudioSource::SetPlayHook(nullptr);
+    if (UIManager::Exists())
+        UIManager::Instance().Root().SetSoundPlayer(nullptr);
 }
 
 void AudioManager::OnUpdata() {

@@ -39,6 +39,9 @@ struct AudioPlayer {
 
 class AudioManager : public T_SingleTonBase<AudioManager> {
 public:
+    // Takes back the hooks it gave the UI toolkit and the scene's sound sources.
+    ~AudioManager();
+
     // The six players take the names of the first six children of `root` when it has them
     // (`root` may be null); the saved volumes come from the UI manager's player data.
     void Init(engine::Node* root);
@@ -73,8 +76,9 @@ public:
     AudioPlayer Audio_Project{"Audio_Project", 3};
     AudioPlayer Audio_3D{"Audio_3D", 4};
     AudioPlayer Audio_MainBtn{"Audio_MainBtn", 5};
-    // The UI toolkit's click sounds, which come with their own volume.
+    // The UI toolkit's click sounds and the scene's sound sources, which come with their own volume.
     AudioPlayer Audio_UI{"Audio_UI", 6};
+    AudioPlayer Audio_Scene{"Audio_Scene", 7};
     float BtnVolume = 1;
     bool IsCD = false;
     bool IsPlayEnd = false;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/scene/Renderers.h"
 #include "tests/unit/audio/AudioTestSupport.h"
 
 TEST_F(AudioTest, InitPlaysALoopingBackgroundAtTheSavedVolumes) {
@@ -238,4 +239,31 @@ TEST_F(AudioTest, TheUiSoundsPlayAtTheVolumeTheToolkitGives) {
     a.SetAudio(0.1f);
     UIManager::Instance().Root().PlayOneShotSound("Click_Button", 1);
     EXPECT_NEAR(device->OneShots(kUI)[1].volume, 0.6f, 1e-6);
+}
+
+TEST_F(AudioTest, SceneSoundSourcesPlayAtTheirOwnVolumeUnlessMuted) {
+    AudioManager& a = Start();
+    engine::Node& node = engine::ActiveScene().CreateNode("Ark");
+    auto& source = node.AddComponent<engine::AudioSource>();
+    source.clip = "3D_WarpFly";
+    source.volume = 0.6f;
+    source.Play();
+    ASSERT_EQ(OneShotClips(kScene), std::vector<std::string>{"3D_WarpFly"});
+    EXPECT_NEAR(device->OneShots(kScene)[0].volume, 0.6f, 1e-6);
+    source.mute = true;
+    source.Play();
+    source.mute = false;
+    a.SetMute(true);
+    source.Play();
+    EXPECT_EQ(OneShotClips(kScene).size(), 1u) << "muted sources stay silent";
+    a.SetMute(false);
+
+    // A source that starts when it is enabled plays too.
+    engine::Node& warp = engine::ActiveScene().CreateNode("Warp");
+    warp.SetActive(false);
+    auto& awake = warp.AddComponent<engine::AudioSource>();
+    awake.clip = "3D_WarpFly";
+    awake.playOnAwake = true;
+    warp.SetActive(true);
+    EXPECT_EQ(OneShotClips(kScene).size(), 2u);
 }

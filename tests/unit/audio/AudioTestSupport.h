@@ -30,7 +30,7 @@ inline double Mp3Seconds(int frames) {
 
 using Kind = engine::audio::RecordingDevice::Event::Kind;
 
-enum Player { kBG, kEnding, kEffect, kProject, k3D, kMainBtn, kUI };
+enum Player { kBG, kEnding, kEffect, kProject, k3D, kMainBtn, kUI, kScene };
 
 class AudioTest : public ResTest {
 protected:
