@@ -25,6 +25,12 @@ const char* const kPageClips[] = {"Page_Chat", "Page_View", nullptr, "Page_Centr
 const char* const kListClips[] = {"List_Build", "List_Plan", "List_Upgrade"};
 const char* const kSubPageClips[] = {"Page_Collect", "Page_Chat", "Page_StarMap"};
 
+// What the game asked of the audio, at debug level: "page 1, list 0", "list 2",
+// "sub-page 0", "<player> one-shot <clip> at <volume factor>", "UI sound <clip> at <volume>".
+void Trace(const std::string& what) {
+    engine::Log::Debug("audio: " + what);
+}
+
 }  // namespace
 
 void AudioPlayer::Play() {
@@ -80,7 +86,10 @@ void AudioManager::Init(engine::Node* root) {
     SetAudio(SavedAudio());
     Audio_Scene.SetVolume(1);
     UIManager::Instance().Root().SetSoundPlayer(
-        [this](const std::string& sound, float volume) { Audio_UI.PlayOneShot(sound, volume); });
+        [this](const std::string& sound, float volume) {
+            Trace("UI sound " + sound + " at " + std::to_string(volume));
+            Audio_UI.PlayOneShot(sound, volume);
+        });
     engine::AudioSource::SetPlayHook([this](const engine::AudioSource& source) {
         if (!source.mute && !IsMute)
             Audio_Scene.PlayOneShot(source.clip, source.volume);
@@ -214,14 +223,17 @@ void AudioManager::PlaySoundEffect(const std::string& clipName, bool IsProject) 
     AudioPlayer& player = IsProject ? Audio_Project : Audio_SoundEffect;
     if (!clipName.empty())
         player.Clip = clipName;
+    Trace(player.Name + " one-shot " + player.Clip + " at 1.000000");
     player.PlayOneShot(player.Clip, 1);
 }
 
 void AudioManager::Play3DEvent(const std::string& clipName) {
+    Trace(Audio_3D.Name + " one-shot " + clipName + " at 1.000000");
     Audio_3D.PlayOneShot(clipName, 1);
 }
 
 void AudioManager::ChangePage(int Index, int BuildType) {
+    Trace("page " + std::to_string(Index) + ", list " + std::to_string(BuildType));
     if (Index == 2)
         SwitchBuildType(BuildType);
     else if (Index >= 0 && Index < 4)
@@ -229,11 +241,13 @@ void AudioManager::ChangePage(int Index, int BuildType) {
 }
 
 void AudioManager::SwitchBuildType(int Index) {
+    Trace("list " + std::to_string(Index));
     if (Index >= 0 && Index < 3)
         PlaySoundEffect(kListClips[Index], false);
 }
 
 void AudioManager::ChangeSubPage(int Index) {
+    Trace("sub-page " + std::to_string(Index));
     if (Index >= 0 && Index < 3)
         PlaySoundEffect(kSubPageClips[Index], false);
 }
@@ -262,8 +276,10 @@ void AudioManager::SetAudio(float value) {
 void AudioManager::BtnClick() {
     const float v = IsMute ? 0 : SavedAudio();
     Audio_MainBtn.SetVolume(std::max(0.0f, v * BtnVolume));
-    if (!IsCD)
+    if (!IsCD) {
+        Trace(Audio_MainBtn.Name + " one-shot " + Audio_MainBtn.Clip + " at " + std::to_string(BtnVolume));
         Audio_MainBtn.PlayOneShot(Audio_MainBtn.Clip, 1);
+    }
     BtnVolume = std::clamp(BtnVolume - kClickStep, -1.0f, 1.0f);
     if (BtnVolume <= 0)
         IsCD = true;

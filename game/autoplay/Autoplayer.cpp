@@ -105,7 +105,8 @@ void Autoplayer::Tap(double now) {
     const double interval = 1.0 / options_.tapsPerSecond;
     if (now < nextTap_)
         return;
-    dm.ClickAdd();
+    if (!hands_->Tap())
+        return;
     ++counters_.taps;
     // After a pause the player does not make up the taps they missed.
     nextTap_ = std::max(nextTap_ + interval, now + interval * 0.5);
@@ -139,7 +140,7 @@ void Autoplayer::Answer(double now) {
         target = last;
     // Tapped or not, the group is read again only after another reading pause.
     answerGroupSeen_ = now;
-    if (dm.InvokeChatItemAction(target))
+    if (hands_->Answer(target))
         ++counters_.answers;
 }
 
@@ -214,7 +215,7 @@ bool Autoplayer::BuyPlan() {
         if (plan->ID == kAdPlan) {
             if (options_.takeAds && AdIdle() && now_ >= nextAdPlan_) {
                 nextAdPlan_ = now_ + kAdPlanPause;
-                if (Purchase::BuyPlan(kAdPlan, [this] { ++counters_.adsFailed; }).result ==
+                if (hands_->BuyPlan(kAdPlan, [this] { ++counters_.adsFailed; }).result ==
                     PurchaseOutcome::Result::AdRequested)
                     ++counters_.adsTaken;
             }
@@ -235,7 +236,7 @@ bool Autoplayer::BuyPlan() {
         waitingForPower_ = true;
         return false;
     }
-    if (Purchase::BuyPlan(plan.ID).result != PurchaseOutcome::Result::Bought)
+    if (hands_->BuyPlan(plan.ID, nullptr).result != PurchaseOutcome::Result::Bought)
         return false;
     ++counters_.plans;
     return true;
@@ -250,7 +251,7 @@ bool Autoplayer::BuyUpgrade() {
         if (!cheapest || upgrade->Cost < cheapest->Cost)
             cheapest = upgrade.get();
     }
-    if (!cheapest || Purchase::BuyUpgrade(cheapest->ID).result != PurchaseOutcome::Result::Bought)
+    if (!cheapest || hands_->BuyUpgrade(cheapest->ID).result != PurchaseOutcome::Result::Bought)
         return false;
     ++counters_.upgrades;
     return true;
@@ -315,7 +316,7 @@ bool Autoplayer::BuyBuilding() {
         if (worth)
             choice = best;
     }
-    if (!choice || Purchase::BuyBuild(choice->ID).result != PurchaseOutcome::Result::Bought)
+    if (!choice || hands_->BuyBuild(choice->ID).result != PurchaseOutcome::Result::Bought)
         return false;
     ++counters_.buildings;
     return true;
@@ -345,7 +346,7 @@ void Autoplayer::Launch() {
         const bool atCap = build->CurCount >= build->CurMaxNum;
         if (!atCap && dm.CurPower < static_cast<double>(build->Cost))
             continue;
-        if (Purchase::BuyBuild(id).result == PurchaseOutcome::Result::Bought)
+        if (hands_->BuyBuild(id).result == PurchaseOutcome::Result::Bought)
             ++counters_.buildings;
         ++counters_.launches;
         fired = true;

@@ -24,6 +24,7 @@
 #include "core/ResManager.h"
 #include "engine/base/FileIO.h"
 #include "engine/bundle/AssetBundle.h"
+#include "engine/cli/CommandLine.h"
 #include "engine/ui/Package.h"
 
 namespace fs = std::filesystem;
@@ -156,9 +157,24 @@ bool CheckUiPackage(const fs::path& folder, std::string& error) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3 && argc != 4)
-        return Fail("usage: bundlepack ASSETS_DIR OUT_DIR [GENERATED_DIR]");
-    fs::path assets = argv[1], out = argv[2];
+    const auto program = cli::Program(
+        "bundlepack", "Pack the asset folders into zip bundles and write the resource configuration.");
+    std::string assetsDir, outDir, generatedDir;
+    cli::Argument(*program, "ASSETS_DIR", assetsDir,
+                  "folder with one sub-folder per bundle and bundles.json");
+    cli::Argument(*program, "OUT_DIR", outDir, "folder the bundles are written to (made when missing)");
+    cli::Argument(*program, "GENERATED_DIR", generatedDir,
+                  "folder of bundle folders made at build time, packed in place of those in ASSETS_DIR")
+        ->required(false);
+    program->footer(
+        "ASSETS_DIR/bundles.json names the bundles whose files game code loads by asset path:\n"
+        "  {\"bundles\": {\"<bundle>\": {\"prefix\": \"Assets/...\", \"depends\": [\"<bundle>\"]}}}\n"
+        "JSON files and templates (*.json, *.prefab) must be valid JSON. A bundle folder\n"
+        "with a package.json is a UI package: it is loaded as the game loads it and its\n"
+        "look-up lists are checked against it.");
+    if (const auto status = cli::Parse(*program, argc, argv))
+        return *status;
+    const fs::path assets = assetsDir, out = outDir;
     if (!fs::is_directory(assets))
         return Fail(assets.string() + ": not a folder");
     std::error_code ec;
@@ -176,10 +192,10 @@ int main(int argc, char** argv) {
         if (entry.is_directory())
             folders[entry.path().filename().string()] = entry.path();
     }
-    if (argc == 4) {
-        if (!fs::is_directory(argv[3]))
-            return Fail(std::string(argv[3]) + ": not a folder");
-        for (const auto& entry : fs::directory_iterator(argv[3]))
+    if (!generatedDir.empty()) {
+        if (!fs::is_directory(generatedDir))
+            return Fail(generatedDir + ": not a folder");
+        for (const auto& entry : fs::directory_iterator(generatedDir))
             if (entry.is_directory())
                 folders[entry.path().filename().string()] = entry.path();
     }
