@@ -18,6 +18,7 @@ void AddGameOptions(CLI::App& app, GameOptions& o) {
     cli::Switch(app, "--headless", o.headless, "run without a window (the default needs a display)");
     cli::Switch(app, "--autoplay", o.autoplay, "the built-in player plays through the panel");
     cli::Switch(app, "--test-screen", o.testScreen, "show the UI toolkit's test screen instead of the panel");
+    cli::Switch(app, "--scene-only", o.sceneOnly, "the window shows the 3D scene without the UI over it");
     cli::Switch(
         app, "--fast", o.fast,
         "simulated time: 1/45 s per frame, frames as fast as\npossible (a window then draws at most 60 "

@@ -25,6 +25,7 @@ struct GameOptions {
     std::string screenshot;  // PNG of the window written at the end of the run
     std::string script;      // timed input events played into the window
     std::string frameStats;  // frame-time figures written at the end of the run
+    bool sceneOnly = false;  // the window draws the 3D scene without the UI over it
 };
 
 // The starfold program: the game's flags, stored in `options` when parsed.

@@ -9,6 +9,7 @@
 #include <optional>
 #include <sstream>
 
+#include "app/ContentTranslate.h"
 #include "app/Subcommand.h"
 #include "data/content/ContentCheck.h"
 #include "data/content/GameFacts.h"
@@ -148,7 +149,10 @@ CommandAction DefineContent(CLI::App& content) {
     auto storyArgs = std::make_shared<StoryArgs>();
     CLI::App& story = cli::Command(content, "story", "Print the story chapters as a play script.");
     AddStoryOptions(story, *storyArgs);
-    return [&check, &refs, &story, args, storyArgs] {
+    auto translation = DefineTranslation(content);
+    return [&check, &refs, &story, args, storyArgs, translation] {
+        if (const auto status = translation())
+            return *status;
         if (check.parsed())
             return Check(check, *args);
         if (refs.parsed())
@@ -160,7 +164,7 @@ CommandAction DefineContent(CLI::App& content) {
 }
 
 const CommandRegistrar registrar("content",
-                                 "Check the packed content, list what the scripts name, print the story.",
+                                 "Check the packed content, list what the scripts name, print the story, translate.",
                                  &DefineContent);
 
 }  // namespace

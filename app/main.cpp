@@ -34,6 +34,7 @@ std::optional<std::unique_ptr<sdlbackend::WindowHost>> OpenWindow(const GameOpti
     run.fast = options.fast;
     run.screenshot = options.screenshot;
     run.frameStats = options.frameStats;
+    run.sceneOnly = options.sceneOnly;
     std::string error;
     if (!options.script.empty()) {
         auto script = sdlbackend::LoadInputScript(options.script, &error);

@@ -1,7 +1,8 @@
 # The content build:
 # 1. storyc compiles the story chapters content/story/*.story into the chat
 #    table and the language sheet (content/AutoLanguage/LanguageTextDic.tsv
-#    with the story's texts added), both written to ${CMAKE_BINARY_DIR}/content-gen;
+#    with the story's texts and their translations from
+#    content/translations/<LANG>/<chapter>.po added), both written to ${CMAKE_BINARY_DIR}/content-gen;
 # 2. tablepack packs every source table content/<Sub>/<Name>.tsv, and the two
 #    generated ones, into ${CMAKE_BINARY_DIR}/StreamingAssets/<Sub>/<Name>.data;
 # 3. `starfold content check` proves the packed tables fit the game's scripts,
@@ -15,13 +16,16 @@ set(CONTENT_ASSETS ${CMAKE_BINARY_DIR}/StreamingAssets)
 file(GLOB STORY_SOURCES CONFIGURE_DEPENDS ${CONTENT_DIR}/story/*.story)
 list(SORT STORY_SOURCES)
 set(LANGUAGE_BASE ${CONTENT_DIR}/AutoLanguage/LanguageTextDic.tsv)
+# The story's translations, one PO file per language and chapter.
+file(GLOB STORY_TRANSLATIONS CONFIGURE_DEPENDS ${CONTENT_DIR}/translations/*/*.po)
 set(GEN_CHAT ${CONTENT_GEN}/AutoCreate/ChatItemData.tsv)
 set(GEN_LANGUAGES ${CONTENT_GEN}/AutoLanguage/LanguageTextDic.tsv)
 add_custom_command(
     OUTPUT ${GEN_CHAT} ${GEN_LANGUAGES}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CONTENT_GEN}/AutoCreate ${CONTENT_GEN}/AutoLanguage
-    COMMAND $<TARGET_FILE:storyc> ${LANGUAGE_BASE} ${GEN_CHAT} ${GEN_LANGUAGES} ${STORY_SOURCES}
-    DEPENDS ${STORY_SOURCES} ${LANGUAGE_BASE} storyc
+    COMMAND $<TARGET_FILE:storyc> --translations ${CONTENT_DIR}/translations ${LANGUAGE_BASE} ${GEN_CHAT}
+            ${GEN_LANGUAGES} ${STORY_SOURCES}
+    DEPENDS ${STORY_SOURCES} ${STORY_TRANSLATIONS} ${LANGUAGE_BASE} storyc
     COMMENT "Compiling the story"
     VERBATIM)
 

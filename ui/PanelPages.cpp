@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/AudioManager.h"
+#include "engine/render/SceneViewport.h"
 #include "game/DataManager.h"
 #include "ui/PanelTexts.h"
 #include "ui/PanelWidgets.h"
@@ -276,6 +277,8 @@ void Panel_GameMain::RefleshPage() {
         const float step = IsShowMask ? lastDelta_ : -lastDelta_;
         SetAlpha(BGMask, std::clamp(BGMask->alpha() + step, 0.0f, 1.0f));
     }
+    // The scene is drawn only while something of it can be seen: not behind the fully raised mask.
+    engine::render::SceneView().visible = !(BGMask && BGMask->visible() && BGMask->alpha() >= 1.0f);
     if (page != 0 && PrePageIndex == 0) {
         Play(Trs_TitlePop);
         LastChatIndex = static_cast<int>(dm.CurChatItemInfo.size());

@@ -92,6 +92,7 @@ CheckReport CheckContent(const ContentSet& set, const ScriptFacts& facts, const 
     content::CheckChatFlow(c, facts);
     content::CheckReferences(c, facts);
     content::CheckTexts(c, facts);
+    content::CheckPlaceholders(c);
     std::stable_sort(
         report.problems.begin(), report.problems.end(),
         [](const ContentProblem& a, const ContentProblem& b) { return a.complete > b.complete; });

@@ -66,6 +66,10 @@ void CheckReferences(Checker& c, const ScriptFacts& facts);
 // Every text key has its texts.
 void CheckTexts(Checker& c, const ScriptFacts& facts);
 
+// Every translation keeps the placeholders ("{0}", markup tags) of its
+// simplified Chinese source.
+void CheckPlaceholders(Checker& c);
+
 // The tables the game reads, and those it walks by position.
 inline constexpr std::string_view kRowTables[] = {
     "AchievementData", "BuildItemData",   "BuildItemCostData", "BuildItemMaxNumData",

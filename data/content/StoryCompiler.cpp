@@ -169,7 +169,7 @@ private:
                     r.key = "tx_Choice_" + std::to_string(k + 1) + "." + group;
                     r.nextId = k < 2 ? -2 : -3;
                     const story::Answer& a = e.answers[static_cast<std::size_t>(k)];
-                    build_.texts.push_back({r.key, a.cn, a.en});
+                    build_.texts.push_back({r.key, a.cn, a.en, "answer " + std::to_string(k + 1), e.origin});
                 }
                 build_.groups.push_back(
                     {e.row, {e.answers[0].target, e.answers[1].target, e.answers[2].target}, e.origin});
@@ -201,7 +201,8 @@ private:
         }
         if (e.kind != EntryKind::LineFeed) {
             row.key = "chat_" + std::to_string(e.row);
-            build_.texts.push_back({row.key, e.cn, e.en});
+            build_.texts.push_back(
+                {row.key, e.cn, e.en, e.kind == EntryKind::Text ? "text" : e.speaker, e.origin});
         }
         row.nextId = NextId(i);
     }

@@ -29,6 +29,8 @@ struct StoryText {
     std::string key;
     std::string cn;
     std::string en;
+    std::string context;  // who says it or what it is: a speaker, "text" or "answer N"
+    std::string origin;   // "file:line" of its source line
 };
 
 // One laid-out chat row.

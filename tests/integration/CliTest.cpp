@@ -222,7 +222,7 @@ TEST(Cli, BadFlagsExitWithStatusTwoNamingTheWord) {
         {{"save", "erase", "f.json"}, "erase: unknown command", "usage: starfold save"},
         {{"save", "check"}, "FILE", "usage: starfold save check [OPTIONS] FILE"},
         {{"save", "check", "a.json", "b.json"}, "b.json", "usage: starfold save check"},
-        {{"content"}, "a command is needed (check, refs, story)", "usage: starfold content"},
+        {{"content"}, "a command is needed (check, refs, story, export, import)", "usage: starfold content"},
         {{"content", "story", "--lang", "fr"}, "--lang: bad value 'fr'", "usage: starfold content story"},
         {{"content", "story", "--from", "-1"}, "--from: bad value '-1'", "usage: starfold content story"},
         {{"content", "check", "--assets", "x"}, "--assets: unknown option", "usage: starfold content check"},

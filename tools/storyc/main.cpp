@@ -14,6 +14,7 @@
 #include "data/TableTsv.h"
 #include "data/content/GameFacts.h"
 #include "data/content/StoryCompiler.h"
+#include "data/content/Translation.h"
 #include "engine/cli/CommandLine.h"
 
 namespace {
@@ -56,6 +57,10 @@ int main(int argc, char** argv) {
     cli::Argument(*program, "OUT_LANGUAGES.tsv", outLanguages,
                   "the language sheet with the story's texts, to write");
     cli::Arguments(*program, "CHAPTER.story", chapters, "the chapters, one or more");
+    std::string translations;
+    cli::Text(*program, "--translations", "DIR", translations,
+              "fill the story rows' TW, JA and KO texts from\nDIR/<LANG>/<chapter>.po; a translation of a\n"
+              "changed source is left out with a warning");
     program->footer(kNotes);
     if (const auto status = cli::Parse(*program, argc, argv))
         return *status;
@@ -69,7 +74,21 @@ int main(int argc, char** argv) {
         if (!faults.empty())
             return cli::kFailed;
         const TableGrid base = TableTsv::Parse(ReadFile(baseLanguages), baseLanguages);
-        const TableGrid languages = MergeLanguages(base, build, baseLanguages);
+        TableGrid languages = MergeLanguages(base, build, baseLanguages);
+        if (!translations.empty()) {
+            for (const char* language : {"TW", "JA", "KO"}) {
+                for (const StorySource& chapter : sources) {
+                    const std::filesystem::path file = std::filesystem::path(translations) / language /
+                                                       (std::filesystem::path(chapter.file).stem().string() + ".po");
+                    if (!std::filesystem::exists(file))
+                        continue;
+                    const auto entries = translation::ParsePo(ReadFile(file.string()), file.string());
+                    for (const std::string& w :
+                         translation::ApplyStoryTranslations(languages, language, entries, file.string()))
+                        cli::Report(*program, std::cerr, "warning: " + w);
+                }
+            }
+        }
         WriteFile(outChat, TableTsv::Write(ChatTable(build)));
         WriteFile(outLanguages, TableTsv::Write(languages));
     } catch (const std::exception& e) {

@@ -228,6 +228,14 @@ TEST(ContentCheck, EachRuleReportsItsFaultWithFileAndRow) {
         {"a text the code names lacks Korean",
          [](ContentSet& c, ScriptFacts&) { SetCell(c, "LanguageTextDic", 15, "KO_content", ""); },
          "LanguageTextDic.data", "-", "text"},
+        {"a Japanese text that drops the source's argument",
+         [](ContentSet& c, ScriptFacts&) {
+             SetCell(c, "LanguageTextDic", 15, "CN_content", "获得{0}");
+             SetCell(c, "LanguageTextDic", 15, "TW_content", "獲得{0}");
+             SetCell(c, "LanguageTextDic", 15, "EN_content", "Got {0}");
+             SetCell(c, "LanguageTextDic", 15, "KO_content", "{0} 획득");
+         },
+         "LanguageTextDic.data", "-", "placeholder"},
     };
     for (const Case& c : cases) {
         ContentSet content = GoodContent();
