@@ -1,6 +1,29 @@
 # Packs assets/<bundle>/ folders into ${CMAKE_BINARY_DIR}/StreamingAssets/<bundle> zip bundles
 # (and the resource configuration into the bundle "configdata") with tools/bundlepack.
 # Redone whenever a file under assets/ changes.
+#
+# The sounds are synthesised by tools/soundgen from their sources in assets/sounds/ into
+# ${CMAKE_BINARY_DIR}/generated/sounds, which is packed as the bundle "sounds" in place of
+# the sources.
+
+pkg_check_modules(SNDFILE REQUIRED IMPORTED_TARGET sndfile)
+target_link_libraries(soundgen PRIVATE PkgConfig::SNDFILE)
+set(STARFOLD_GENERATED_DIR ${CMAKE_BINARY_DIR}/generated)
+set(STARFOLD_SOUND_DIR ${STARFOLD_GENERATED_DIR}/sounds)
+file(GLOB STARFOLD_SOUND_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/sounds/*.json)
+set(STARFOLD_SOUND_STAMPS)
+foreach(source ${STARFOLD_SOUND_SOURCES})
+    get_filename_component(source_name ${source} NAME_WE)
+    set(stamp ${STARFOLD_GENERATED_DIR}/.sounds/${source_name}.stamp)
+    add_custom_command(
+        OUTPUT ${stamp}
+        COMMAND soundgen ${source} ${STARFOLD_SOUND_DIR}
+        COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+        DEPENDS soundgen ${source}
+        COMMENT "Synthesising the sounds of ${source_name}"
+        VERBATIM)
+    list(APPEND STARFOLD_SOUND_STAMPS ${stamp})
+endforeach()
 
 set(STARFOLD_BUNDLE_DIR ${CMAKE_BINARY_DIR}/StreamingAssets)
 file(GLOB_RECURSE STARFOLD_ASSET_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
@@ -17,9 +40,9 @@ list(REMOVE_DUPLICATES STARFOLD_BUNDLES)
 add_custom_command(
     OUTPUT ${STARFOLD_BUNDLE_DIR}/.bundles.stamp
     BYPRODUCTS ${STARFOLD_BUNDLES}
-    COMMAND bundlepack ${CMAKE_SOURCE_DIR}/assets ${STARFOLD_BUNDLE_DIR}
+    COMMAND bundlepack ${CMAKE_SOURCE_DIR}/assets ${STARFOLD_BUNDLE_DIR} ${STARFOLD_GENERATED_DIR}
     COMMAND ${CMAKE_COMMAND} -E touch ${STARFOLD_BUNDLE_DIR}/.bundles.stamp
-    DEPENDS bundlepack ${STARFOLD_ASSET_FILES}
+    DEPENDS bundlepack ${STARFOLD_ASSET_FILES} ${STARFOLD_SOUND_STAMPS}
     COMMENT "Packing resource bundles into ${STARFOLD_BUNDLE_DIR}"
     VERBATIM)
 add_custom_target(asset_bundles ALL DEPENDS ${STARFOLD_BUNDLE_DIR}/.bundles.stamp)

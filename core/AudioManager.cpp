@@ -1,103 +1,292 @@
 #include "core/AudioManager.h"
 
+#include <algorithm>
+
+#include "core/ResManager.h"
+#include "core/TimerManager.h"
 #include "core/UIManager.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/bundle/Resource.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Renderers.h"
+#include "state/PlayerData.h"
 
 namespace {
 
-void Say(const std::string& what) {
-    engine::Log::Debug("audio (silent): " + what);
+constexpr float kFadeSeconds = 1.0f;
+constexpr float kClickStep = 0.175f;
+constexpr float kCoolDownRecovery = 0.2f;
+constexpr float kRecovery = 0.05f;
+
+const char* const kPageClips[] = {"Page_Chat", "Page_View", nullptr, "Page_Centre"};
+const char* const kListClips[] = {"List_Build", "List_Plan", "List_Upgrade"};
+const char* const kSubPageClips[] = {"Page_Collect", "Page_Chat", "Page_StarMap"};
+
+// What the game asked of the audio, at debug level: "page 1, list 0", "list 2",
+// "sub-page 0", "<player> one-shot <clip> at <volume factor>", "UI sound <clip> at <volume>".
+void Trace(const std::string& what) {
+    engine::Log::Debug("audio: " + what);
 }
 
 }  // namespace
 
 void AudioPlayer::Play() {
-    IsPlaying = !Clip.empty();
-    Say(Name + " plays " + (Clip.empty() ? std::string("nothing") : Clip));
+    AudioManager& audio = AudioManager::Instance();
+    if (Clip.empty() || !audio.IsPlayable(Clip)) {
+        IsPlaying = IsPaused = false;
+        return;
+    }
+    if (IsPaused)
+        engine::audio::Device().Resume(Index);
+    else
+        engine::audio::Device().Play(Index, Clip, Loop);
+    IsPlaying = true;
+    IsPaused = false;
 }
 
 void AudioPlayer::Pause() {
+    if (!IsPlaying)
+        return;
+    engine::audio::Device().Pause(Index);
     IsPlaying = false;
+    IsPaused = true;
 }
 
 void AudioPlayer::Stop() {
-    IsPlaying = false;
+    engine::audio::Device().Stop(Index);
+    IsPlaying = IsPaused = false;
 }
 
-void AudioPlayer::PlayOneShot(const std::string& clip, float volume) {
-    Say(Name + " one-shot " + clip + " at " + std::to_string(volume));
+void AudioPlayer::PlayOneShot(const std::string& clip, float volumeScale) {
+    if (!clip.empty() && AudioManager::Instance().IsPlayable(clip))
+        engine::audio::Device().PlayOneShot(Index, clip, volumeScale);
+}
+
+void AudioPlayer::SetVolume(float volume) {
+    Volume = volume;
+    engine::audio::Device().SetVolume(Index, volume);
 }
 
 void AudioManager::Init(engine::Node* root) {
-    if (root)
-        Say("audio root " + root->Name() + " with " + std::to_string(root->ChildCount()) + " children");
+    AudioPlayer* players[] = {&Audio_BG, &Audio_Ending, &Audio_SoundEffect, &Audio_Project, &Audio_3D, &Audio_MainBtn};
+    if (root && root->ChildCount() >= 6)
+        for (int i = 0; i < 6; ++i) players[i]->Name = root->Child(i)->Name();
+    CurData = UIManager::Instance().CurData;
     Audio_MainBtn.Clip = "Click_Center";
     Audio_Ending.Clip = "Music_BG_Ending";
-    // The UI's click sounds come here.
+    Audio_Ending.Loop = true;
+    // The music starts at the saved volume, not at full volume for its first moment.
+    Audio_BG.SetVolume(IsMute ? 0 : SavedMusic());
+    Audio_UI.SetVolume(1);
+    PlayRandomBackground();
+    SetMusic(SavedMusic());
+    SetAudio(SavedAudio());
+    Audio_Scene.SetVolume(1);
     UIManager::Instance().Root().SetSoundPlayer(
-        [](const std::string& sound, float volume) { Say("UI sound " + sound + " at " + std::to_string(volume)); });
+        [this](const std::string& sound, float volume) {
+            Trace("UI sound " + sound + " at " + std::to_string(volume));
+            Audio_UI.PlayOneShot(sound, volume);
+        });
+    engine::AudioSource::SetPlayHook([this](const engine::AudioSource& source) {
+        if (!source.mute && !IsMute)
+            Audio_Scene.PlayOneShot(source.clip, source.volume);
+    });
 }
 
-void AudioManager::OnUpdata() {}
+AudioManager::~AudioManager() {
+    engine::AudioSource::SetPlayHook(nullptr);
+    if (UIManager::Exists())
+        UIManager::Instance().Root().SetSoundPlayer(nullptr);
+}
 
-std::string AudioManager::GetClip(const std::string& clipName) const {
-    return SoundsPath + clipName + Suffix;
+void AudioManager::OnUpdata() {
+    const float dt = engine::Time().DeltaTime();
+    if (IsCD) {
+        BtnVolume += kCoolDownRecovery * dt;
+        if (BtnVolume >= 1) {
+            BtnVolume = 1;
+            IsCD = false;
+        }
+    } else if (BtnVolume < 1) {
+        BtnVolume = std::min(1.0f, BtnVolume + kRecovery * dt);
+    }
+    if (fade_) {
+        fade_->elapsed += dt;
+        const float t = std::min(1.0f, fade_->elapsed / kFadeSeconds);
+        fade_->player->SetVolume(fade_->from + (fade_->to - fade_->from) * t);
+        if (t >= 1) {
+            std::function<void()> then = std::move(fade_->then);
+            fade_.reset();
+            if (then)
+                then();
+        }
+    }
+}
+
+std::shared_ptr<engine::AudioClip> AudioManager::GetClip(const std::string& clipName) const {
+    return ResManager::Instance().LoadRes<engine::AudioClip>(SoundsPath + clipName + Suffix);
+}
+
+bool AudioManager::IsPlayable(const std::string& clipName) {
+    auto it = clips_.find(clipName);
+    if (it == clips_.end()) {
+        std::optional<double> length;
+        const std::string path = SoundsPath + clipName + Suffix;
+        if (std::shared_ptr<engine::AudioClip> clip = GetClip(clipName)) {
+            std::string error;
+            length = engine::audio::Device().Load(clipName, clip->Bytes(), &error);
+            if (!length)
+                engine::Log::Warning("AudioManager: the clip " + path + " cannot be played: " + error);
+        } else {
+            engine::Log::Warning("AudioManager: no clip " + path);
+        }
+        it = clips_.emplace(clipName, length).first;
+    }
+    return it->second.has_value();
+}
+
+double AudioManager::ClipLength(const std::string& clipName) {
+    return IsPlayable(clipName) ? *clips_[clipName] : 0.0;
+}
+
+float AudioManager::SavedMusic() const {
+    return CurData ? CurData->MusicVolume : MusicVolume;
+}
+
+float AudioManager::SavedAudio() const {
+    return CurData ? CurData->AudioVolume : EffectVolume;
+}
+
+void AudioManager::PlayRandomBackground() {
+    PlayBGM("Music_BG_" + std::to_string(engine::Random::Range(0, 2)), false, true);
 }
 
 void AudioManager::PlayBGM(const std::string& clipName, bool OnEndCall, bool isLoop) {
-    (void)OnEndCall;
-    if (!clipName.empty())
+    if (followUp_) {
+        TimerManager::Instance().LogoutTimeTask(followUp_);
+        followUp_.reset();
+    }
+    if (!clipName.empty()) {
         Audio_BG.Clip = clipName;
+        Audio_BG.IsPaused = false;
+    }
     Audio_BG.Loop = isLoop;
     Audio_BG.Play();
+    // A track that cannot be played has no end to follow.
+    if (OnEndCall && Audio_BG.IsPlaying)
+        FollowUp(ClipLength(Audio_BG.Clip));
+}
+
+void AudioManager::FollowUp(double seconds) {
+    followUp_ = std::make_shared<TimeTask>(seconds, [this] {
+        followUp_.reset();
+        PlayBGM("Music_" + std::to_string(engine::Random::Range(1, 7)), true, false);
+    });
+    TimerManager::Instance().RegistTimeTask(followUp_);
 }
 
 void AudioManager::StopBGM() {
-    Audio_BG.Stop();
+    if (followUp_) {
+        TimerManager::Instance().LogoutTimeTask(followUp_);
+        followUp_.reset();
+    }
+    if (Audio_BG.IsPlaying)
+        Audio_BG.Stop();
+}
+
+void AudioManager::StartFade(AudioPlayer& player, float to, std::function<void()> then) {
+    fade_ = Fade{&player, player.Volume, to, 0, std::move(then)};
 }
 
 void AudioManager::ChangeBGM(bool IsEnding) {
-    Say(std::string("change music to ") + (IsEnding ? "the ending" : "the background"));
+    if (IsEnding) {
+        IsPlayEnd = true;
+        StartFade(Audio_BG, 0, [this] {
+            StopBGM();
+            Audio_Ending.SetVolume(0);
+            Audio_Ending.Play();
+            StartFade(Audio_Ending, SavedMusic(), nullptr);
+        });
+    } else {
+        StartFade(Audio_Ending, 0, [this] {
+            Audio_Ending.Stop();
+            PlayRandomBackground();
+            StartFade(Audio_BG, SavedMusic(), [this] { IsPlayEnd = false; });
+        });
+    }
 }
 
 void AudioManager::PlaySoundEffect(const std::string& clipName, bool IsProject) {
-    (IsProject ? Audio_Project : Audio_SoundEffect).PlayOneShot(clipName, EffectVolume);
+    AudioPlayer& player = IsProject ? Audio_Project : Audio_SoundEffect;
+    if (!clipName.empty())
+        player.Clip = clipName;
+    Trace(player.Name + " one-shot " + player.Clip + " at 1.000000");
+    player.PlayOneShot(player.Clip, 1);
 }
 
 void AudioManager::Play3DEvent(const std::string& clipName) {
-    Audio_3D.PlayOneShot(clipName, EffectVolume);
+    Trace(Audio_3D.Name + " one-shot " + clipName + " at 1.000000");
+    Audio_3D.PlayOneShot(clipName, 1);
 }
 
 void AudioManager::ChangePage(int Index, int BuildType) {
-    Say("page " + std::to_string(Index) + ", list " + std::to_string(BuildType));
+    Trace("page " + std::to_string(Index) + ", list " + std::to_string(BuildType));
+    if (Index == 2)
+        SwitchBuildType(BuildType);
+    else if (Index >= 0 && Index < 4)
+        PlaySoundEffect(kPageClips[Index], false);
 }
 
 void AudioManager::SwitchBuildType(int Index) {
-    Say("list " + std::to_string(Index));
+    Trace("list " + std::to_string(Index));
+    if (Index >= 0 && Index < 3)
+        PlaySoundEffect(kListClips[Index], false);
 }
 
 void AudioManager::ChangeSubPage(int Index) {
-    Say("sub-page " + std::to_string(Index));
+    Trace("sub-page " + std::to_string(Index));
+    if (Index >= 0 && Index < 3)
+        PlaySoundEffect(kSubPageClips[Index], false);
 }
 
 void AudioManager::SetMusic(float value) {
+    if (IsPlayEnd)
+        return;
     MusicVolume = value;
-    Audio_BG.Volume = IsMute ? 0 : value;
+    Audio_BG.SetVolume(IsMute ? 0 : value);
+    if (value == 0 || IsMute)
+        Audio_BG.Pause();
+    else if (!Audio_BG.IsPlaying)
+        Audio_BG.Play();
 }
 
 void AudioManager::SetAudio(float value) {
     EffectVolume = value;
     const float v = IsMute ? 0 : value;
-    Audio_SoundEffect.Volume = Audio_Project.Volume = Audio_3D.Volume = v;
+    for (AudioPlayer* p : {&Audio_SoundEffect, &Audio_Project, &Audio_3D}) {
+        p->SetVolume(v);
+        if (v == 0)
+            p->Stop();
+    }
 }
 
 void AudioManager::BtnClick() {
-    Audio_MainBtn.PlayOneShot(Audio_MainBtn.Clip, BtnVolume);
+    const float v = IsMute ? 0 : SavedAudio();
+    Audio_MainBtn.SetVolume(std::max(0.0f, v * BtnVolume));
+    if (!IsCD) {
+        Trace(Audio_MainBtn.Name + " one-shot " + Audio_MainBtn.Clip + " at " + std::to_string(BtnVolume));
+        Audio_MainBtn.PlayOneShot(Audio_MainBtn.Clip, 1);
+    }
+    BtnVolume = std::clamp(BtnVolume - kClickStep, -1.0f, 1.0f);
+    if (BtnVolume <= 0)
+        IsCD = true;
 }
 
 void AudioManager::SetMute(bool isMute) {
     IsMute = isMute;
-    SetMusic(MusicVolume);
-    SetAudio(EffectVolume);
+    SetMusic(SavedMusic());
+    SetAudio(SavedAudio());
 }

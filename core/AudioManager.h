@@ -1,43 +1,54 @@
 #pragma once
 // AudioManager: music, page and list sounds, purchase sounds, scene sounds and the
-// main tap button's click.
-//
-// This is the silent stand-in: it keeps the whole public surface (fields, the six
-// players, every operation) and the state that other managers read (IsMute, the
-// volumes), logs what it would play at debug level, and plays nothing.
+// main tap button's click, played through the installed audio device (engine/audio).
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "core/Singleton.h"
+#include "core/TimeTask.h"
 
 namespace engine {
+class AudioClip;
 class Node;
-}
+}  // namespace engine
+struct PlayerData;
 
 // One player of the audio root: the clip it holds, its volume, whether it loops and plays.
+// It plays on the device's player `Index`; a clip that cannot be played leaves it silent.
 struct AudioPlayer {
-    explicit AudioPlayer(std::string name) : Name(std::move(name)) {}
+    AudioPlayer(std::string name, int index) : Name(std::move(name)), Index(index) {}
     std::string Name;
+    int Index;
     std::string Clip;
     float Volume = 1;
     bool Loop = false;
     bool IsPlaying = false;
+    bool IsPaused = false;
 
+    // Plays the clip from its start, or resumes it where Pause left it.
     void Play();
     void Pause();
     void Stop();
-    void PlayOneShot(const std::string& clip, float volume);
+    void PlayOneShot(const std::string& clip, float volumeScale);
+    void SetVolume(float volume);
 };
 
 class AudioManager : public T_SingleTonBase<AudioManager> {
 public:
-    // The six players come from the first six children of `root` (by their names) when it
-    // has them; `root` may be null.
+    // Takes back the hooks it gave the UI toolkit and the scene's sound sources.
+    ~AudioManager();
+
+    // The six players take the names of the first six children of `root` when it has them
+    // (`root` may be null); the saved volumes come from the UI manager's player data.
     void Init(engine::Node* root);
     void OnUpdata();
 
-    // The asset path of clip `clipName`; none of them is loaded by this stand-in.
-    std::string GetClip(const std::string& clipName) const;
+    // The clip `clipName` from the resource bundles; null when there is none.
+    std::shared_ptr<engine::AudioClip> GetClip(const std::string& clipName) const;
     void PlayBGM(const std::string& clipName, bool OnEndCall, bool isLoop);
     void StopBGM();
     void ChangeBGM(bool IsEnding);
@@ -51,23 +62,52 @@ public:
     void BtnClick();
     void SetMute(bool isMute);
 
+    // Whether `clipName` can be played: loaded into the device on first use. A clip that is
+    // missing or that the device refuses is logged once and stays silent afterwards.
+    bool IsPlayable(const std::string& clipName);
+    // The length in seconds of a playable clip, 0 otherwise.
+    double ClipLength(const std::string& clipName);
+
     std::string SoundsPath = "Assets/GameData/Sounds/";
     std::string Suffix = ".mp3";
-    AudioPlayer Audio_BG{"Audio_BG"};
-    AudioPlayer Audio_Ending{"Audio_Ending"};
-    AudioPlayer Audio_SoundEffect{"Audio_SoundEffect"};
-    AudioPlayer Audio_Project{"Audio_Project"};
-    AudioPlayer Audio_3D{"Audio_3D"};
-    AudioPlayer Audio_MainBtn{"Audio_MainBtn"};
+    AudioPlayer Audio_BG{"Audio_BG", 0};
+    AudioPlayer Audio_Ending{"Audio_Ending", 1};
+    AudioPlayer Audio_SoundEffect{"Audio_SoundEffect", 2};
+    AudioPlayer Audio_Project{"Audio_Project", 3};
+    AudioPlayer Audio_3D{"Audio_3D", 4};
+    AudioPlayer Audio_MainBtn{"Audio_MainBtn", 5};
+    // The UI toolkit's click sounds and the scene's sound sources, which come with their own volume.
+    AudioPlayer Audio_UI{"Audio_UI", 6};
+    AudioPlayer Audio_Scene{"Audio_Scene", 7};
     float BtnVolume = 1;
     bool IsCD = false;
     bool IsPlayEnd = false;
     bool IsMute = false;
-    // The volumes last applied by SetMusic and SetAudio.
+    // The volumes last applied by SetMusic and SetAudio; the saved ones when there is no data.
     float MusicVolume = 0;
     float EffectVolume = 0;
+    // The player's save record (volumes); set by Init.
+    std::shared_ptr<PlayerData> CurData;
 
 private:
     friend class T_SingleTonBase<AudioManager>;
     AudioManager() = default;
+
+    struct Fade {
+        AudioPlayer* player;
+        float from;
+        float to;
+        float elapsed = 0;
+        std::function<void()> then;
+    };
+    float SavedMusic() const;
+    float SavedAudio() const;
+    void StartFade(AudioPlayer& player, float to, std::function<void()> then);
+    void FollowUp(double seconds);
+    void PlayRandomBackground();
+
+    std::optional<Fade> fade_;
+    TimeTaskPtr followUp_;
+    // Per clip name: its length when playable, none when it is not.
+    std::map<std::string, std::optional<double>> clips_;
 };

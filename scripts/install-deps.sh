@@ -9,7 +9,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
     zlib1g-dev libzip-dev nlohmann-json3-dev
     libfreetype-dev libharfbuzz-dev fonts-noto-core fonts-wqy-microhei
-    libsdl2-dev libepoxy-dev libpng-dev libimgui-dev libstb-dev libgl1-mesa-dri
+    libsdl2-dev libsdl2-mixer-dev libsndfile1-dev libepoxy-dev libpng-dev libimgui-dev libstb-dev libgl1-mesa-dri
     xvfb xauth librsvg2-bin
 )
 

@@ -8,6 +8,7 @@
 #include "backends/sdl/DevOverlay.h"
 #include "backends/sdl/GlRenderer.h"
 #include "backends/sdl/PngFile.h"
+#include "backends/sdl/audio/MixerDevice.h"
 #include "backends/sdl/scene/SceneRenderer.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Folders.h"
@@ -65,6 +66,7 @@ WindowHost::WindowHost(WindowRunOptions options, std::unique_ptr<Window> window)
     lastDraw_ = frameStart_ = Steady::now();
     lastPoll_ = Steady::time_point{};  // the first frame reads the window's events
     window_->SetIcon(engine::AppFolders().StreamingAssetsPath() + "/starfold.png");
+    audio_ = std::make_unique<sdlaudio::MixerSession>();
 }
 
 WindowHost::~WindowHost() = default;

@@ -25,6 +25,9 @@
 namespace engine::ui {
 class Surface;
 }
+namespace sdlaudio {
+class MixerSession;
+}
 
 namespace sdlbackend {
 
@@ -100,6 +103,8 @@ private:
     Steady::time_point backgroundSince_;
     double backgroundRunTime_ = 0;
     std::string failure_;
+    // The game's sound output while the window is open (closed before the window).
+    std::unique_ptr<sdlaudio::MixerSession> audio_;
 };
 
 }  // namespace sdlbackend

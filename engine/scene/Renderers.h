@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -114,7 +115,7 @@ private:
     float playTime_ = 0.0f;
 };
 
-// A sound player's state; the audio backend plays what it says.
+// A sound player's state; the audio layer plays what it says through the play hook.
 class AudioSource : public ComponentOf<AudioSource> {
 public:
     std::string clip;
@@ -123,18 +124,34 @@ public:
     bool loop = false;
     bool playOnAwake = false;
 
-    void Play() { playing_ = true; }
+    void Play() {
+        playing_ = true;
+        Started();
+    }
     void Stop() { playing_ = false; }
     bool IsPlaying() const { return playing_; }
 
+    // Called whenever a source starts (Play, or enabled with playOnAwake); set by the audio
+    // layer, null for none.
+    using PlayHook = std::function<void(const AudioSource&)>;
+    static void SetPlayHook(PlayHook hook) { playHook_ = std::move(hook); }
+
 protected:
     void OnEnable() override {
-        if (playOnAwake)
+        if (playOnAwake) {
             playing_ = true;
+            Started();
+        }
     }
     void OnDisable() override { playing_ = false; }
 
 private:
+    void Started() const {
+        if (playHook_)
+            playHook_(*this);
+    }
+
+    static inline PlayHook playHook_;
     bool playing_ = false;
 };
 

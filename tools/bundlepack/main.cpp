@@ -1,4 +1,4 @@
-// bundlepack ASSETS_DIR OUT_DIR
+// bundlepack ASSETS_DIR OUT_DIR [GENERATED_DIR]
 //
 // Packs every folder ASSETS_DIR/<bundle>/ into the zip bundle OUT_DIR/<bundle> (entries named by
 // their path inside the folder) and writes the resource configuration "ABLoadConfig.json" into
@@ -9,6 +9,8 @@
 // templates (*.json, *.prefab) are checked to be valid JSON. A bundle folder with a "package.json"
 // is a UI package: it is loaded as the game loads it, and every look-up list in its "lookups/"
 // folder is checked against it; any fault stops the packing with a message naming file and name.
+// A folder GENERATED_DIR/<bundle>/ (files made at build time, such as the synthesised sounds)
+// is packed in place of ASSETS_DIR/<bundle>/, which then holds only their sources.
 
 #include <algorithm>
 #include <cstdio>
@@ -157,10 +159,13 @@ bool CheckUiPackage(const fs::path& folder, std::string& error) {
 int main(int argc, char** argv) {
     const auto program = cli::Program(
         "bundlepack", "Pack the asset folders into zip bundles and write the resource configuration.");
-    std::string assetsDir, outDir;
+    std::string assetsDir, outDir, generatedDir;
     cli::Argument(*program, "ASSETS_DIR", assetsDir,
                   "folder with one sub-folder per bundle and bundles.json");
     cli::Argument(*program, "OUT_DIR", outDir, "folder the bundles are written to (made when missing)");
+    cli::Argument(*program, "GENERATED_DIR", generatedDir,
+                  "folder of bundle folders made at build time, packed in place of those in ASSETS_DIR")
+        ->required(false);
     program->footer(
         "ASSETS_DIR/bundles.json names the bundles whose files game code loads by asset path:\n"
         "  {\"bundles\": {\"<bundle>\": {\"prefix\": \"Assets/...\", \"depends\": [\"<bundle>\"]}}}\n"
@@ -182,12 +187,20 @@ int main(int argc, char** argv) {
     if (!ReadRules(assets / "bundles.json", rules, error))
         return Fail(error);
 
-    std::vector<std::string> bundles;
+    std::map<std::string, fs::path> folders;
     for (const auto& entry : fs::directory_iterator(assets)) {
         if (entry.is_directory())
-            bundles.push_back(entry.path().filename().string());
+            folders[entry.path().filename().string()] = entry.path();
     }
-    std::sort(bundles.begin(), bundles.end());
+    if (!generatedDir.empty()) {
+        if (!fs::is_directory(generatedDir))
+            return Fail(generatedDir + ": not a folder");
+        for (const auto& entry : fs::directory_iterator(generatedDir))
+            if (entry.is_directory())
+                folders[entry.path().filename().string()] = entry.path();
+    }
+    std::vector<std::string> bundles;
+    for (const auto& [name, folder] : folders) bundles.push_back(name);
     for (const auto& [name, rule] : rules) {
         if (!std::count(bundles.begin(), bundles.end(), name))
             return Fail("bundles.json names bundle \"" + name + "\", which has no folder in " +
@@ -198,9 +211,10 @@ int main(int argc, char** argv) {
     std::vector<std::pair<std::string, std::string>> configFiles;
     for (const std::string& bundle : bundles) {
         std::vector<std::pair<std::string, std::string>> files;
-        if (!CollectFiles(assets / bundle, files, error))
+        const fs::path& folder = folders[bundle];
+        if (!CollectFiles(folder, files, error))
             return Fail(error);
-        if (fs::exists(assets / bundle / "package.json") && !CheckUiPackage(assets / bundle, error))
+        if (fs::exists(folder / "package.json") && !CheckUiPackage(folder, error))
             return Fail(error);
         auto rule = rules.find(bundle);
         if (rule != rules.end()) {

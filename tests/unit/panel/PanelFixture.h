@@ -39,7 +39,7 @@ protected:
         engine::SetAppFolders(&folders);
         Panel_GameMain::Register();
         sink = engine::Log::AddSink([this](engine::LogLevel, std::string_view line) {
-            constexpr std::string_view kAudio = "audio (silent): ";
+            constexpr std::string_view kAudio = "audio: ";
             // The toolkit's button clicks ("UI sound ...") are not the panel's own sounds.
             if (line.starts_with(kAudio) && !line.substr(kAudio.size()).starts_with("UI sound"))
                 sounds.emplace_back(line.substr(kAudio.size()));

@@ -1,0 +1,159 @@
+#include "backends/sdl/audio/MixerDevice.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+
+#include "engine/audio/Mp3Info.h"
+#include "engine/base/Log.h"
+
+namespace sdlaudio {
+namespace {
+
+constexpr int kRate = 44100;
+constexpr int kChannels = 2;
+// The players of the game's audio manager, and the one-shots each may sound at once.
+constexpr int kPlayers = 8;
+constexpr int kOneShots = 6;
+
+int ChannelVolume(float v) {
+    return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f);
+}
+
+}  // namespace
+
+std::unique_ptr<MixerDevice> MixerDevice::Open(std::string* error) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        *error = std::string("SDL audio did not start: ") + SDL_GetError();
+        return nullptr;
+    }
+    if (Mix_OpenAudio(kRate, AUDIO_S16SYS, kChannels, 1024) != 0) {
+        *error = std::string("no audio output: ") + Mix_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    Mix_Init(MIX_INIT_MP3);
+    Mix_AllocateChannels(kPlayers * (1 + kOneShots));
+    std::unique_ptr<MixerDevice> device(new MixerDevice());
+    device->players_.resize(kPlayers);
+    for (Player& p : device->players_) p.scales.assign(kOneShots, 1.0f);
+    engine::Log::Info(std::string("audio: ") + SDL_GetCurrentAudioDriver() + " at " + std::to_string(kRate) + " Hz");
+    return device;
+}
+
+MixerDevice::~MixerDevice() {
+    Mix_HaltChannel(-1);
+    for (auto& [name, chunk] : chunks_) Mix_FreeChunk(chunk);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+std::optional<double> MixerDevice::Load(const std::string& name, const std::string& bytes, std::string* error) {
+    if (!engine::audio::ReadMp3Info(bytes, error))
+        return std::nullopt;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    if (!chunk) {
+        *error = std::string("not decoded: ") + Mix_GetError();
+        return std::nullopt;
+    }
+    if (auto it = chunks_.find(name); it != chunks_.end()) {
+        for (int c = 0; c < Mix_AllocateChannels(-1); ++c)
+            if (Mix_GetChunk(c) == it->second)
+                Mix_HaltChannel(c);
+        Mix_FreeChunk(it->second);
+    }
+    chunks_[name] = chunk;
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&rate, &format, &channels);
+    const double bytesPerSecond = double(rate) * channels * (SDL_AUDIO_BITSIZE(format) / 8);
+    return chunk->alen / bytesPerSecond;
+}
+
+MixerDevice::Player* MixerDevice::Find(int player) {
+    return player >= 0 && player < kPlayers ? &players_[player] : nullptr;
+}
+
+Mix_Chunk* MixerDevice::Chunk(const std::string& clip) const {
+    auto it = chunks_.find(clip);
+    return it == chunks_.end() ? nullptr : it->second;
+}
+
+int MixerDevice::OneShotChannel(int player, int slot) const {
+    return kPlayers + player * kOneShots + slot;
+}
+
+void MixerDevice::ApplyVolume(int player) {
+    const Player& p = players_[player];
+    Mix_Volume(player, ChannelVolume(p.volume));
+    for (int s = 0; s < kOneShots; ++s) Mix_Volume(OneShotChannel(player, s), ChannelVolume(p.volume * p.scales[s]));
+}
+
+void MixerDevice::Play(int player, const std::string& clip, bool loop) {
+    Mix_Chunk* chunk = Chunk(clip);
+    if (!Find(player) || !chunk)
+        return;
+    Mix_PlayChannel(player, chunk, loop ? -1 : 0);
+}
+
+void MixerDevice::Pause(int player) {
+    if (Find(player))
+        Mix_Pause(player);
+}
+
+void MixerDevice::Resume(int player) {
+    if (Find(player))
+        Mix_Resume(player);
+}
+
+void MixerDevice::Stop(int player) {
+    if (!Find(player))
+        return;
+    Mix_HaltChannel(player);
+    for (int s = 0; s < kOneShots; ++s) Mix_HaltChannel(OneShotChannel(player, s));
+}
+
+void MixerDevice::PlayOneShot(int player, const std::string& clip, float scale) {
+    Player* p = Find(player);
+    Mix_Chunk* chunk = Chunk(clip);
+    if (!p || !chunk)
+        return;
+    int slot = 0;
+    while (slot < kOneShots && Mix_Playing(OneShotChannel(player, slot))) ++slot;
+    if (slot == kOneShots) {  // all sound: the oldest taken gives way
+        slot = p->next;
+        p->next = (p->next + 1) % kOneShots;
+    }
+    p->scales[slot] = scale;
+    const int channel = OneShotChannel(player, slot);
+    Mix_Volume(channel, ChannelVolume(p->volume * scale));
+    Mix_PlayChannel(channel, chunk, 0);
+}
+
+void MixerDevice::SetVolume(int player, float volume) {
+    if (Player* p = Find(player)) {
+        p->volume = volume;
+        ApplyVolume(player);
+    }
+}
+
+MixerSession::MixerSession() {
+    std::string error;
+    std::unique_ptr<MixerDevice> device = MixerDevice::Open(&error);
+    if (!device) {
+        engine::Log::Info("audio: silent (" + error + ")");
+        return;
+    }
+    engine::audio::InstallDevice(std::move(device));
+    active_ = true;
+}
+
+MixerSession::~MixerSession() {
+    if (active_)
+        engine::audio::InstallDevice(nullptr);
+}
+
+}  // namespace sdlaudio

@@ -1,0 +1,128 @@
+// The SDL2_mixer device through SDL's file-writing ("disk") audio driver: the tap click
+// and the music reach the output at the levels the clips were made for.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <unistd.h>
+
+#include "backends/sdl/audio/MixerDevice.h"
+#include "engine/base/FileIO.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Level {
+    double peakDb = -200;
+    double rmsDb = -200;
+};
+
+// Levels of the interleaved 16-bit stereo samples [from, to) seconds into `pcm`.
+Level Measure(const std::vector<int16_t>& pcm, double from, double to) {
+    const size_t begin = std::min(pcm.size(), static_cast<size_t>(from * 44100) * 2);
+    const size_t end = std::min(pcm.size(), static_cast<size_t>(to * 44100) * 2);
+    double peak = 0, sum = 0;
+    for (size_t i = begin; i < end; ++i) {
+        const double s = pcm[i] / 32768.0;
+        peak = std::max(peak, std::fabs(s));
+        sum += s * s;
+    }
+    Level l;
+    if (peak > 0)
+        l.peakDb = 20 * std::log10(peak);
+    if (sum > 0)
+        l.rmsDb = 10 * std::log10(sum / double(end - begin));
+    return l;
+}
+
+void Wait(double seconds) {
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
+}  // namespace
+
+TEST(MixerDevice, TheClickAndTheMusicReachTheDiskOutput) {
+    const std::string sounds = std::string(STARFOLD_BUILD_DIR) + "/generated/sounds/";
+    auto click = engine::ReadFile(sounds + "Click_Center.mp3");
+    auto music = engine::ReadFile(sounds + "Music_BG_0.mp3");
+    if (!click || !music)
+        GTEST_SKIP() << "no generated sounds in " << sounds;
+    const std::string out = std::filesystem::temp_directory_path() /
+                            ("starfold_disk_audio_" + std::to_string(::getpid()) + ".raw");
+    ::setenv("SDL_AUDIODRIVER", "disk", 1);
+    ::setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
+    std::string error;
+    double clickAt = 0, musicAt = 0, silentAt = 0, end = 0;
+    {
+        std::unique_ptr<sdlaudio::MixerDevice> device = sdlaudio::MixerDevice::Open(&error);
+        ::unsetenv("SDL_AUDIODRIVER");
+        ::unsetenv("SDL_DISKAUDIOFILE");
+        if (!device)
+            GTEST_SKIP() << "the disk audio driver is not available: " << error;
+        const Clock::time_point start = Clock::now();
+        auto now = [&] { return std::chrono::duration<double>(Clock::now() - start).count(); };
+        auto clickLength = device->Load("Click_Center", *click, &error);
+        ASSERT_TRUE(clickLength) << error;
+        EXPECT_NEAR(*clickLength, 0.18, 0.06);
+        ASSERT_TRUE(device->Load("Music_BG_0", *music, &error)) << error;
+        EXPECT_FALSE(device->Load("Broken", "not a sound", &error));
+
+        Wait(0.3);
+        clickAt = now();
+        device->SetVolume(5, 1);
+        device->PlayOneShot(5, "Click_Center", 1);
+        Wait(0.5);
+        musicAt = now();
+        device->SetVolume(0, 0.5f);
+        device->Play(0, "Music_BG_0", true);
+        Wait(1.2);
+        silentAt = now();
+        device->SetVolume(0, 0);
+        Wait(0.5);
+        end = now();
+    }
+    auto bytes = engine::ReadFile(out);
+    std::filesystem::remove(out);
+    ASSERT_TRUE(bytes);
+    std::vector<int16_t> pcm(bytes->size() / 2);
+    std::memcpy(pcm.data(), bytes->data(), pcm.size() * 2);
+    ASSERT_GT(pcm.size() / 2, static_cast<size_t>(44100 * end * 0.8)) << "the output ran in real time";
+
+    // Where sound starts and stops, in 10 ms steps: the click, a gap, the music, silence.
+    const double step = 0.01, total = pcm.size() / 2 / 44100.0;
+    std::vector<std::pair<double, double>> runs;
+    for (double t = 0; t + step <= total; t += step) {
+        const bool loud = Measure(pcm, t, t + step).peakDb > -70;
+        if (loud && (runs.empty() || runs.back().second < t - 0.1))
+            runs.emplace_back(t, t + step);
+        else if (loud)
+            runs.back().second = t + step;
+    }
+    ASSERT_EQ(runs.size(), 2u) << "the click, then the music";
+    const auto [clickStart, clickEnd] = runs[0];
+    const auto [musicStart, musicEnd] = runs[1];
+    EXPECT_GT(clickStart, 0.1) << "silence before the click";
+    EXPECT_NEAR(clickEnd - clickStart, 0.18, 0.06);
+    EXPECT_NEAR(musicStart - clickStart, musicAt - clickAt, 0.1);
+    EXPECT_NEAR(musicEnd - musicStart, silentAt - musicAt, 0.1) << "volume 0 silences the music";
+    EXPECT_GT(total - musicEnd, 0.3);
+
+    const Level tap = Measure(pcm, clickStart, clickEnd);
+    const Level tune = Measure(pcm, musicStart + 0.2, musicEnd - 0.05);
+    std::printf("click peak %.1f dBFS, music at volume 0.5: rms %.1f dBFS, peak %.1f dBFS\n", tap.peakDb,
+                tune.rmsDb, tune.peakDb);
+    EXPECT_NEAR(tap.peakDb, -6, 1.5) << "the click peaks at -6 dBFS";
+    // The music is made at about -17 dBFS RMS; at volume 0.5 that is 6 dB lower.
+    EXPECT_NEAR(tune.rmsDb, -23, 4) << "peak " << tune.peakDb;
+    EXPECT_LT(tune.peakDb, -1) << "nothing clips";
+}
