@@ -47,6 +47,8 @@ std::optional<GameOptions> ParseGameOptions(const std::vector<std::string>& args
                 options.headless = true;
             } else if (flag == "--fast") {
                 options.fast = true;
+            } else if (flag == "--no-analytics") {
+                options.analytics = false;
             } else {
                 return fail("unknown option '" + flag + "'");
             }
@@ -108,6 +110,7 @@ std::string UsageText() {
         "  --headless         run without a window (the default needs a display)\n"
         "  --fast             simulated time: 1/45 s per frame, frames as fast as possible\n"
         "                     (a window then draws at most 60 frames per second)\n"
+        "  --no-analytics     write no analytics events (analytics.jsonl in the data folder)\n"
         "  --seconds S        run S seconds (simulated with --fast), then exit\n"
         "  --seed N           seed the random source\n"
         "  --data-dir D       folder for saves, preferences and the log\n"

@@ -12,6 +12,7 @@ struct GameOptions {
     bool version = false;
     bool headless = false;
     bool fast = false;
+    bool analytics = true;  // events appended to analytics.jsonl in the data folder
     double seconds = -1.0;  // below 0: run until stopped
     std::optional<uint64_t> seed;
     std::string dataDir;

@@ -14,6 +14,7 @@
 #include "engine/base/Folders.h"
 #include "engine/base/Log.h"
 #include "engine/base/Prefs.h"
+#include "services/Analytics.h"
 #include "game/autoplay/SimReport.h"
 #include "game/autoplay/Simulation.h"
 
@@ -25,6 +26,7 @@ struct SimArgs {
     std::string dataDir;
     std::string assetsDir;
     bool quiet = false;
+    bool analytics = true;
 };
 
 std::optional<SimTarget> Target(const std::string& text) {
@@ -65,12 +67,15 @@ bool Parse(const std::vector<std::string>& words, SimArgs& args, std::string& er
             value = flag.substr(eq + 1);
             flag = flag.substr(0, eq);
         }
-        if (flag == "--quiet") {
+        if (flag == "--quiet" || flag == "--no-analytics") {
             if (value) {
-                error = "the option '--quiet' takes no value";
+                error = "the option '" + flag + "' takes no value";
                 return false;
             }
-            args.quiet = true;
+            if (flag == "--quiet")
+                args.quiet = true;
+            else
+                args.analytics = false;
             continue;
         }
         static const char* const kValued[] = {"--policy", "--seed",      "--until",    "--report",
@@ -202,6 +207,10 @@ int RunSim(std::vector<std::string> words) {
     engine::Log::OpenFile(folders->PersistentDataPath() + "/starfold.log");
     engine::MemoryPrefs prefs;
     engine::SetPreferences(&prefs);
+    std::optional<engine::analytics::JsonLinesSink> analytics;
+    if (args.analytics)
+        analytics.emplace(folders->PersistentDataPath() + "/analytics.jsonl");
+    InstallAnalytics(analytics ? &*analytics : nullptr);
     if (!args.quiet)
         args.sim.progress = &std::cout;
 
@@ -225,6 +234,8 @@ int RunSim(std::vector<std::string> words) {
         std::cerr << "starfold sim: the run stopped: " << e.what() << '\n';
         status = 1;
     }
+    InstallAnalytics(nullptr);
+    analytics.reset();
     engine::SetPreferences(nullptr);
     engine::SetAppFolders(nullptr);
     engine::Log::CloseFile();
@@ -235,7 +246,7 @@ const CommandRegistrar registrar(
     "sim",
     "[--policy first|second|third|reaping|symbiosis] [--pops first|last] [--seed N] "
     "[--until star:K|ending|seconds:S] [--report FILE] [--away S@WHEN|process]... [--reload-at S] "
-    "[--ads take|refuse] [--limit S] [--taps N] [--data-dir DIR] [--quiet]  play the game headless at "
+    "[--ads take|refuse] [--limit S] [--taps N] [--data-dir DIR] [--no-analytics] [--quiet]  play the game headless at "
     "accelerated time",
     &RunSim);
 

@@ -14,6 +14,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Prefs.h"
 #include "engine/base/Random.h"
+#include "services/Analytics.h"
 
 namespace {
 
@@ -77,6 +78,10 @@ int RunGame(const GameOptions& options) {
                       folders->StreamingAssetsPath() + ", random seed " + std::to_string(seed));
     engine::FilePrefs prefs(data + "/prefs.txt");
     engine::SetPreferences(&prefs);
+    std::optional<engine::analytics::JsonLinesSink> analytics;
+    if (options.analytics)
+        analytics.emplace(data + "/analytics.jsonl");
+    InstallAnalytics(analytics ? &*analytics : nullptr);
 
     int status = 0;
     try {
@@ -93,6 +98,8 @@ int RunGame(const GameOptions& options) {
         engine::Log::Error(std::string("starfold stopped: ") + e.what());
         status = 1;
     }
+    InstallAnalytics(nullptr);
+    analytics.reset();
     prefs.Save();
     engine::SetPreferences(nullptr);
     engine::SetAppFolders(nullptr);
