@@ -9,7 +9,10 @@
 #include "core/PluginHooks.h"
 #include "core/Singleton.h"
 #include "core/TimerManager.h"
+#include "engine/ads/AdNetwork.h"
 #include "engine/analytics/JsonLinesSink.h"
+#include "engine/base/MainThreadQueue.h"
+#include "services/ADManager.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Folders.h"
 #include "engine/base/Prefs.h"
@@ -174,6 +177,41 @@ TEST_F(TACtrlTest, GameStartsAnalyticsAFrameLateAndReportsItsEvents) {
     ASSERT_EQ(sink.records.size(), 1u);
     EXPECT_EQ(sink.records[0].name, "step");
     EXPECT_EQ(sink.records[0].properties.at("curStep"), engine::analytics::Value(std::string("第一次点击")));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TACtrlTest, AdRequestsAndRewardsAreReported) {
+    Analytics::Instance().SetSink(&sink);
+    engine::FakeAdNetwork network;
+    ADManager& ads = ADManager::Instance();
+    ads.sceneid = "123456789";
+    ads.SetNetwork(&network);
+
+    network.SetMode(engine::FakeAdNetwork::Mode::Fail);
+    ads.ShowAd(ADType::AD_OffLine, [] {}, [] {});
+    network.SetMode(engine::FakeAdNetwork::Mode::Grant);
+    bool rewarded = false;
+    ads.ShowAd(ADType::AD_MultGain, [&] { rewarded = true; }, [] {});
+    engine::MainThread().Drain();
+    ASSERT_TRUE(rewarded);
+
+    ASSERT_EQ(sink.records.size(), 4u);
+    using engine::analytics::Value;
+    const auto& refused = sink.records[0].properties;
+    EXPECT_EQ(sink.records[0].name, "adv_Get");
+    EXPECT_EQ(refused.at("adv_ID"), Value(std::string("123456789")));
+    EXPECT_EQ(refused.at("adv_Source"), Value(std::string("AD_OffLine")));
+    EXPECT_EQ(refused.at("get_Complete"), Value(false));
+    EXPECT_EQ(sink.records[1].name, "adv_Get");
+    EXPECT_EQ(sink.records[1].properties.at("get_Complete"), Value(true));
+    EXPECT_EQ(sink.records[2].name, "adv_End");
+    EXPECT_EQ(sink.records[2].properties.at("adv_Source"), Value(std::string("AD_MultGain")));
+    EXPECT_EQ(sink.records[2].properties.at("view_Complete"), Value(true));
+    EXPECT_EQ(sink.records[3].kind, RecordKind::UserAdd);
+    EXPECT_EQ(sink.records[3].properties.at("total_ad"), Value(int64_t{1}));
 }
 
 }  // namespace
