@@ -1,8 +1,7 @@
-#include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <string>
-#include <vector>
 
 #include "app/FlagValues.h"
 #include "app/Subcommand.h"
@@ -10,39 +9,42 @@
 
 namespace {
 
-constexpr const char* kUsage = "usage: starfold analytics tail FILE [-n N] | summary FILE\n";
+struct AnalyticsArgs {
+    std::string file;
+    uint64_t count = 20;
+};
 
-int RunAnalytics(std::vector<std::string> args) {
-    if (args.size() < 2 || (args[0] != "tail" && args[0] != "summary")) {
-        std::fputs(kUsage, stderr);
-        return 2;
-    }
-    const std::string& path = args[1];
-    size_t count = 20;
-    if (args[0] == "tail" && args.size() == 4 && args[2] == "-n") {
-        const auto n = ParseSeed(args[3]);
-        if (!n) {
-            std::fprintf(stderr, "starfold analytics: -n needs a number of lines, not '%s'\n", args[3].c_str());
-            return 2;
-        }
-        count = static_cast<size_t>(*n);
-    } else if (args.size() != 2) {
-        std::fputs(kUsage, stderr);
-        return 2;
-    }
-    std::ifstream in(path, std::ios::binary);
+int Show(const CLI::App& command, const AnalyticsArgs& args, bool tail) {
+    std::ifstream in(args.file, std::ios::binary);
     if (!in) {
-        std::fprintf(stderr, "starfold analytics: cannot open %s\n", path.c_str());
-        return 1;
+        cli::Report(command, std::cerr, "cannot open " + args.file);
+        return cli::kFailed;
     }
-    if (args[0] == "tail")
-        engine::analytics::PrintTail(in, path, count, std::cout, std::cerr);
+    if (tail)
+        engine::analytics::PrintTail(in, args.file, static_cast<size_t>(args.count), std::cout, std::cerr);
     else
-        engine::analytics::PrintSummary(in, path, std::cout, std::cerr);
-    return 0;
+        engine::analytics::PrintSummary(in, args.file, std::cout, std::cerr);
+    return cli::kDone;
 }
 
-const CommandRegistrar registrar("analytics", "tail FILE [-n N] | summary FILE  show the analytics events of a file",
-                                 &RunAnalytics);
+CommandAction DefineAnalytics(CLI::App& analytics) {
+    analytics.require_subcommand(1);
+    auto args = std::make_shared<AnalyticsArgs>();
+    CLI::App& tail = cli::Command(analytics, "tail", "Print the last records of an analytics file as a table.");
+    cli::Argument(tail, "FILE", args->file, "the analytics file (analytics.jsonl in the data folder)");
+    cli::Value<uint64_t>(
+        tail, "-n", "N", ParseSeed, [args](uint64_t n) { args->count = n; }, "a whole number",
+        "how many records (default 20)");
+    CLI::App& summary = cli::Command(analytics, "summary", "Count the events of an analytics file.");
+    cli::Argument(summary, "FILE", args->file, "the analytics file (analytics.jsonl in the data folder)");
+    return [&tail, &summary, args] {
+        if (tail.parsed())
+            return Show(tail, *args, true);
+        return Show(summary, *args, false);
+    };
+}
+
+const CommandRegistrar registrar("analytics", "Show the analytics events the game wrote: the last ones, or a count.",
+                                 &DefineAnalytics);
 
 }  // namespace

@@ -1,18 +1,20 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/cli/CommandLine.h"
 
 // The game's options as given on the command line.
 struct GameOptions {
-    bool help = false;
     bool version = false;
     bool headless = false;
     bool fast = false;
-    bool analytics = true;  // events appended to analytics.jsonl in the data folder
+    bool noAnalytics = false;  // no events appended to analytics.jsonl in the data folder
+    bool autoplay = false;    // the built-in player plays (through the panel's buttons in a window)
+    bool testScreen = false;  // the UI package's test screen instead of the main panel
     double seconds = -1.0;  // below 0: run until stopped
     std::optional<uint64_t> seed;
     std::string dataDir;
@@ -24,11 +26,9 @@ struct GameOptions {
     std::string screenshot;  // PNG of the window written at the end of the run
     std::string script;      // timed input events played into the window
     std::string frameStats;  // frame-time figures written at the end of the run
+    bool sceneOnly = false;  // the window draws the 3D scene without the UI over it
 };
 
-// Parses the words after the program name ("--flag value" or "--flag=value").
-// Nothing, with a one-line `error` naming the bad word, for an unknown or malformed flag.
-std::optional<GameOptions> ParseGameOptions(const std::vector<std::string>& args, std::string* error);
-
-// The usage text, listing the registered subcommands.
-std::string UsageText();
+// The starfold program: the game's flags, stored in `options` when parsed.
+// A new game flag is one line in AddGameOptions (app/CommandLine.cpp).
+std::unique_ptr<CLI::App> GameProgram(GameOptions& options);

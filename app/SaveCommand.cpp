@@ -5,10 +5,13 @@
 
 namespace {
 
-int RunSave(std::vector<std::string> args) {
-    return RunSaveCommand(args, std::cout, std::cerr);
+// The save command parses its own words, help included.
+CommandAction DefineSave(CLI::App& save) {
+    save.prefix_command();
+    save.set_help_flag();
+    return [&save] { return RunSaveCommand(save.remaining(), std::cout, std::cerr); };
 }
 
-const CommandRegistrar registrar("save", "show|check FILE  summarise or validate a save file", &RunSave);
+const CommandRegistrar registrar("save", kSaveCommandDescription, &DefineSave);
 
 }  // namespace

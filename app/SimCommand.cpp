@@ -1,9 +1,9 @@
-#include <cerrno>
-#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -15,6 +15,8 @@
 #include "engine/base/Log.h"
 #include "engine/base/Prefs.h"
 #include "services/Analytics.h"
+#include "game/autoplay/AutoplayPolicy.h"
+#include "game/autoplay/SimPlot.h"
 #include "game/autoplay/SimReport.h"
 #include "game/autoplay/Simulation.h"
 
@@ -23,10 +25,12 @@ namespace {
 struct SimArgs {
     SimOptions sim;
     std::string report;
+    std::string plot;
+    bool limitGiven = false;
     std::string dataDir;
     std::string assetsDir;
     bool quiet = false;
-    bool analytics = true;
+    bool noAnalytics = false;
 };
 
 std::optional<SimTarget> Target(const std::string& text) {
@@ -58,101 +62,96 @@ std::optional<AwaySpell> Away(const std::string& text) {
     return AwaySpell{*when, *seconds};
 }
 
-// Fills `args`; false with a one-line `error` naming the flag.
-bool Parse(const std::vector<std::string>& words, SimArgs& args, std::string& error) {
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        std::string flag = words[i];
-        std::optional<std::string> value;
-        if (const auto eq = flag.find('='); flag.rfind("--", 0) == 0 && eq != std::string::npos) {
-            value = flag.substr(eq + 1);
-            flag = flag.substr(0, eq);
-        }
-        if (flag == "--quiet" || flag == "--no-analytics") {
-            if (value) {
-                error = "the option '" + flag + "' takes no value";
-                return false;
-            }
-            if (flag == "--quiet")
-                args.quiet = true;
+// --away: a spell, or none for "process" (away during every process).
+std::optional<std::optional<AwaySpell>> AwayWord(const std::string& text) {
+    if (text == "process")
+        return std::optional<AwaySpell>();
+    const auto spell = Away(text);
+    if (!spell)
+        return std::nullopt;
+    return std::optional<std::optional<AwaySpell>>(spell);
+}
+
+constexpr const char* kPolicies =
+    "policies (--policy):\n"
+    "  first, second, third  that answer of every group of three; at a big choice the\n"
+    "                        plan in the same position (third falls back to second\n"
+    "                        where a choice offers only two)\n"
+    "  reaping, symbiosis    the first answer, and the reaping or the symbiosis plan at\n"
+    "                        every big choice\n"
+    "The run prints a table per star; it exits 1 when it stops before its target.";
+
+void AddSimOptions(CLI::App& app, SimArgs& a) {
+    SimOptions& sim = a.sim;
+    cli::Value<AnswerPolicy>(
+        app, "--policy", "P", [](const std::string& t) { return ParseAnswerPolicy(t); },
+        [&sim](AnswerPolicy p) { sim.play.policy = p; }, AnswerPolicyChoices(),
+        "how the player answers and which plan it buys at a big\nchoice (default first; the policies are "
+        "below)");
+    cli::Value<PopPolicy>(
+        app, "--pops", "P", [](const std::string& t) { return ParsePopPolicy(t); },
+        [&sim](PopPolicy p) { sim.play.pops = p; }, PopPolicyChoices(),
+        "the button pressed on a pop-up event: first (default;\nthe offer taken) or last (mostly the "
+        "cautious "
+        "one)");
+    cli::Value<uint64_t>(
+        app, "--seed", "N", ParseSeed, [&sim](uint64_t n) { sim.seed = n; }, "a whole number",
+        "seed of the random source (default 1)");
+    cli::Value<SimTarget>(
+        app, "--until", "T", Target, [&sim](SimTarget t) { sim.until = t; },
+        "star:K with K from 2, ending or seconds:S",
+        "stop at star:K (the arrival at star K; default star:4),\nat the ending, or after seconds:S of play");
+    cli::Text(app, "--report", "FILE", a.report, "write the run's figures as JSON to FILE");
+    cli::Text(app, "--plot", "FILE.svg", a.plot, "draw power, purchases and story progress against play\ntime as SVG");
+    cli::Value<std::optional<AwaySpell>>(
+        app, "--away", "S@WHEN", AwayWord,
+        [&sim](std::optional<AwaySpell> s) {
+            if (s)
+                sim.away.push_back(*s);
             else
-                args.analytics = false;
-            continue;
-        }
-        static const char* const kValued[] = {"--policy", "--seed",      "--until",    "--report",
-                                              "--away",   "--reload-at", "--data-dir", "--assets-dir",
-                                              "--ads",    "--limit",     "--taps",     "--pops"};
-        if (std::find(std::begin(kValued), std::end(kValued), flag) == std::end(kValued)) {
-            error = "unknown option '" + flag + "'";
-            return false;
-        }
-        if (!value) {
-            if (i + 1 >= words.size()) {
-                error = "the option '" + flag + "' needs a value";
-                return false;
-            }
-            value = words[++i];
-        }
-        const auto bad = [&](const std::string& expected) {
-            error = "bad value '" + *value + "' for " + flag + " (expected " + expected + ")";
-            return false;
-        };
-        if (flag == "--policy") {
-            const auto policy = ParseAnswerPolicy(*value);
-            if (!policy)
-                return bad(AnswerPolicyChoices());
-            args.sim.play.policy = *policy;
-        } else if (flag == "--seed") {
-            const auto seed = ParseSeed(*value);
-            if (!seed)
-                return bad("a whole number");
-            args.sim.seed = *seed;
-        } else if (flag == "--until") {
-            const auto target = Target(*value);
-            if (!target)
-                return bad("star:K with K from 2, ending or seconds:S");
-            args.sim.until = *target;
-        } else if (flag == "--report") {
-            if (value->empty())
-                return bad("a file name");
-            args.report = *value;
-        } else if (flag == "--away" && *value == "process") {
-            args.sim.awayDuringProcesses = true;
-        } else if (flag == "--away") {
-            const auto away = Away(*value);
-            if (!away)
-                return bad("SECONDS@WHEN, both in seconds, or process");
-            args.sim.away.push_back(*away);
-        } else if (flag == "--reload-at") {
-            const auto seconds = ParseSeconds(*value);
-            if (!seconds)
-                return bad("seconds of play");
-            args.sim.reloadAt = *seconds;
-        } else if (flag == "--data-dir") {
-            args.dataDir = *value;
-        } else if (flag == "--assets-dir") {
-            args.assetsDir = *value;
-        } else if (flag == "--pops") {
-            const auto pops = ParsePopPolicy(*value);
-            if (!pops)
-                return bad(PopPolicyChoices());
-            args.sim.play.pops = *pops;
-        } else if (flag == "--ads") {
-            if (*value != "take" && *value != "refuse")
-                return bad("take or refuse");
-            args.sim.play.takeAds = *value == "take";
-        } else if (flag == "--limit") {
-            const auto seconds = ParseSeconds(*value);
-            if (!seconds || *seconds <= 0)
-                return bad("seconds of play above 0");
-            args.sim.limitSeconds = *seconds;
-        } else if (flag == "--taps") {
-            const auto taps = ParseSeconds(*value);
-            if (!taps || *taps > 45)
-                return bad("taps per second from 0 to 45");
-            args.sim.play.tapsPerSecond = *taps;
-        }
-    }
-    return true;
+                sim.awayDuringProcesses = true;
+        },
+        "SECONDS@WHEN, both in seconds, or process",
+        "after WHEN seconds of play, leave the game for S\nseconds (repeatable); process: leave for the "
+        "whole of\n"
+        "every reaping or symbiosis process");
+    cli::Value<double>(
+        app, "--reload-at", "S", ParseSeconds, [&sim](double s) { sim.reloadAt = s; }, "seconds of play",
+        "after S seconds of play, save, tear the game down and\nstart it again from its save");
+    cli::Value<bool>(
+        app, "--ads", "A",
+        [](const std::string& t) {
+            return t == "take" || t == "refuse" ? std::optional(t == "take") : std::nullopt;
+        },
+        [&sim](bool take) { sim.play.takeAds = take; }, "take or refuse",
+        "take or refuse the ad offers (default refuse)");
+    cli::Value<double>(
+        app, "--limit", "S",
+        [](const std::string& t) {
+            const auto s = ParseSeconds(t);
+            return s && *s > 0 ? s : std::nullopt;
+        },
+        [&a](double s) {
+            a.sim.limitSeconds = s;
+            a.limitGiven = true;
+        },
+        "seconds of play above 0", "give up after S seconds of play (default 43200; 172800\nfor --until ending)");
+    cli::Value<double>(
+        app, "--taps", "N",
+        [](const std::string& t) {
+            const auto n = ParseSeconds(t);
+            return n && *n <= 45 ? n : std::nullopt;
+        },
+        [&sim](double n) { sim.play.tapsPerSecond = n; }, "taps per second from 0 to 45",
+        "taps per second while tapping pays (default 5)");
+    cli::Text(app, "--data-dir", "DIR", a.dataDir,
+              "folder for the run's saves and log (default: a new\ntemporary one, removed afterwards)");
+    cli::Text(app, "--assets-dir", "DIR", a.assetsDir,
+              "folder of the packed tables and bundles (default as\nfor the game)");
+    cli::Switch(app, "--quiet", a.quiet, "no progress lines while the run goes on");
+    cli::Switch(app, "--no-analytics", a.noAnalytics,
+                "write no analytics events (analytics.jsonl in the data folder)");
+    app.footer(kPolicies);
 }
 
 // A data folder of its own for the run, removed afterwards.
@@ -181,13 +180,13 @@ private:
     std::string path_;
 };
 
-int RunSim(std::vector<std::string> words) {
-    SimArgs args;
+// A run to an ending takes longer than the default bound of a run to a star.
+constexpr double kEndingLimitSeconds = 48.0 * 3600.0;
+
+int RunSim(SimArgs& args) {
+    if (!args.limitGiven && args.sim.until.kind == SimTarget::Kind::Ending)
+        args.sim.limitSeconds = kEndingLimitSeconds;
     std::string error;
-    if (!Parse(words, args, error)) {
-        std::cerr << "starfold sim: " << error << '\n';
-        return 2;
-    }
     std::optional<TempFolder> temp;
     if (args.dataDir.empty()) {
         temp.emplace();
@@ -208,7 +207,7 @@ int RunSim(std::vector<std::string> words) {
     engine::MemoryPrefs prefs;
     engine::SetPreferences(&prefs);
     std::optional<engine::analytics::JsonLinesSink> analytics;
-    if (args.analytics)
+    if (!args.noAnalytics)
         analytics.emplace(folders->PersistentDataPath() + "/analytics.jsonl");
     InstallAnalytics(analytics ? &*analytics : nullptr);
     if (!args.quiet)
@@ -223,6 +222,14 @@ int RunSim(std::vector<std::string> words) {
             WriteSimJson(result, file);
             if (!file.flush()) {
                 std::cerr << "starfold sim: cannot write the report " << args.report << '\n';
+                status = 1;
+            }
+        }
+        if (!args.plot.empty()) {
+            std::ofstream file(args.plot, std::ios::trunc);
+            WriteSimSvg(result, file);
+            if (!file.flush()) {
+                std::cerr << "starfold sim: cannot write the plot " << args.plot << '\n';
                 status = 1;
             }
         }
@@ -242,12 +249,13 @@ int RunSim(std::vector<std::string> words) {
     return status;
 }
 
-const CommandRegistrar registrar(
-    "sim",
-    "[--policy first|second|third|reaping|symbiosis] [--pops first|last] [--seed N] "
-    "[--until star:K|ending|seconds:S] [--report FILE] [--away S@WHEN|process]... [--reload-at S] "
-    "[--ads take|refuse] [--limit S] [--taps N] [--data-dir DIR] [--no-analytics] [--quiet]  play the game headless at "
-    "accelerated time",
-    &RunSim);
+CommandAction DefineSim(CLI::App& sim) {
+    auto args = std::make_shared<SimArgs>();
+    AddSimOptions(sim, *args);
+    return [args] { return RunSim(*args); };
+}
+
+const CommandRegistrar registrar("sim", "Play the game headless at accelerated time and report each star.",
+                                 &DefineSim);
 
 }  // namespace

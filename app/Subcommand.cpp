@@ -11,8 +11,8 @@ std::vector<Command>& Registry() {
 
 }  // namespace
 
-CommandRegistrar::CommandRegistrar(const char* name, const char* help, CommandMain run) {
-    Registry().push_back({name, help, run});
+CommandRegistrar::CommandRegistrar(const char* name, const char* description, CommandDefine define) {
+    Registry().push_back({name, description, define});
 }
 
 std::vector<Command> Commands() {
@@ -20,12 +20,4 @@ std::vector<Command> Commands() {
     std::sort(sorted.begin(), sorted.end(),
               [](const Command& a, const Command& b) { return a.name < b.name; });
     return sorted;
-}
-
-const Command* FindCommand(const std::string& name) {
-    for (const Command& c : Registry()) {
-        if (c.name == name)
-            return &c;
-    }
-    return nullptr;
 }

@@ -1,11 +1,14 @@
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <memory>
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "app/AutoplayHost.h"
 #include "app/CommandLine.h"
 #include "app/Subcommand.h"
 #include "backends/headless/GameLoop.h"
@@ -15,6 +18,7 @@
 #include "engine/base/Prefs.h"
 #include "engine/base/Random.h"
 #include "services/Analytics.h"
+#include "ui/Panel_GameMain.h"
 
 namespace {
 
@@ -31,6 +35,7 @@ std::optional<std::unique_ptr<sdlbackend::WindowHost>> OpenWindow(const GameOpti
     run.fast = options.fast;
     run.screenshot = options.screenshot;
     run.frameStats = options.frameStats;
+    run.sceneOnly = options.sceneOnly;
     std::string error;
     if (!options.script.empty()) {
         auto script = sdlbackend::LoadInputScript(options.script, &error);
@@ -79,17 +84,26 @@ int RunGame(const GameOptions& options) {
     engine::FilePrefs prefs(data + "/prefs.txt");
     engine::SetPreferences(&prefs);
     std::optional<engine::analytics::JsonLinesSink> analytics;
-    if (options.analytics)
+    if (!options.noAnalytics)
         analytics.emplace(data + "/analytics.jsonl");
     InstallAnalytics(analytics ? &*analytics : nullptr);
 
+    // A window shows the main panel (or the package's test screen); the headless game runs without one.
+    if (!options.headless && !options.testScreen)
+        Panel_GameMain::Register();
     int status = 0;
     try {
         auto window = OpenWindow(options);
         if (!window) {
             status = 2;
         } else {
-            GameLoop loop({options.fast, options.seconds, window->get()});
+            std::unique_ptr<AutoplayHost> player;
+            FrameHost* host = window->get();
+            if (options.autoplay) {
+                player = std::make_unique<AutoplayHost>(host, AutoplayOptions{}, std::max(0.0, options.seconds));
+                host = player.get();
+            }
+            GameLoop loop({options.fast, options.seconds, host});
             status = loop.Run();
             if (*window && !(*window)->Failure().empty())
                 status = 1;
@@ -110,28 +124,22 @@ int RunGame(const GameOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
-    if (!args.empty() && !args[0].empty() && args[0][0] != '-') {
-        const Command* command = FindCommand(args[0]);
-        if (!command) {
-            std::fprintf(stderr, "starfold: unknown command '%s'\n%s", args[0].c_str(), UsageText().c_str());
-            return 2;
-        }
-        return command->run(std::vector<std::string>(args.begin() + 1, args.end()));
+    GameOptions options;
+    const auto program = GameProgram(options);
+    std::vector<std::pair<CLI::App*, CommandAction>> actions;
+    for (const Command& c : Commands()) {
+        CLI::App& command = cli::Command(*program, c.name, c.description);
+        actions.emplace_back(&command, c.define(command));
     }
-    std::string error;
-    auto options = ParseGameOptions(args, &error);
-    if (!options) {
-        std::fprintf(stderr, "starfold: %s\n%s", error.c_str(), UsageText().c_str());
-        return 2;
+    if (const auto status = cli::Parse(*program, argc, argv))
+        return *status;
+    for (const auto& [command, action] : actions) {
+        if (command->parsed())
+            return action();
     }
-    if (options->help) {
-        std::fputs(UsageText().c_str(), stdout);
-        return 0;
-    }
-    if (options->version) {
+    if (options.version) {
         std::printf("starfold %s\n", STARFOLD_VERSION);
         return 0;
     }
-    return RunGame(*options);
+    return RunGame(options);
 }

@@ -5,8 +5,8 @@
 # 2. tablepack packs every source table content/<Sub>/<Name>.tsv, and the two
 #    generated ones, into ${CMAKE_BINARY_DIR}/StreamingAssets/<Sub>/<Name>.data;
 # 3. `starfold content check` proves the packed tables fit the game's scripts,
-#    for the content marked complete in content/Completion.txt; a fault fails
-#    the build with the checker's report.
+#    for the content marked complete in content/Completion.txt (copied beside
+#    the packed tables); a fault fails the build with the checker's report.
 # A table is packed again when its source or the packer changes.
 set(CONTENT_DIR ${CMAKE_SOURCE_DIR}/content)
 set(CONTENT_GEN ${CMAKE_BINARY_DIR}/content-gen)
@@ -49,14 +49,27 @@ endforeach()
 add_custom_target(content_tables ALL DEPENDS ${CONTENT_TABLE_OUTPUTS})
 add_dependencies(starfold content_tables)
 
-# The checker runs on every change of the packed tables or of the game's scripts.
+# The scope of the content marked complete goes with the packed tables, where
+# `starfold content check` looks for it by default.
 set(CONTENT_SCOPE ${CONTENT_DIR}/Completion.txt)
+set(CONTENT_SCOPE_COPY ${CONTENT_ASSETS}/Completion.txt)
+add_custom_command(
+    OUTPUT ${CONTENT_SCOPE_COPY}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CONTENT_ASSETS}
+    COMMAND ${CMAKE_COMMAND} -E copy ${CONTENT_SCOPE} ${CONTENT_SCOPE_COPY}
+    DEPENDS ${CONTENT_SCOPE}
+    COMMENT "Copying the content scope"
+    VERBATIM)
+add_custom_target(content_scope ALL DEPENDS ${CONTENT_SCOPE_COPY})
+add_dependencies(content_tables content_scope)
+
+# The checker runs on every change of the packed tables or of the game's scripts.
 set(CONTENT_CHECK_STAMP ${CMAKE_BINARY_DIR}/content-gen/check.stamp)
 add_custom_command(
     OUTPUT ${CONTENT_CHECK_STAMP}
-    COMMAND $<TARGET_FILE:starfold> content check --assets ${CONTENT_ASSETS} --scope ${CONTENT_SCOPE}
+    COMMAND $<TARGET_FILE:starfold> content check --assets-dir ${CONTENT_ASSETS}
     COMMAND ${CMAKE_COMMAND} -E touch ${CONTENT_CHECK_STAMP}
-    DEPENDS ${CONTENT_TABLE_OUTPUTS} ${CONTENT_SCOPE} starfold
+    DEPENDS ${CONTENT_TABLE_OUTPUTS} ${CONTENT_SCOPE_COPY} starfold
     COMMENT "Checking the content"
     VERBATIM)
 add_custom_target(content_check ALL DEPENDS ${CONTENT_CHECK_STAMP})

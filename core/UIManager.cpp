@@ -146,7 +146,9 @@ PanelBase* UIManager::ShowPanel(const std::string& panelName) {
         PanelDic[panelName] = std::move(panel);
     }
     if (!CurPanel->ShowPanel(UIPackageName, panelName)) {
+        // A package without the panel's component (a test package) shows its test screen.
         CurPanel = nullptr;
+        ShowPlaceholder();
         return nullptr;
     }
     fittedWidth_ = root_.viewportWidth();

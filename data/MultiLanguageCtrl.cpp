@@ -1,10 +1,9 @@
 #include "data/MultiLanguageCtrl.h"
 
-#include "data/LanguageTextDic.h"
 #include "engine/base/Log.h"
 
 namespace {
-const MultiLanguageCtrl::TextMap kEmpty;
+const LanguageTexts kEmpty;
 }
 
 MultiLanguageCtrl::MultiLanguageCtrl() : cur_languageTPack_(&kEmpty) {
@@ -36,9 +35,8 @@ void MultiLanguageCtrl::LoadData() {
 }
 
 std::optional<std::string> MultiLanguageCtrl::GetText(std::string_view key) const {
-    const auto it = cur_languageTPack_->find(std::string(key));
-    if (it != cur_languageTPack_->end())
-        return it->second;
+    if (const std::string_view* text = cur_languageTPack_->Find(key))
+        return std::string(*text);
     engine::Log::Debug("不存在文本键值：" + std::string(key));
     return std::nullopt;
 }

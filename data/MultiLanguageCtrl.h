@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "core/Singleton.h"
+#include "data/LanguageTextDic.h"
 #include "data/Util.h"
 
 enum class PlatLanguage { zh_CN = 0, zh_TW = 1, en = 2, ja = 3, ko = 4, th = 5, none = 6 };
@@ -17,7 +18,7 @@ enum class PlatLanguage { zh_CN = 0, zh_TW = 1, en = 2, ja = 3, ko = 4, th = 5, 
 // again from simplified Chinese.
 class MultiLanguageCtrl : public T_SingleTonBase<MultiLanguageCtrl> {
 public:
-    using TextMap = std::unordered_map<std::string, std::string>;
+    using ImageMap = std::unordered_map<std::string, std::string>;
     using Handler = std::function<void()>;
 
     MultiLanguageCtrl();
@@ -40,14 +41,14 @@ public:
     int AddReplaceHandler(Handler handler);
     void RemoveReplaceHandler(int id);
 
-    const TextMap& cur_languageTPack() const { return *cur_languageTPack_; }
+    const LanguageTexts& cur_languageTPack() const { return *cur_languageTPack_; }
 
 private:
     void LoadData();
 
     PlatLanguage sys_Language_ = PlatLanguage::zh_CN;
-    const TextMap* cur_languageTPack_;
-    TextMap cur_languageIPack_;
+    const LanguageTexts* cur_languageTPack_;
+    ImageMap cur_languageIPack_;
     std::map<int, Handler> replace_Handler_;
     int nextHandlerId_ = 0;
 };

@@ -34,6 +34,7 @@ void Pack(const std::string& tsvPath, const std::string& dataPath, const TableKe
     const std::vector<uint8_t> source = TableFiles::ReadWhole(tsvPath);
     const std::string_view text(reinterpret_cast<const char*>(source.data()), source.size());
     const TableGrid grid = TableTsv::Parse(text, tsvPath);
+    TableTsv::RequireTypedCells(grid, tsvPath);
     TableFiles::WriteAtomically(dataPath, TableCodec::EncodeFile(grid, key, tsvPath));
 }
 

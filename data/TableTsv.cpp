@@ -1,7 +1,10 @@
 #include "data/TableTsv.h"
 
+#include <vector>
+
 #include "data/Game_MemoryStream.h"
 #include "data/TableError.h"
+#include "data/Util.h"
 #include "engine/base/Utf8.h"
 
 namespace TableTsv {
@@ -146,6 +149,60 @@ std::string Write(const TableGrid& grid) {
         text += '\n';
     }
     return text;
+}
+
+namespace {
+
+struct CellType {
+    std::string_view name;
+    std::string_view article;  // "an int", "a long", ...
+    std::string_view expected;
+    bool (*reads)(std::string_view cell);
+};
+
+constexpr CellType kCellTypes[] = {
+    {"int", "an int", "a whole number from -2147483648 to 2147483647",
+     [](std::string_view c) { return Util::ReadInt(c).has_value(); }},
+    {"long", "a long", "a whole number from -9223372036854775808 to 9223372036854775807",
+     [](std::string_view c) { return Util::ReadLong(c).has_value(); }},
+    {"float", "a float", "a decimal number such as 2, -0.5 or 1.5e6",
+     [](std::string_view c) { return Util::ReadFloat(c).has_value(); }},
+    {"bool", "a bool", "yes or no", [](std::string_view c) { return c == "yes" || c == "no"; }},
+    {"string", "a string", "", [](std::string_view) { return true; }},
+};
+
+const CellType* FindCellType(std::string_view name) {
+    for (const CellType& type : kCellTypes) {
+        if (type.name == name)
+            return &type;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void RequireTypedCells(const TableGrid& grid, const std::string& file) {
+    if (grid.rows < 2)
+        return;
+    std::vector<const CellType*> types(static_cast<std::size_t>(grid.columns));
+    for (int j = 0; j < grid.columns; ++j) {
+        const std::string& name = grid.Cell(1, j);
+        types[j] = FindCellType(name);
+        if (!types[j]) {
+            throw TableError(
+                file, Place(2, j + 1) + ": unknown type \"" + name + "\" (int, long, float, bool or string)");
+        }
+    }
+    for (int i = 3; i < grid.rows; ++i) {
+        for (int j = 0; j < grid.columns; ++j) {
+            const std::string& cell = grid.Cell(i, j);
+            if (!types[j]->reads(cell)) {
+                throw TableError(file, Place(i + 1, j + 1) + ": \"" + cell + "\" is not " +
+                                           std::string(types[j]->article) + " (" +
+                                           std::string(types[j]->expected) + ")");
+            }
+        }
+    }
 }
 
 void RequireUtf8Cells(const TableGrid& grid, const std::string& file) {

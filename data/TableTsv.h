@@ -20,6 +20,14 @@ TableGrid Parse(std::string_view text, const std::string& file);
 // The source form of a grid, every row ending in LF. Parse(Write(g)) == g.
 std::string Write(const TableGrid& grid);
 
+// Refuses, naming the file, line and column (both from 1): a column type
+// (line 2) other than int, long, float, bool and string, and a data cell that
+// the game could not read as its column's type: an int or long that is not a
+// decimal integer in range, a float that is not a decimal real in range, a
+// bool other than yes or no. An empty cell of a number or bool column is
+// refused too, as the game would read it as 0 or no without a word.
+void RequireTypedCells(const TableGrid& grid, const std::string& file);
+
 // Refuses a grid whose cells are not all valid UTF-8, naming the row and column.
 void RequireUtf8Cells(const TableGrid& grid, const std::string& file);
 

@@ -1,6 +1,7 @@
 #include "data/Util.h"
 
 #include <charconv>
+#include <optional>
 #include <system_error>
 
 #include "engine/base/Hex.h"
@@ -32,19 +33,21 @@ std::string_view StripPlus(std::string_view s) {
 }
 
 template <class T>
-T ParseInteger(CellView text) {
+std::optional<T> ParseInteger(CellView text) {
     if (!text)
-        return 0;
+        return std::nullopt;
     const std::string_view s = StripPlus(TrimAscii(*text));
     if (s.empty() || (s.front() == '-' && s.size() == 1))
-        return 0;
+        return std::nullopt;
     for (std::size_t i = s.front() == '-' ? 1 : 0; i < s.size(); ++i) {
         if (!IsDigit(s[i]))
-            return 0;
+            return std::nullopt;
     }
     T value{};
     const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
-    return error == std::errc() && end == s.data() + s.size() ? value : T{};
+    if (error != std::errc() || end != s.data() + s.size())
+        return std::nullopt;
+    return value;
 }
 
 // Digits with an optional point, at least one digit, then an optional
@@ -73,15 +76,17 @@ bool IsDecimalReal(std::string_view s) {
 }
 
 template <class T>
-T ParseReal(CellView text) {
+std::optional<T> ParseReal(CellView text) {
     if (!text)
-        return 0;
+        return std::nullopt;
     const std::string_view s = StripPlus(TrimAscii(*text));
     if (!IsDecimalReal(s))
-        return 0;
+        return std::nullopt;
     T value{};
     const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
-    return error == std::errc() && end == s.data() + s.size() ? value : T{};
+    if (error != std::errc() || end != s.data() + s.size())
+        return std::nullopt;
+    return value;
 }
 
 // The value of `count` hex digits at `at`, or -1 when they are not all there.
@@ -128,22 +133,32 @@ bool IsAsciiLetter(char c) {
 }  // namespace
 
 int32_t ToInt(CellView text) {
-    return ParseInteger<int32_t>(text);
+    return ParseInteger<int32_t>(text).value_or(0);
 }
 int16_t ToShort(CellView text) {
-    return ParseInteger<int16_t>(text);
+    return ParseInteger<int16_t>(text).value_or(0);
 }
 int64_t ToLong(CellView text) {
-    return ParseInteger<int64_t>(text);
+    return ParseInteger<int64_t>(text).value_or(0);
 }
 float ToFloat(CellView text) {
-    return ParseReal<float>(text);
+    return ParseReal<float>(text).value_or(0.0f);
 }
 double ToDouble(CellView text) {
-    return ParseReal<double>(text);
+    return ParseReal<double>(text).value_or(0.0);
 }
 bool ToBool(CellView text) {
     return text && *text == "yes";
+}
+
+std::optional<int32_t> ReadInt(CellView text) {
+    return ParseInteger<int32_t>(text);
+}
+std::optional<int64_t> ReadLong(CellView text) {
+    return ParseInteger<int64_t>(text);
+}
+std::optional<float> ReadFloat(CellView text) {
+    return ParseReal<float>(text);
 }
 
 std::optional<std::string> ToUnescape(CellView text) {

@@ -25,6 +25,12 @@ double ToDouble(CellView text);
 // True exactly when the text is "yes".
 bool ToBool(CellView text);
 
+// The same reads of numbers, telling a cell that holds one from a cell that
+// does not: none when the text is absent, empty, not a number or out of range.
+std::optional<int32_t> ReadInt(CellView text);
+std::optional<int64_t> ReadLong(CellView text);
+std::optional<float> ReadFloat(CellView text);
+
 // Replaces the escapes of regular-expression syntax by the characters they
 // stand for: \n \r \t \a \b \f \v \e; up to three octal digits; \x and two
 // hex digits; \u and four hex digits (a surrogate pair becomes one character);

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config
     clang libclang-rt-14-dev
-    libgtest-dev libgmock-dev libbenchmark-dev
+    libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
     zlib1g-dev libzip-dev nlohmann-json3-dev
     libfreetype-dev libharfbuzz-dev fonts-noto-core fonts-wqy-microhei
     libsdl2-dev libepoxy-dev libpng-dev libimgui-dev libstb-dev libgl1-mesa-dri

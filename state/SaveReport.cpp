@@ -4,6 +4,7 @@
 #include <numeric>
 #include <sstream>
 
+#include "engine/cli/CommandLine.h"
 #include "state/JsonWriter.h"
 #include "state/PlayerDataJson.h"
 #include "state/SaveFiles.h"
@@ -63,11 +64,18 @@ std::string SaveSummary(const PlayerData& d) {
 }
 
 int RunSaveCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    if (args.size() != 2 || (args[0] != "show" && args[0] != "check")) {
-        err << "usage: starfold save show FILE | starfold save check FILE\n";
-        return 2;
-    }
-    const std::string& path = args[1];
+    const auto program = cli::Program("starfold save", kSaveCommandDescription);
+    program->require_subcommand(1);
+    std::string path;
+    CLI::App& show =
+        cli::Command(*program, "show", "Summarise a save: ship, star, power, date and owned items.");
+    cli::Argument(show, "FILE", path, "the save file");
+    CLI::App& check =
+        cli::Command(*program, "check", "Validate a save; exit 0 only when the game can use it.");
+    cli::Argument(check, "FILE", path, "the save file");
+    if (const auto status = cli::Parse(*program, args, out, err))
+        return *status;
+    const bool showing = show.parsed();
     std::optional<std::string> text;
     try {
         text = SaveFiles::Read(path);
@@ -92,7 +100,7 @@ int RunSaveCommand(const std::vector<std::string>& args, std::ostream& out, std:
         return 1;
     }
     for (const std::string& line : corrections) out << path << ": " << line << "\n";
-    if (args[0] == "show") {
+    if (showing) {
         out << path << "\n" << SaveSummary(*data);
         return 0;
     }

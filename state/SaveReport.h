@@ -12,7 +12,10 @@ const char* LanguageName(int language);
 // counts of owned items.
 std::string SaveSummary(const PlayerData& data);
 
-// "show FILE" and "check FILE" of the save command. A file is judged as the
+inline constexpr const char* kSaveCommandDescription = "Summarise or validate a save file.";
+
+// "show FILE" and "check FILE" of the save command (`args` are the words after
+// "save"; --help prints the usage). A file is judged as the
 // game judges its main save at start-up (state/SaveLoad.h): what the game
 // refuses is refused with the same message, and the values the game corrects
 // when it loads the file are listed in the words of the game's log.

@@ -8,9 +8,13 @@
 #include "backends/sdl/DevOverlay.h"
 #include "backends/sdl/GlRenderer.h"
 #include "backends/sdl/PngFile.h"
+#include "backends/sdl/scene/SceneRenderer.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Folders.h"
 #include "engine/base/Log.h"
+#include "engine/render/SceneViewport.h"
+#include "engine/render/UiCover.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Surface.h"
 
 namespace sdlbackend {
@@ -56,6 +60,7 @@ WindowHost::WindowHost(WindowRunOptions options, std::unique_ptr<Window> window)
     : options_(std::move(options)),
       window_(std::move(window)),
       renderer_(std::make_unique<GlRenderer>()),
+      scene_(std::make_unique<SceneRenderer>()),
       view_(window_->Mapping()) {
     lastDraw_ = frameStart_ = Steady::now();
     lastPoll_ = Steady::time_point{};  // the first frame reads the window's events
@@ -231,8 +236,12 @@ void WindowHost::DrawFrame(const std::string& capture) {
     }
     const ui::DrawList* list = surface ? &surface->BuildDrawList() : nullptr;
     renderer_->BeginFrame(view_, list ? list->clearRgba : ui::DrawList{}.clearRgba);
-    // The 3D scene is drawn here, under the UI, once the scene has a renderer.
-    if (list)
+    // The scene shows where the UI lets it: not under a panel that covers the whole window.
+    const bool covered =
+        list && !options_.sceneOnly && engine::render::UiCoversScene(*list, float(sizedWidth_), float(sizedHeight_));
+    if (!covered)
+        DrawScene();
+    if (list && !options_.sceneOnly)
         renderer_->DrawUi(*list, surface->Textures());
     if (overlayShown_)
         overlay_->Draw(lastFrameSeconds_, options_.fast);
@@ -245,6 +254,20 @@ void WindowHost::DrawFrame(const std::string& capture) {
         }
     }
     window_->Swap();
+}
+
+void WindowHost::DrawScene() {
+    const engine::render::SceneViewport& where = engine::render::SceneView();
+    if (!where.visible && !options_.sceneOnly)
+        return;
+    const int w = view_.DrawableWidth(), h = view_.DrawableHeight();
+    if (where.fullWindow) {
+        scene_->Draw(engine::ActiveScene(), 0, 0, w, h, float(w) / float(view_.WindowWidth()));
+    } else {
+        scene_->Draw(engine::ActiveScene(), where.x, h - where.y - where.height, where.width, where.height,
+                     float(w) / float(view_.WindowWidth()));
+    }
+    glViewport(0, 0, w, h);
 }
 
 void WindowHost::EndRun() {

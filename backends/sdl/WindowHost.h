@@ -3,7 +3,7 @@
 //
 // Before a frame it plays the due events of an input script, reads SDL's events and
 // hands them to the UI surface in root pixels; after a frame it advances the surface
-// by the frame's time and draws: clear, the 3D scene (when it has a renderer), the
+// by the frame's time and draws: clear, the 3D scene (where the scene view asks for it), the
 // UI's draw list, the developer overlay, then the swap. In fast mode (simulated time)
 // it draws and reads input at most once per 1/60 s of wall time, so a long simulated
 // run stays quick while the window keeps showing it.
@@ -29,6 +29,7 @@ class Surface;
 namespace sdlbackend {
 
 class GlRenderer;
+class SceneRenderer;
 class DevOverlay;
 
 struct WindowRunOptions {
@@ -36,6 +37,7 @@ struct WindowRunOptions {
     bool fast = false;
     std::string screenshot;  // written after the last frame when not empty
     std::string frameStats;  // written after the last frame when not empty
+    bool sceneOnly = false;  // the 3D scene without the UI over it
     std::vector<ScriptEvent> script;
 };
 
@@ -71,11 +73,14 @@ private:
     void Dispatch(const InputItem& item);
     // Draws the current state; with `capture` the frame is also written to that PNG file.
     void DrawFrame(const std::string& capture);
+    // The 3D scene where the game's scene view says (engine/render/SceneViewport.h).
+    void DrawScene();
     void Fail(const std::string& message);
 
     WindowRunOptions options_;
     std::unique_ptr<Window> window_;
     std::unique_ptr<GlRenderer> renderer_;
+    std::unique_ptr<SceneRenderer> scene_;
     std::unique_ptr<DevOverlay> overlay_;
     bool overlayShown_ = false;
     double lastFrameSeconds_ = 0;

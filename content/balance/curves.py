@@ -25,9 +25,11 @@ PRICE = {
     # again at 0 at every star except the grid's.
     "ArkReactor": (10, 1.15), "MagneticSkin": (100, 1.14), "XRayer": (500, 1.15), "OrbitNode": (3000, 1.16),
     "Fortress": (10000, 1.17), "Rampart": (50000, 1.18), "AnnihilateCore": (200000, 1.2),
-    # Stars 7-10.
-    "MiniBlock": (4e9, 1.15), "LatentSwarm": (1.5e10, 1.16), "StarCtrlFrame": (2e9, 1.2),
-    "CoveringRing": (6e10, 1.17), "FTLEjector": (2e11, 1.2), "StarCtrlStruct": (8e11, 1.22),
+    # Stars 7-10: the arrival at star 7 starts the economy over from taps (power 0, tap 1),
+    # as the arrival at star 4 did; the control works (buildings 20, 21) keep their units
+    # through stars 8 and 9, the others start again at every star.
+    "MiniBlock": (15, 1.15), "LatentSwarm": (200, 1.16), "StarCtrlFrame": (20000, 1.17),
+    "CoveringRing": (3000, 1.17), "FTLEjector": (2e5, 1.19), "StarCtrlStruct": (2e6, 1.22),
 }
 
 NEEDS = ["RayPoint", "Reactor", "Frame", "Rampart", "AnnihilateCore", "StarCtrlFrame", "FTLEjector", "StarCtrlStruct"]
@@ -68,7 +70,7 @@ NEED_COUNTS = {
     6: {"Rampart": 8, "AnnihilateCore": 6},
     7: {"StarCtrlFrame": 12, "FTLEjector": 10, "StarCtrlStruct": 6},
     8: {"StarCtrlFrame": 14, "FTLEjector": 12, "StarCtrlStruct": 8},
-    9: {"StarCtrlFrame": 16, "FTLEjector": 14, "StarCtrlStruct": 10},
+    9: {"StarCtrlFrame": 16, "FTLEjector": 12, "StarCtrlStruct": 8},
     10: {"StarCtrlFrame": 18, "FTLEjector": 16, "StarCtrlStruct": 12},
 }
 NEED_OF = {"RayPoint": "StarRingRelayPoint", "Reactor": "StarRingReactor", "Frame": "StarRingFrame",

@@ -342,4 +342,3 @@ goto @2537
 @2537 wait vesper: 我在计算下一颗星的航道。 | I am plotting the route to the next star.
 @2538 vesper: 方舟进入曲速。空心，再见。 | The ark is entering warp. Farewell, Hollow.
 @2539 wait loran: 下一站……账簿说，会有人读这本账。 | Next stop... the Ledger says someone will read this account.
-end vesper: （第六章完。未完待续。） | (End of chapter six. To be continued.)

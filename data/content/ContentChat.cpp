@@ -89,6 +89,20 @@ void CheckAnswerGroups(Checker& c, const TableView& chat, const ScriptFacts& fac
     }
 }
 
+// A text row belongs to the expandable message right before it, or before the
+// run of text rows it is part of (a message that opens one of several texts).
+bool OpenedByMessage(const TableView& chat, int id) {
+    for (int before = id - 1;; --before) {
+        const auto r = chat.RowOf(before);
+        if (!r)
+            return false;
+        if (chat.Bool(*r, "IsExpandable"))
+            return true;
+        if (chat.Cell(*r, "CurType") != "Item_TxtContent")
+            return false;
+    }
+}
+
 void CheckExpandables(Checker& c, const TableView& chat, const ScriptFacts& facts) {
     for (int r = 0; r < chat.Rows(); ++r) {
         const int id = chat.Id(r);
@@ -100,8 +114,7 @@ void CheckExpandables(Checker& c, const TableView& chat, const ScriptFacts& fact
                      "an expandable message must be followed by its Item_TxtContent row");
         if (expandable && facts.referencesKnown && !facts.expandables.contains(id))
             c.Report(chat, id, "expandable", "an expandable message without a tap action: it never opens");
-        const auto before = chat.RowOf(id - 1);
-        if (text && (!before || !chat.Bool(*before, "IsExpandable")))
+        if (text && !OpenedByMessage(chat, id))
             c.Report(chat, id, "expandable", "a text row that no expandable message opens");
     }
     for (int row : facts.expandables) {

@@ -75,7 +75,7 @@ private:
             const Entry* next = i + 1 < entries_.size() ? &entries_[i + 1] : nullptr;
             if (e.expandable && (next == nullptr || next->kind != EntryKind::Text || next->row != e.row + 1))
                 Fail(e.origin, "an expandable message (\"speaker*:\") must be followed by its \"text:\" row");
-            if (e.kind == EntryKind::Text && (i == 0 || !entries_[i - 1].expandable))
+            if (e.kind == EntryKind::Text && !FollowsExpandable(i))
                 Fail(e.origin, "a \"text:\" row must follow an expandable message (\"speaker*:\")");
             if (e.kind == EntryKind::Text && (e.exit != Exit::Flow || e.gotoTarget >= 0))
                 Fail(e.origin,
@@ -97,12 +97,32 @@ private:
         }
     }
 
+    // Whether text entry i is the text of an expandable message: right after
+    // it, or after another of its texts on the row before (a message whose
+    // script opens one of several texts).
+    bool FollowsExpandable(std::size_t i) const {
+        while (i > 0) {
+            const Entry& before = entries_[i - 1];
+            if (before.row != entries_[i].row - 1)
+                return false;
+            if (before.expandable)
+                return true;
+            if (before.kind != EntryKind::Text)
+                return false;
+            --i;
+        }
+        return false;
+    }
+
     // The row the story goes to after entry i, or -1 at the end of the story.
     int Target(std::size_t i) const {
         const Entry& e = entries_[i];
         if (e.gotoTarget >= 0)
             return e.gotoTarget;
-        const std::size_t after = i + (e.expandable ? 2 : 1);
+        std::size_t after = i + 1;
+        if (e.expandable) {
+            while (after < entries_.size() && entries_[after].kind == EntryKind::Text) ++after;
+        }
         return after < entries_.size() ? entries_[after].row : -1;
     }
 

@@ -10,12 +10,13 @@ struct PolicyName {
     std::string_view name;
 };
 
-constexpr std::array<PolicyName, 5> kNames{{
+constexpr std::array<PolicyName, 6> kNames{{
     {AnswerPolicy::First, "first"},
     {AnswerPolicy::Second, "second"},
     {AnswerPolicy::Third, "third"},
     {AnswerPolicy::Reaping, "reaping"},
     {AnswerPolicy::Symbiosis, "symbiosis"},
+    {AnswerPolicy::Keeper, "keeper"},
 }};
 
 // The big choices of the stars: the reaping plan first, then the symbiosis
@@ -32,12 +33,25 @@ constexpr std::array<std::array<int, 3>, 9> kBigChoices{{
     {62, 63, 0},
 }};
 
+// The last choice: through the gate, or hold the tear.
+constexpr int kGatePlan = 65;
+constexpr int kHoldPlan = 66;
+
+// Anvil's trust question: its first answer takes the quick merge, which skips
+// Ash reading the ark's memories.
+constexpr int kAnvilTrustGroup = 836;
+
+// The Rekindled, the Weavers and the Lamplighters: the kindest ending needs
+// them alive.
+constexpr std::array<int, 3> kKeptCultures{5, 6, 9};
+
 int ChoicePosition(AnswerPolicy policy) {
     switch (policy) {
         case AnswerPolicy::Second:
         case AnswerPolicy::Symbiosis:
             return 1;
         case AnswerPolicy::Third:
+        case AnswerPolicy::Keeper:
             return 2;
         case AnswerPolicy::First:
         case AnswerPolicy::Reaping:
@@ -122,12 +136,14 @@ std::string AnswerPolicyChoices() {
     return text;
 }
 
-int AnswerSlot(AnswerPolicy policy) {
+int AnswerSlot(AnswerPolicy policy, int groupRow) {
     switch (policy) {
         case AnswerPolicy::Second:
             return 1;
         case AnswerPolicy::Third:
             return 2;
+        case AnswerPolicy::Keeper:
+            return groupRow == kAnvilTrustGroup ? 1 : 0;
         case AnswerPolicy::First:
         case AnswerPolicy::Reaping:
         case AnswerPolicy::Symbiosis:
@@ -136,15 +152,41 @@ int AnswerSlot(AnswerPolicy policy) {
     return 0;
 }
 
-std::optional<int> PreferredChoicePlan(AnswerPolicy policy, int planId) {
+std::vector<int> ChoicePreferences(AnswerPolicy policy, int planId) {
+    if (planId == kGatePlan || planId == kHoldPlan) {
+        const bool gate = policy == AnswerPolicy::Third || policy == AnswerPolicy::Reaping ||
+                          policy == AnswerPolicy::Symbiosis;
+        return gate ? std::vector<int>{kGatePlan, kHoldPlan} : std::vector<int>{kHoldPlan, kGatePlan};
+    }
     for (const auto& choice : kBigChoices) {
         if (std::find(choice.begin(), choice.end(), planId) == choice.end() || planId == 0)
             continue;
-        int position = ChoicePosition(policy);
-        while (position > 0 && choice[static_cast<std::size_t>(position)] == 0) --position;
-        return choice[static_cast<std::size_t>(position)];
+        // The policy's position first, then the positions below it, then those above.
+        std::vector<int> order;
+        const int position = ChoicePosition(policy);
+        for (int p = position; p >= 0; --p) {
+            if (choice[static_cast<std::size_t>(p)] != 0)
+                order.push_back(choice[static_cast<std::size_t>(p)]);
+        }
+        for (int p = position + 1; p < static_cast<int>(choice.size()); ++p) {
+            if (choice[static_cast<std::size_t>(p)] != 0)
+                order.push_back(choice[static_cast<std::size_t>(p)]);
+        }
+        return order;
     }
-    return std::nullopt;
+    return {};
+}
+
+std::optional<int> PreferredChoicePlan(AnswerPolicy policy, int planId) {
+    const std::vector<int> order = ChoicePreferences(policy, planId);
+    if (order.empty())
+        return std::nullopt;
+    return order.front();
+}
+
+bool SparesCulture(AnswerPolicy policy, int cultureId) {
+    return policy == AnswerPolicy::Keeper &&
+           std::find(kKeptCultures.begin(), kKeptCultures.end(), cultureId) != kKeptCultures.end();
 }
 
 bool BuildingBringsPlanNearer(double missing, double income, double cost, double rate) {

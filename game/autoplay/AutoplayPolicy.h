@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // How the built-in player answers the story's forks and which plan of each
 // big choice (reaping or symbiosis) it buys.
@@ -10,12 +11,17 @@
 //    choice the plan in the same position (the third falls back to the second
 //    where a choice offers only two);
 //  - reaping, symbiosis: the first answer, and the reaping or the symbiosis
-//    plan at every big choice.
-enum class AnswerPolicy { First, Second, Third, Reaping, Symbiosis };
+//    plan at every big choice;
+//  - keeper: the first answer (the second at Anvil's trust question, so that
+//    Ash reads us before it merges), the gentlest plan of every big choice,
+//    and no strike on the cultures the kindest ending needs.
+// At the last choice each policy goes through the gate or holds the tear, so
+// that the policies together reach every ending.
+enum class AnswerPolicy { First, Second, Third, Reaping, Symbiosis, Keeper };
 
 std::optional<AnswerPolicy> ParseAnswerPolicy(std::string_view name);
 std::string_view AnswerPolicyName(AnswerPolicy policy);
-// "first|second|third|reaping|symbiosis".
+// "first|second|third|reaping|symbiosis|keeper".
 std::string AnswerPolicyChoices();
 
 // Which button of a pop-up event the built-in player presses once it has read it:
@@ -31,12 +37,21 @@ std::string PopPolicyChoices();
 // The button (1-3) the policy presses among those an event shows; 0 when it shows none.
 int PopButton(PopPolicy policy, const std::array<bool, 3>& shown);
 
-// Position (0, 1, 2) of the answer the policy taps in a group of three.
-int AnswerSlot(AnswerPolicy policy);
+// Position (0, 1, 2) of the answer the policy taps in the group of three
+// whose first row is `groupRow`.
+int AnswerSlot(AnswerPolicy policy, int groupRow);
 
 // The plan the policy buys at the big choice that `planId` belongs to; none
 // when the plan is not part of a big choice.
 std::optional<int> PreferredChoicePlan(AnswerPolicy policy, int planId);
+
+// The plans of the big choice that `planId` belongs to, best first for the
+// policy: a plan is bought only while no plan before it is on offer. Empty
+// when the plan is not part of a big choice.
+std::vector<int> ChoicePreferences(AnswerPolicy policy, int planId);
+
+// Whether the policy never strikes the culture.
+bool SparesCulture(AnswerPolicy policy, int cultureId);
 
 // Saving `missing` more power for a plan at `income` per second: whether a building
 // of price `cost` adding `rate` per second brings the plan nearer. Without income

@@ -33,6 +33,18 @@ bool Visible(const std::vector<std::shared_ptr<Item_Project>>& list, int id) {
                        [id](const auto& item) { return item && item->ID == id && !item->IsOwn; });
 }
 
+// A plan of a big choice waits while a plan the policy likes better is on offer.
+bool BetterChoiceOnOffer(const std::vector<std::shared_ptr<Item_Project>>& list, const std::vector<int>& order,
+                         int id) {
+    for (int better : order) {
+        if (better == id)
+            return false;
+        if (Visible(list, better))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void Autoplayer::Attach() {
@@ -93,7 +105,8 @@ void Autoplayer::Tap(double now) {
     const double interval = 1.0 / options_.tapsPerSecond;
     if (now < nextTap_)
         return;
-    dm.ClickAdd();
+    if (!hands_->Tap())
+        return;
     ++counters_.taps;
     // After a pause the player does not make up the taps they missed.
     nextTap_ = std::max(nextTap_ + interval, now + interval * 0.5);
@@ -121,13 +134,13 @@ void Autoplayer::Answer(double now) {
     }
     if (now - answerGroupSeen_ < options_.readingSeconds)
         return;
-    int target = first + AnswerSlot(options_.policy);
+    int target = first + AnswerSlot(options_.policy, first);
     const auto& rows = dm.AllChatItemInfo;
     if (target > last || static_cast<std::size_t>(target) >= rows.size() || !rows[target]->IsShow)
         target = last;
     // Tapped or not, the group is read again only after another reading pause.
     answerGroupSeen_ = now;
-    if (dm.InvokeChatItemAction(target))
+    if (hands_->Answer(target))
         ++counters_.answers;
 }
 
@@ -202,14 +215,13 @@ bool Autoplayer::BuyPlan() {
         if (plan->ID == kAdPlan) {
             if (options_.takeAds && AdIdle() && now_ >= nextAdPlan_) {
                 nextAdPlan_ = now_ + kAdPlanPause;
-                if (Purchase::BuyPlan(kAdPlan, [this] { ++counters_.adsFailed; }).result ==
+                if (hands_->BuyPlan(kAdPlan, [this] { ++counters_.adsFailed; }).result ==
                     PurchaseOutcome::Result::AdRequested)
                     ++counters_.adsTaken;
             }
             continue;
         }
-        if (const auto preferred = PreferredChoicePlan(options_.policy, plan->ID);
-            preferred && *preferred != plan->ID && Visible(dm.CurPlanItemInfo, *preferred))
+        if (BetterChoiceOnOffer(dm.CurPlanItemInfo, ChoicePreferences(options_.policy, plan->ID), plan->ID))
             continue;
         if (!cheapest || plan->Cost < (*cheapest)->Cost)
             cheapest = &plan;
@@ -224,7 +236,7 @@ bool Autoplayer::BuyPlan() {
         waitingForPower_ = true;
         return false;
     }
-    if (Purchase::BuyPlan(plan.ID).result != PurchaseOutcome::Result::Bought)
+    if (hands_->BuyPlan(plan.ID, nullptr).result != PurchaseOutcome::Result::Bought)
         return false;
     ++counters_.plans;
     return true;
@@ -239,7 +251,7 @@ bool Autoplayer::BuyUpgrade() {
         if (!cheapest || upgrade->Cost < cheapest->Cost)
             cheapest = upgrade.get();
     }
-    if (!cheapest || Purchase::BuyUpgrade(cheapest->ID).result != PurchaseOutcome::Result::Bought)
+    if (!cheapest || hands_->BuyUpgrade(cheapest->ID).result != PurchaseOutcome::Result::Bought)
         return false;
     ++counters_.upgrades;
     return true;
@@ -304,7 +316,7 @@ bool Autoplayer::BuyBuilding() {
         if (worth)
             choice = best;
     }
-    if (!choice || Purchase::BuyBuild(choice->ID).result != PurchaseOutcome::Result::Bought)
+    if (!choice || hands_->BuyBuild(choice->ID).result != PurchaseOutcome::Result::Bought)
         return false;
     ++counters_.buildings;
     return true;
@@ -334,7 +346,7 @@ void Autoplayer::Launch() {
         const bool atCap = build->CurCount >= build->CurMaxNum;
         if (!atCap && dm.CurPower < static_cast<double>(build->Cost))
             continue;
-        if (Purchase::BuyBuild(id).result == PurchaseOutcome::Result::Bought)
+        if (hands_->BuyBuild(id).result == PurchaseOutcome::Result::Bought)
             ++counters_.buildings;
         ++counters_.launches;
         fired = true;
@@ -349,7 +361,8 @@ void Autoplayer::Launch() {
 void Autoplayer::Strike() {
     DataManager& dm = DataManager::Instance();
     for (const auto& culture : dm.CurCulture) {
-        if (!culture || culture->IsDead || culture->IsUnderAttack || !culture->IsShow)
+        if (!culture || culture->IsDead || culture->IsUnderAttack || !culture->IsShow ||
+            SparesCulture(options_.policy, culture->ID))
             continue;
         const int cost = culture->AttackCost;
         if (dm.CurPower < static_cast<double>(cost))
@@ -358,7 +371,6 @@ void Autoplayer::Strike() {
         dm.CurData->DeterTipComplete = true;
         dm.UnderAttackStart(*culture);
         dm.Pay(cost);
-        dm.RstCulture();
         ++counters_.strikes;
         return;
     }

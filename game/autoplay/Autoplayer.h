@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/ScriptTables.h"
+#include "game/autoplay/AutoplayHands.h"
 #include "game/autoplay/AutoplayPolicy.h"
 
 // What the built-in player did, counted from the start of a run.
@@ -44,6 +45,8 @@ struct AutoplayOptions {
 class Autoplayer {
 public:
     explicit Autoplayer(AutoplayOptions options) : options_(options) {}
+    // Presses through `hands` from now on (not owned; null goes back to pressing into the game).
+    void SetHands(AutoplayHands* hands) { hands_ = hands ? hands : &directHands_; }
 
     // Registers the panel's hooks with the running DataManager; again after
     // every start-up of the game.
@@ -78,6 +81,8 @@ private:
     double IncomePerSecond() const;
 
     AutoplayOptions options_;
+    AutoplayHands directHands_;
+    AutoplayHands* hands_ = &directHands_;
     AutoplayCounters counters_;
     ConditionTable conditions_ = ChatConditions();
     double nextTap_ = 0.0;

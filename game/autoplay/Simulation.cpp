@@ -181,6 +181,19 @@ std::string TargetText(const SimTarget& target) {
     return {};
 }
 
+SimSample Sample(const DataManager& dm, const Autoplayer& player, double play) {
+    SimSample s;
+    s.seconds = play;
+    s.round = dm.CurData->CurRound;
+    s.star = dm.CurStarIndex;
+    s.chatIndex = dm.CurData->CurChatIndex;
+    s.power = dm.CurPower;
+    s.rate = static_cast<double>(dm.TotalRates);
+    const AutoplayCounters& c = player.Counters();
+    s.purchases = c.plans + c.upgrades + c.buildings;
+    return s;
+}
+
 }  // namespace
 
 SimResult RunSimulation(const SimOptions& options) {
@@ -220,6 +233,7 @@ SimResult RunSimulation(const SimOptions& options) {
         current.star = DataManager::Instance().CurStarIndex;
         AutoplayCounters atStarStart;
         double play = 0.0;
+        double nextSample = 0.0;
         double powerAtWarp = 0.0;
         double lastNews = 0.0;  // play time of the last new chat row or purchase
         int lastChatRow = -1;
@@ -257,6 +271,10 @@ SimResult RunSimulation(const SimOptions& options) {
             ++result.frames;
             play = static_cast<double>(result.frames) * kFrameSeconds;
             player.Step(play);
+            if (play >= nextSample) {
+                nextSample = play + std::max(options.sampleSeconds, kFrameSeconds);
+                result.samples.push_back(Sample(*dm, player, play));
+            }
             // The warp empties the balance in the frame it starts.
             if (warpOverBefore && !dm->CurData->IsWarp)
                 powerAtWarp = powerBefore;
@@ -307,6 +325,7 @@ SimResult RunSimulation(const SimOptions& options) {
             if (const auto ending = player.Ending(); ending && !endingRecorded) {
                 endingRecorded = true;
                 result.endings.push_back(*ending);
+                result.endingSeconds.push_back(play);
                 if (options.until.kind != SimTarget::Kind::Ending) {
                     current.playSeconds = play - current.startSeconds;
                     current.counters = Minus(player.Counters(), atStarStart);
@@ -331,6 +350,7 @@ SimResult RunSimulation(const SimOptions& options) {
         result.playSeconds = play;
         result.totals = player.Counters();
         result.final = CaptureState();
+        result.samples.push_back(Sample(DataManager::Instance(), player, play));
         progress(play);
     }
     result.wallSeconds = std::chrono::duration<double>(Steady::now() - wallStart).count();

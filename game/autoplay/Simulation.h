@@ -29,6 +29,17 @@ struct AwayRecord {
     bool overProcess = false;  // the player left for a reaping or symbiosis process
 };
 
+// The state of a run at one moment, for pacing plots.
+struct SimSample {
+    double seconds = 0.0;  // simulated play time
+    int round = 0;
+    int star = 1;
+    int chatIndex = 0;  // story progress: the row most recently shown
+    double power = 0.0;
+    double rate = 0.0;       // total production per second
+    int64_t purchases = 0;   // plans, upgrades and buildings bought since the start
+};
+
 struct SimOptions {
     AutoplayOptions play;
     uint64_t seed = 1;
@@ -41,6 +52,8 @@ struct SimOptions {
     bool awayDuringProcesses = false;
     // Simulated play time at which the game saves, is torn down and starts again from its save.
     std::optional<double> reloadAt;
+    // Simulated play seconds between two samples of the run's state.
+    double sampleSeconds = 30.0;
     // Progress lines, at most one per wall-clock second and one per star; none when null.
     std::ostream* progress = nullptr;
 };
@@ -79,6 +92,8 @@ struct SimResult {
     std::string stopReason;
     std::vector<StarRecord> stars;
     std::vector<int> endings;  // credits index of each ending reached, in order
+    std::vector<double> endingSeconds;  // play time at which each ending was reached
+    std::vector<SimSample> samples;     // every sampleSeconds of play, and at the end
     std::vector<AwayRecord> awaySpells;
     AutoplayCounters totals;
     SimFinalState final;

@@ -110,7 +110,8 @@ void BM_PoolProjectiles(benchmark::State& state) {
     state.counters["colliders_live"] = live;
     state.counters["allocs_per_frame"] = static_cast<double>(allocs) / static_cast<double>(frames);
     state.counters["hits_per_frame"] = static_cast<double>(hits - hitsBefore) / static_cast<double>(frames);
-    std::printf(
+    std::fprintf(
+        stderr,
         "PoolProjectileBench: %lld frames, %d bolts in flight, %zu free in the pool, %lld heap allocations "
         "after warm-up (%.3f per frame)\n",
         frames, live, pool ? pool->Free.Size() : 0, allocs,

@@ -184,7 +184,8 @@ void BM_SiegeFrame(benchmark::State& state) {
     state.counters["allocs_per_frame"] = static_cast<double>(allocs) / static_cast<double>(frames);
     state.counters["shots_per_frame"] = static_cast<double>(shots) / static_cast<double>(frames);
     state.counters["colliders"] = engine::ActiveScene().Physics().ColliderCount();
-    std::printf(
+    std::fprintf(
+        stderr,
         "SiegeFrameBench: %lld frames, %d of %zu buildings and %d of %zu ships shown, %d colliders, %lld "
         "shots "
         "(%.2f per frame), %lld heap allocations after warm-up (%.3f per frame, %.4f per shot)\n",
@@ -221,8 +222,9 @@ void BM_SiegeShotsOnly(benchmark::State& state) {
     const long long shots = SiegeWorld::Shots() - shotsBefore;
     state.counters["allocs_per_frame"] = static_cast<double>(allocs) / static_cast<double>(frames);
     state.counters["shots_per_frame"] = static_cast<double>(shots) / static_cast<double>(frames);
-    std::printf("SiegeShotsOnly: %lld frames, %lld shots, %lld heap allocations (%.4f per shot)\n", frames,
-                shots, allocs, shots ? static_cast<double>(allocs) / static_cast<double>(shots) : 0.0);
+    std::fprintf(stderr, "SiegeShotsOnly: %lld frames, %lld shots, %lld heap allocations (%.4f per shot)\n",
+                 frames, shots, allocs,
+                 shots ? static_cast<double>(allocs) / static_cast<double>(shots) : 0.0);
 }
 BENCHMARK(BM_SiegeShotsOnly)->Unit(benchmark::kMicrosecond);
 
@@ -234,7 +236,8 @@ void BM_SiegeBalance(benchmark::State& state) {
         for (int minute = 1; minute <= 3; ++minute) {
             for (int i = 0; i < 60 * 45; ++i) world.Frame();
             const PlayerData& d = *DataManager::Instance().CurData;
-            std::printf(
+            std::fprintf(
+                stderr,
                 "SiegeBalance: after %d min: planet defence %.0f of %.0f, %d buildings lost, %d of %zu "
                 "left, %d of %zu ships shown, %lld ship explosions\n",
                 minute, d.StarDefence, d.MaxStarDefence, world.panel.lost, world.Shown(world.buildings),

@@ -1,6 +1,7 @@
 // Loading the packed tables against inflating the same bytes with zlib alone.
 // Each table benchmark also reports `ratio_to_zlib`: its time per pass over
-// the time zlib's inflate takes for the same files (the goal is below 2).
+// the time zlib's inflate takes for the same files (the goal is below 2), and
+// the loads report their heap allocations per load.
 
 #include <benchmark/benchmark.h>
 #include <zlib.h>
@@ -13,9 +14,11 @@
 #include "core/Singleton.h"
 #include "data/DataTables.h"
 #include "data/GameDataTableParser.h"
+#include "data/LanguageTextDic.h"
 #include "data/TableCodec.h"
 #include "data/TableFiles.h"
 #include "data/TablePaths.h"
+#include "tests/bench/CountingNew.h"
 
 namespace {
 
@@ -72,12 +75,15 @@ void BM_LoadAllContentTables(benchmark::State& state) {
                 InflateOnly(TableFiles::ReadWhole(paths[i]), packed[i].out);
         },
         200);
+    const long long allocationsBefore = bench::allocations.load();
     const auto start = Clock::now();
     for (auto _ : state) {
         SingletonRegistry::ResetAll();
         LoadAllTables();
     }
     const double ours = std::chrono::duration<double>(Clock::now() - start).count() / state.iterations();
+    state.counters["allocs_per_load"] =
+        static_cast<double>(bench::allocations.load() - allocationsBefore) / state.iterations();
     SingletonRegistry::ResetAll();
     TablePaths::ResetStreamingAssets();
     state.counters["files"] = static_cast<double>(paths.size());
@@ -85,6 +91,29 @@ void BM_LoadAllContentTables(benchmark::State& state) {
     state.counters["ratio_to_zlib"] = ours / zlib;
 }
 BENCHMARK(BM_LoadAllContentTables)->Unit(benchmark::kMicrosecond);
+
+// The language table alone through its model (the five language maps), file
+// read from disk, against reading and inflating the same file.
+void BM_LoadLanguageTexts(benchmark::State& state) {
+    TablePaths::SetStreamingAssets(ContentFolder());
+    const std::string path = TablePaths::PathOf(TablePaths::kLanguages, LanguageTextDic::FileName);
+    Packed packed = Prepare(TableFiles::ReadWhole(path));
+    const double zlib = SecondsPerPass([&] { InflateOnly(TableFiles::ReadWhole(path), packed.out); }, 500);
+    const long long allocationsBefore = bench::allocations.load();
+    const auto start = Clock::now();
+    for (auto _ : state) {
+        SingletonRegistry::ResetAll();
+        benchmark::DoNotOptimize(&LanguageTextDic::Instance());
+    }
+    const double ours = std::chrono::duration<double>(Clock::now() - start).count() / state.iterations();
+    state.counters["allocs_per_load"] =
+        static_cast<double>(bench::allocations.load() - allocationsBefore) / state.iterations();
+    SingletonRegistry::ResetAll();
+    TablePaths::ResetStreamingAssets();
+    state.counters["zlib_us"] = zlib * 1e6;
+    state.counters["ratio_to_zlib"] = ours / zlib;
+}
+BENCHMARK(BM_LoadLanguageTexts)->Unit(benchmark::kMicrosecond);
 
 // Every file of the shipped content from memory through the parser alone,
 // reading every cell by column name, against inflating the same bytes.

@@ -225,8 +225,10 @@ TEST(Sim, BadFlagsNameTheFlagAndExitWithUsageStatus) {
     for (const auto& args : cases) {
         const SimRun run = RunSim(args);
         EXPECT_EQ(run.status, 2) << args[0];
-        EXPECT_NE(run.err.find(args[0]), std::string::npos) << run.err;
-        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        const std::string firstLine = run.err.substr(0, run.err.find('\n'));
+        EXPECT_NE(firstLine.find(args[0]), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("\nusage: starfold sim [OPTIONS]"), std::string::npos) << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 2) << run.err;
         EXPECT_TRUE(run.report.is_null()) << args[0];
     }
 }

@@ -27,7 +27,7 @@ TEST_F(WindowTest, F3ShowsTheDeveloperOverlayInTheTopLeftAndHidesItAgain) {
                                "0.7 key F3\n"
                                "1.0 screenshot " +
                                Shot("after") + "\n";
-    const WindowRun run = RunWindow(dir.path(), script, {"--fast", "--seconds", "1.2"});
+    const WindowRun run = RunWindow(dir.path(), script, {"--test-screen", "--fast", "--seconds", "1.2"});
     ASSERT_EQ(run.status, 0) << run.err << run.log;
     const auto before = LoadImage(Shot("before"));
     const auto overlay = LoadImage(Shot("overlay"));
@@ -58,7 +58,7 @@ TEST_F(WindowTest, ClickingTheTestScreensButtonChangesItsStateAndTitle) {
                                "2.3 click 100 160\n"
                                "2.6 screenshot " +
                                Shot("missed") + "\n";
-    const WindowRun run = RunWindow(dir.path(), script, {"--fast", "--seconds", "2.8"});
+    const WindowRun run = RunWindow(dir.path(), script, {"--test-screen", "--fast", "--seconds", "2.8"});
     ASSERT_EQ(run.status, 0) << run.err << run.log;
     EXPECT_EQ(CompareWithGolden(Shot("idle"), "testscreen-idle", 16, 0.002), "");
     EXPECT_EQ(CompareWithGolden(Shot("pressed"), "testscreen-pressed", 16, 0.002), "");
@@ -92,7 +92,7 @@ TEST_F(WindowTest, TheWheelScrollsTheListUnderThePointerOnly) {
                                "1.5 wheel 270 100 -3\n"
                                "2.5 screenshot " +
                                Shot("header") + "\n";
-    const WindowRun run = RunWindow(dir.path(), script, {"--fast", "--seconds", "2.7"});
+    const WindowRun run = RunWindow(dir.path(), script, {"--test-screen", "--fast", "--seconds", "2.7"});
     ASSERT_EQ(run.status, 0) << run.err << run.log;
     EXPECT_EQ(CompareWithGolden(Shot("scrolled"), "testscreen-scrolled", 16, 0.002), "");
     const auto top = LoadImage(Shot("top"));
@@ -112,7 +112,7 @@ TEST_F(WindowTest, AfterAResizeTheScreenFillsTheWindowAndTheButtonIsWhereItIsDra
         "0.9 click 360 224\n"
         "1.6 screenshot " +
         Shot("wide-pressed") + "\n";
-    const WindowRun run = RunWindow(dir.path(), script, {"--seconds", "1.8"});
+    const WindowRun run = RunWindow(dir.path(), script, {"--test-screen", "--seconds", "1.8"});
     ASSERT_EQ(run.status, 0) << run.err << run.log;
     const auto wide = LoadImage(Shot("wide"));
     const auto pressed = LoadImage(Shot("wide-pressed"));
@@ -135,7 +135,7 @@ TEST_F(WindowTest, F11AndAltEnterToggleFullscreen) {
         "1.2 screenshot " +
         Shot("windowed") + "\n";
     // Real time: the X server gets the time to resize the window.
-    const WindowRun run = RunWindow(dir.path(), script, {"--seconds", "1.4"});
+    const WindowRun run = RunWindow(dir.path(), script, {"--test-screen", "--seconds", "1.4"});
     ASSERT_EQ(run.status, 0) << run.err << run.log;
     const auto full = LoadImage(Shot("full"));
     EXPECT_EQ(full.width, kScreenWidth);
@@ -149,7 +149,7 @@ TEST_F(WindowTest, LosingTheFocusPausesTheGameUntilItComesBack) {
     const std::string script =
         "0.5 focus-lost\n"
         "0.9 focus-gained\n";
-    const WindowRun run = RunWindow(dir.path(), script, {"--fast", "--seconds", "2"});
+    const WindowRun run = RunWindow(dir.path(), script, {"--test-screen", "--fast", "--seconds", "2"});
     ASSERT_EQ(run.status, 0) << run.err << run.log;
     // The pause handler schedules the offline notification; the stay away is no frame.
     EXPECT_NE(run.log.find("on offline_channel"), std::string::npos) << run.log;

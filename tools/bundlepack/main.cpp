@@ -22,6 +22,7 @@
 #include "core/ResManager.h"
 #include "engine/base/FileIO.h"
 #include "engine/bundle/AssetBundle.h"
+#include "engine/cli/CommandLine.h"
 #include "engine/ui/Package.h"
 
 namespace fs = std::filesystem;
@@ -154,9 +155,21 @@ bool CheckUiPackage(const fs::path& folder, std::string& error) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3)
-        return Fail("usage: bundlepack ASSETS_DIR OUT_DIR");
-    fs::path assets = argv[1], out = argv[2];
+    const auto program = cli::Program(
+        "bundlepack", "Pack the asset folders into zip bundles and write the resource configuration.");
+    std::string assetsDir, outDir;
+    cli::Argument(*program, "ASSETS_DIR", assetsDir,
+                  "folder with one sub-folder per bundle and bundles.json");
+    cli::Argument(*program, "OUT_DIR", outDir, "folder the bundles are written to (made when missing)");
+    program->footer(
+        "ASSETS_DIR/bundles.json names the bundles whose files game code loads by asset path:\n"
+        "  {\"bundles\": {\"<bundle>\": {\"prefix\": \"Assets/...\", \"depends\": [\"<bundle>\"]}}}\n"
+        "JSON files and templates (*.json, *.prefab) must be valid JSON. A bundle folder\n"
+        "with a package.json is a UI package: it is loaded as the game loads it and its\n"
+        "look-up lists are checked against it.");
+    if (const auto status = cli::Parse(*program, argc, argv))
+        return *status;
+    const fs::path assets = assetsDir, out = outDir;
     if (!fs::is_directory(assets))
         return Fail(assets.string() + ": not a folder");
     std::error_code ec;

@@ -5,6 +5,7 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -13,15 +14,13 @@
 #include "data/TableTsv.h"
 #include "data/content/GameFacts.h"
 #include "data/content/StoryCompiler.h"
+#include "engine/cli/CommandLine.h"
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: storyc BASE_LANGUAGES.tsv OUT_CHAT.tsv OUT_LANGUAGES.tsv CHAPTER.story...\n"
-    "Lays the chapters out as the chat table (ChatItemData) and writes the language\n"
-    "sheet BASE_LANGUAGES.tsv with the story's texts appended. Chapters share one row\n"
-    "space and are read in the order given. Every answer group must lead where the\n"
-    "game's answer table says. Outputs are replaced atomically.\n";
+constexpr const char* kNotes =
+    "Chapters share one row space and are read in the order given. Every answer group\n"
+    "must lead where the game's answer table says. Outputs are replaced atomically.";
 
 std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -47,32 +46,35 @@ void WriteFile(const std::string& path, const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
-        std::fputs(kUsage, stdout);
-        return 0;
-    }
-    if (args.size() < 4) {
-        std::fputs(kUsage, stderr);
-        return 2;
-    }
+    const auto program = cli::Program(
+        "storyc", "Compile the story chapters into the chat table and the language sheet for the packer.");
+    std::string baseLanguages, outChat, outLanguages;
+    std::vector<std::string> chapters;
+    cli::Argument(*program, "BASE_LANGUAGES.tsv", baseLanguages,
+                  "the language sheet the story's texts are added to");
+    cli::Argument(*program, "OUT_CHAT.tsv", outChat, "the chat table (ChatItemData) to write");
+    cli::Argument(*program, "OUT_LANGUAGES.tsv", outLanguages,
+                  "the language sheet with the story's texts, to write");
+    cli::Arguments(*program, "CHAPTER.story", chapters, "the chapters, one or more");
+    program->footer(kNotes);
+    if (const auto status = cli::Parse(*program, argc, argv))
+        return *status;
     try {
         std::vector<StorySource> sources;
-        for (std::size_t i = 3; i < args.size(); ++i) {
-            sources.push_back({std::filesystem::path(args[i]).filename().string(), ReadFile(args[i])});
-        }
+        for (const std::string& chapter : chapters)
+            sources.push_back({std::filesystem::path(chapter).filename().string(), ReadFile(chapter)});
         const StoryBuild build = CompileStory(sources);
         const std::vector<std::string> faults = CompareAnswers(build, GameFacts().answerGroups);
-        for (const std::string& f : faults) std::fprintf(stderr, "storyc: %s\n", f.c_str());
+        for (const std::string& f : faults) cli::Report(*program, std::cerr, f);
         if (!faults.empty())
-            return 1;
-        const TableGrid base = TableTsv::Parse(ReadFile(args[0]), args[0]);
-        const TableGrid languages = MergeLanguages(base, build, args[0]);
-        WriteFile(args[1], TableTsv::Write(ChatTable(build)));
-        WriteFile(args[2], TableTsv::Write(languages));
+            return cli::kFailed;
+        const TableGrid base = TableTsv::Parse(ReadFile(baseLanguages), baseLanguages);
+        const TableGrid languages = MergeLanguages(base, build, baseLanguages);
+        WriteFile(outChat, TableTsv::Write(ChatTable(build)));
+        WriteFile(outLanguages, TableTsv::Write(languages));
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "storyc: %s\n", e.what());
-        return 1;
+        cli::Report(*program, std::cerr, e.what());
+        return cli::kFailed;
     }
-    return 0;
+    return cli::kDone;
 }

@@ -6,7 +6,7 @@ namespace {
 
 TEST(AutoplayPolicy, NamesRoundTripAndUnknownNamesAreRefused) {
     for (auto policy : {AnswerPolicy::First, AnswerPolicy::Second, AnswerPolicy::Third, AnswerPolicy::Reaping,
-                        AnswerPolicy::Symbiosis}) {
+                        AnswerPolicy::Symbiosis, AnswerPolicy::Keeper}) {
         const auto name = AnswerPolicyName(policy);
         EXPECT_EQ(ParseAnswerPolicy(name), policy) << name;
         EXPECT_NE(AnswerPolicyChoices().find(name), std::string::npos) << name;
@@ -31,6 +31,15 @@ TEST(AutoplayPolicy, BigChoicePlansFollowThePolicy) {
         // Choices of two: the third answer falls back to the second plan.
         {AnswerPolicy::Third, 13, 14},
         {AnswerPolicy::Third, 63, 63},
+        {AnswerPolicy::Keeper, 36, 38},
+        {AnswerPolicy::Keeper, 51, 52},
+        // The last choice: each policy either goes through the gate or holds the tear.
+        {AnswerPolicy::First, 65, 66},
+        {AnswerPolicy::Second, 65, 66},
+        {AnswerPolicy::Keeper, 65, 66},
+        {AnswerPolicy::Third, 66, 65},
+        {AnswerPolicy::Reaping, 66, 65},
+        {AnswerPolicy::Symbiosis, 66, 65},
         // Plans outside the big choices, and the 0 that ends a short choice.
         {AnswerPolicy::First, 9, std::nullopt},
         {AnswerPolicy::First, 0, std::nullopt},
@@ -68,11 +77,37 @@ TEST(AutoplayPolicy, PopPoliciesPressTheFirstOrLastButtonShown) {
 }
 
 TEST(AutoplayPolicy, AnswerSlots) {
-    EXPECT_EQ(AnswerSlot(AnswerPolicy::First), 0);
-    EXPECT_EQ(AnswerSlot(AnswerPolicy::Second), 1);
-    EXPECT_EQ(AnswerSlot(AnswerPolicy::Third), 2);
-    EXPECT_EQ(AnswerSlot(AnswerPolicy::Reaping), 0);
-    EXPECT_EQ(AnswerSlot(AnswerPolicy::Symbiosis), 0);
+    struct Case {
+        AnswerPolicy policy;
+        int group;
+        int slot;
+    };
+    const Case cases[] = {
+        {AnswerPolicy::First, 46, 0},     {AnswerPolicy::Second, 46, 1},    {AnswerPolicy::Third, 46, 2},
+        {AnswerPolicy::Reaping, 836, 0},  {AnswerPolicy::Symbiosis, 836, 0},
+        // The keeper answers first, except at Anvil's trust question.
+        {AnswerPolicy::Keeper, 1738, 0},  {AnswerPolicy::Keeper, 836, 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(AnswerSlot(c.policy, c.group), c.slot) << AnswerPolicyName(c.policy) << " group " << c.group;
+}
+
+TEST(AutoplayPolicy, AChoiceFallsBackToTheNextBestPlanOnOffer) {
+    // Transmutation is offered only on some paths: without it the third
+    // policy and the keeper take the symbiosis, not the reaping.
+    EXPECT_EQ(ChoicePreferences(AnswerPolicy::Keeper, 37), (std::vector<int>{38, 37, 36}));
+    EXPECT_EQ(ChoicePreferences(AnswerPolicy::Second, 36), (std::vector<int>{37, 36, 38}));
+    EXPECT_EQ(ChoicePreferences(AnswerPolicy::First, 14), (std::vector<int>{13, 14}));
+    EXPECT_TRUE(ChoicePreferences(AnswerPolicy::First, 9).empty());
+}
+
+TEST(AutoplayPolicy, OnlyTheKeeperSparesTheCulturesTheKindestEndingNeeds) {
+    for (int culture : {5, 6, 9}) {
+        EXPECT_TRUE(SparesCulture(AnswerPolicy::Keeper, culture)) << culture;
+        EXPECT_FALSE(SparesCulture(AnswerPolicy::Symbiosis, culture)) << culture;
+    }
+    for (int culture : {0, 4, 7})
+        EXPECT_FALSE(SparesCulture(AnswerPolicy::Keeper, culture)) << culture;
 }
 
 TEST(AutoplayPolicy, ABuildingIsBoughtWhileSavingOnlyWhenItBringsThePlanNearer) {

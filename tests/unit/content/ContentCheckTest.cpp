@@ -134,6 +134,22 @@ TEST(ContentCheck, TheSmallSetPassesEveryRule) {
     EXPECT_EQ(r.assetsNotChecked, 1);
 }
 
+TEST(ContentCheck, AMessageMayOpenOneOfSeveralTextRows) {
+    // Row 5 opens row 6 or row 7, as its script decides; the story goes on at row 8.
+    ContentSet c = GoodContent();
+    SetCell(c, "ChatItemData", 5, "NextID", "8");
+    SetCell(c, "ChatItemData", 7, "CurType", "Item_TxtContent");
+    ScriptFacts f = Facts();
+    f.references.erase(f.references.begin() + 1);
+    const CheckReport r = CheckContent(c, f, ContentScope{});
+    EXPECT_TRUE(r.problems.empty()) << Listing(r);
+
+    // A text row after an ordinary message belongs to nobody.
+    SetCell(c, "ChatItemData", 9, "CurType", "Item_TxtContent");
+    const CheckReport bad = CheckContent(c, f, ContentScope{});
+    EXPECT_TRUE(HasProblem(bad, "ChatItemData.data", "9", "expandable", true)) << Listing(bad);
+}
+
 TEST(ContentCheck, EachRuleReportsItsFaultWithFileAndRow) {
     struct Case {
         const char* what;

@@ -113,6 +113,18 @@ TEST(StoryCompiler, AnExpandableMessageSkipsItsClosedTextRow) {
     EXPECT_EQ(Row(b, 2).nextId, -5);
 }
 
+TEST(StoryCompiler, AMessageWithSeveralTextsSkipsThemAll) {
+    const StoryBuild b = Compile(
+        "ai*: 摘要 | summary\n"
+        "text: 一 | one\n"
+        "text: 二 | two\n"
+        "text: 三 | three\n"
+        "ai: 后面 | next\n");
+    EXPECT_EQ(Row(b, 0).nextId, 4) << "pacing must open none of the text rows";
+    for (int row : {1, 2, 3}) EXPECT_EQ(Row(b, row).type, "Item_TxtContent") << row;
+    EXPECT_EQ(Row(b, 4).type, "Item_NpcImport");
+}
+
 TEST(StoryCompiler, APortraitOpensEachRunOfOneSpeaker) {
     const StoryBuild b = Compile(
         "ai: a | a\n"
@@ -144,6 +156,7 @@ TEST(StoryCompiler, RefusesBrokenSourcesNamingFileAndLine) {
         {"choose\n- a | a -> @9\n- b | b -> @9\n- c | c -> @9\nai: x | x\n@9 ai: y | y\n",
          "only reached through an anchor"},
         {"ai: a | a\ntext: t | t\n", "must follow an expandable message"},
+        {"ai*: a | a\ntext: t | t\n@5 text: u | u\n", "must follow an expandable message"},
         {"ai*: a | a\nai: b | b\n", "followed by its \"text:\" row"},
         {"ai: a | a\ngoto @9\n", "goto @9 names no anchor"},
         {"ai: a | a\nwait ai: b | b\n@4 ai: c | c\n", "row 6 or later"},

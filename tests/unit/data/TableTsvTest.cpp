@@ -71,6 +71,52 @@ TEST(TableTsv, MalformedSourcesNameFileLineAndColumn) {
     EXPECT_EQ(ErrorOf(head + "1\t" + std::string(65535, 'x') + "\n"), "<no error>");
 }
 
+std::string TypeErrorOf(const std::string& text) {
+    try {
+        TableTsv::RequireTypedCells(TableTsv::Parse(text, "Src.tsv"), "Src.tsv");
+    } catch (const TableError& e) {
+        return e.what();
+    }
+    return "<no error>";
+}
+
+// Every cell the game reads as its column's type is taken as written; any other
+// cell would be read as 0 or no without a word, so the packer refuses it.
+TEST(TableTsv, CellsMustFitTheirColumnType) {
+    const std::string head =
+        "ID\tCount\tPrice\tRate\tOn\tName\nint\tint\tlong\tfloat\tbool\tstring\n\t\t\t\t\t\n";
+    const struct {
+        const char* what;
+        std::string row;  // the cells after ID 0
+        const char* expected;
+    } cases[] = {
+        {"plain values", "-7\t9000000000\t-0.25\tyes\tanything", "<no error>"},
+        {"limits", "2147483647\t-9223372036854775808\t1.5e6\tno\t", "<no error>"},
+        {"sign and spaces the game reads", "+3\t 12 \t.5\tno\tx", "<no error>"},
+        {"letters in an int", "abc\t1\t1\tyes\tx",
+         "Src.tsv: line 4, column 2: \"abc\" is not an int (a whole number from -2147483648 to 2147483647)"},
+        {"int out of range", "2147483648\t1\t1\tyes\tx", "line 4, column 2: \"2147483648\" is not an int"},
+        {"twenty digits in a long", "1\t12345678901234567890\t1\tyes\tx",
+         "line 4, column 3: \"12345678901234567890\" is not a long"},
+        {"fraction in an int", "1.5\t1\t1\tyes\tx", "line 4, column 2: \"1.5\" is not an int"},
+        {"empty int", "\t1\t1\tyes\tx", "line 4, column 2: \"\" is not an int"},
+        {"comma decimal", "1\t1\t0,5\tyes\tx", "line 4, column 4: \"0,5\" is not a float"},
+        {"float out of range", "1\t1\t1e39\tyes\tx", "line 4, column 4: \"1e39\" is not a float"},
+        {"not a number", "1\t1\tnan\tyes\tx", "line 4, column 4: \"nan\" is not a float"},
+        {"bool spelled true", "1\t1\t1\ttrue\tx", "line 4, column 5: \"true\" is not a bool (yes or no)"},
+        {"empty bool", "1\t1\t1\t\tx", "line 4, column 5: \"\" is not a bool"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_NE(TypeErrorOf(head + "0\t" + c.row + "\n").find(c.expected), std::string::npos)
+            << c.what << ": " << TypeErrorOf(head + "0\t" + c.row + "\n");
+    }
+    EXPECT_EQ(TypeErrorOf("A\tB\nint\tbogus\n\t\n1\t2\n"),
+              "Src.tsv: line 2, column 2: unknown type \"bogus\" (int, long, float, bool or string)");
+    EXPECT_NE(TypeErrorOf("A\nInt\n\n").find("line 2, column 1: unknown type \"Int\""), std::string::npos);
+    EXPECT_NE(TypeErrorOf(head + "1\t2\t3\t4\tyes\tx\n5\tx\t1\t1\tno\tx\n").find("line 5, column 2: \"x\""),
+              std::string::npos);
+}
+
 TEST(TableTsv, RequireUtf8CellsNamesTheBadCell) {
     try {
         TableTsv::RequireUtf8Cells(Table({"A", "B"}, {{"ok", "bad\xFF"}}), "X.data");

@@ -118,8 +118,8 @@ private:
             const std::size_t count =
                 static_cast<std::size_t>(std::count(columns.begin(), columns.end(), '\t')) + 1;
             std::string tsv = columns + "\n";
-            for (int header = 0; header < 2; ++header) {
-                for (std::size_t c = 0; c < count; ++c) tsv += (c ? "\tx" : "x");
+            for (const char* header : {"string", "x"}) {
+                for (std::size_t c = 0; c < count; ++c) tsv += (c ? "\t" : "") + std::string(header);
                 tsv += "\n";
             }
             const std::size_t flags = t.tail ? count - 1 : count;

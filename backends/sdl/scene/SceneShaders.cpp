@@ -1,0 +1,166 @@
+#include "backends/sdl/scene/SceneShaders.h"
+
+namespace sdlbackend::shaders {
+
+const char* const kMeshVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec3 vLocal;
+out vec2 vUv;
+void main() {
+    vec4 w = uModel * vec4(aPos, 1.0);
+    vWorld = w.xyz;
+    vNormal = mat3(uModel) * aNormal;
+    vLocal = aPos;
+    vUv = aUv;
+    gl_Position = uViewProj * w;
+}
+)";
+
+const char* const kMeshFragment = R"(#version 330 core
+in vec3 vWorld;
+in vec3 vNormal;
+in vec3 vLocal;
+in vec2 vUv;
+uniform vec4 uColor;
+uniform vec3 uEmission;
+uniform vec3 uEye;
+uniform vec3 uLightDir;   // toward the star
+uniform vec3 uLightColor;
+uniform vec3 uKeyDir;     // a soft key light from beside the eye
+uniform int uMode;        // 0 solid, 1 blended, 2 additive
+uniform vec4 uTexTransform; // offset.xy, scale.zw
+uniform int uNatural;       // 1: a world (land and sea), 0: built metal (panels)
+out vec4 fragColor;
+
+uniform sampler2D uNoise;  // tiling noise: r land, g clouds, b panels
+
+void main() {
+    vec3 n = normalize(vNormal);
+    vec3 v = normalize(uEye - vWorld);
+    if (dot(n, v) < 0.0) n = -n;
+    float facing = clamp(dot(n, v), 0.0, 1.0);
+    if (uMode == 2) {
+        float core = pow(facing, 1.5);
+        float flicker = 0.9 + 0.2 * texture(uNoise, vUv * 2.0 + uTexTransform.xy).r;
+        vec3 c = uColor.rgb * uColor.a * (0.25 + 1.1 * core) * flicker + uEmission * 0.2;
+        fragColor = vec4(c, 1.0);
+        return;
+    }
+    // Surface detail from the object's own coordinates (moved by the texture transform):
+    // continents and bands on round bodies, panels on the rest.
+    vec2 st = vUv * vec2(2.0, 1.0) * uTexTransform.zw + uTexTransform.xy;
+    vec4 tex = texture(uNoise, st);
+    float alpha = 1.0;
+    vec3 albedo;
+    if (uMode == 1) {
+        // A cloud layer: drifting patches, with a blue haze of air at the limb.
+        float c = smoothstep(0.42, 0.68, tex.g);
+        alpha = uColor.a * (0.25 + 1.6 * c) * (0.55 + 0.45 * facing) + 0.7 * pow(1.0 - facing, 2.0);
+        albedo = uColor.rgb;
+    } else if (uNatural == 1) {
+        float land = smoothstep(0.45, 0.6, tex.r);
+        float bands = 0.05 * sin(vLocal.y * 38.0 + tex.r * 6.0);
+        albedo = uColor.rgb * (0.62 + 0.5 * land + bands) + vec3(0.04) * (1.0 - land);
+    } else {
+        float panel = 0.86 + 0.14 * texture(uNoise, floor(vLocal.xy * 8.0 + vLocal.zz * 5.0) / 64.0).b;
+        albedo = uColor.rgb * panel;
+    }
+    float wrap = clamp((dot(n, uLightDir) + 0.25) / 1.25, 0.0, 1.0);
+    float fill = 0.5 + 0.5 * n.y;
+    float key = clamp((dot(n, uKeyDir) + 0.2) / 1.2, 0.0, 1.0);
+    vec3 lit = albedo * (uLightColor * wrap + vec3(0.62, 0.66, 0.75) * key + vec3(0.06, 0.08, 0.13) * (0.6 + 0.8 * fill));
+    vec3 h = normalize(uLightDir + v);
+    lit += uLightColor * 0.25 * pow(clamp(dot(n, h), 0.0, 1.0), 32.0);
+    float rim = pow(1.0 - facing, 3.0);
+    lit += vec3(0.35, 0.55, 0.9) * rim * 0.55;
+    // Emissive seams: a structure's glow sits in its panel lines, in its own hue.
+    float seam = 1.0 - smoothstep(0.0, 0.05, abs(fract(vLocal.y * 4.0) - 0.5));
+    vec3 glowHue = mix(vec3(1.0), uColor.rgb, 0.6);
+    lit += uEmission * glowHue * (0.06 + 0.45 * seam + 0.15 * rim);
+    // Soft shoulder instead of a hard clip.
+    lit = vec3(1.0) - exp(-lit * 1.3);
+    fragColor = vec4(lit, alpha);
+}
+)";
+
+const char* const kGlowVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec2 aUv;
+uniform mat4 uViewProj;
+out vec2 vUv;
+void main() {
+    vUv = aUv;
+    gl_Position = uViewProj * vec4(aPos, 1.0);
+}
+)";
+
+const char* const kGlowFragment = R"(#version 330 core
+in vec2 vUv;
+uniform vec4 uColor;
+uniform int uShape; // 0 ribbon (soft across), 1 round halo
+out vec4 fragColor;
+void main() {
+    float k;
+    if (uShape == 1) {
+        float d = length(vUv * 2.0 - 1.0);
+        k = pow(clamp(1.0 - d, 0.0, 1.0), 2.2);
+    } else {
+        float across = abs(vUv.y * 2.0 - 1.0);
+        k = pow(clamp(1.0 - across, 0.0, 1.0), 1.5) * (1.0 - 0.6 * vUv.x);
+    }
+    fragColor = vec4(uColor.rgb * uColor.a * k, uColor.a * k);
+}
+)";
+
+const char* const kPointVertex = R"(#version 330 core
+layout(location = 0) in vec4 aPoint; // direction (star field) and brightness
+uniform mat4 uViewProj;
+uniform int uParticles;
+uniform vec3 uOrigin;
+uniform vec3 uScale;
+uniform float uTime;
+uniform float uSeed;
+uniform float uPixelScale;
+out float vBright;
+out float vFade;
+float h(float x) { return fract(sin(x * 91.345 + uSeed) * 47453.5453); }
+void main() {
+    if (uParticles == 0) {
+        vec4 p = uViewProj * vec4(aPoint.xyz, 0.0);
+        gl_Position = p.xyww;
+        vBright = aPoint.w;
+        vFade = 1.0;
+        gl_PointSize = (1.5 + 2.0 * aPoint.w) * uPixelScale;
+        return;
+    }
+    float id = float(gl_VertexID);
+    vec3 dir = normalize(vec3(h(id) - 0.5, h(id + 7.1) - 0.5, h(id + 3.3) - 0.5));
+    float life = 1.2 + h(id + 1.7);
+    float age = mod(uTime + h(id + 5.9) * life, life) / life;
+    vec3 world = uOrigin + dir * uScale * (0.3 + 2.5 * age);
+    gl_Position = uViewProj * vec4(world, 1.0);
+    vBright = 1.0;
+    vFade = 1.0 - age;
+    gl_PointSize = clamp(uPixelScale * 40.0 / max(gl_Position.w, 0.5), 1.0, 48.0);
+}
+)";
+
+const char* const kPointFragment = R"(#version 330 core
+in float vBright;
+in float vFade;
+uniform vec4 uColor;
+out vec4 fragColor;
+void main() {
+    float d = length(gl_PointCoord * 2.0 - 1.0);
+    float k = clamp(1.0 - d, 0.0, 1.0);
+    fragColor = vec4(uColor.rgb * min(1.6 * vBright, 1.0) * vFade * k, 1.0);
+}
+)";
+
+}  // namespace sdlbackend::shaders

@@ -1,0 +1,99 @@
+#pragma once
+// What the scene renderer draws in one frame, built from the scene graph without any GPU
+// work: the camera's matrices, every shown mesh with its world matrix and material values,
+// line and trail ribbons, particle emitters, projectors and the screen effects that are on.
+//
+// Order: opaque meshes front to back (fewer shaded pixels), then everything transparent
+// (blended meshes, ribbons, particles) back to front by the distance of its centre.
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/CameraRig.h"
+#include "engine/render/Mat4.h"
+#include "engine/scene/Renderers.h"
+
+namespace engine {
+class Scene;
+class Node;
+}  // namespace engine
+
+namespace engine::render {
+
+// How a material draws: lit and solid, lit and blended by alpha, or added as light.
+enum class Blend : uint8_t { Opaque, Alpha, Additive };
+
+// Blend of a material's shader name ("Standard", "Transparent", "Additive", ...).
+Blend BlendOfShader(const std::string& shader);
+
+struct MaterialValues {
+    Color color = Color::White();
+    Color emission = Color::Black();
+    Vector2 texOffset;
+    Vector2 texScale{1, 1};
+    Blend blend = Blend::Opaque;
+};
+// The values a material gives the shaders. Additive materials take "_TintColor" (else
+// "_Color"); emission is "_EmissionColor" or "_EmissiveColor", scaled by "_PBREmissiveIntensity"
+// when set; the texture transform is that of "_MainTex".
+MaterialValues ReadMaterial(const Material& material);
+
+struct MeshDraw {
+    MeshKind mesh = MeshKind::Cube;
+    Mat4 world;
+    MaterialValues material;
+    float distance = 0;  // from the camera to the mesh's centre
+};
+
+// A ribbon facing the camera through world points, its width running from start to end.
+struct RibbonDraw {
+    std::vector<Vector3> points;
+    float startWidth = 1;
+    float endWidth = 1;
+    MaterialValues material;
+    float distance = 0;
+};
+
+// A particle emitter the renderer animates from its play time.
+struct ParticleDraw {
+    Vector3 position;
+    Vector3 scale{1, 1, 1};
+    float playTime = 0;
+    bool emitting = true;
+    uint32_t seed = 0;
+    float distance = 0;
+};
+
+struct ProjectorDraw {
+    Mat4 world;
+    float size = 1;
+    MaterialValues material;
+};
+
+// One transparent item in back-to-front order: which list and its index there.
+struct BlendedRef {
+    enum class Kind : uint8_t { Mesh, Ribbon, Particles } kind;
+    uint32_t index;
+};
+
+struct SceneDrawList {
+    CameraPose camera;
+    Mat4 view;
+    Mat4 projection;
+    Mat4 viewProjection;
+    std::vector<MeshDraw> opaque;
+    std::vector<MeshDraw> blendedMeshes;
+    std::vector<RibbonDraw> ribbons;
+    std::vector<ParticleDraw> particles;
+    std::vector<ProjectorDraw> projectors;
+    std::vector<BlendedRef> blended;  // back to front
+    bool glow = false;                // a "Glow" or "PostStack" screen effect is on
+    bool colorGrade = false;          // a "ColorPost" screen effect is on
+
+    void Clear();
+};
+
+// Fills `out` (its storage reused) from the scene's shown nodes for a viewport of `aspect`
+// (width / height).
+void BuildDrawList(const Scene& scene, float aspect, SceneDrawList& out);
+
+}  // namespace engine::render

@@ -1,0 +1,10 @@
+#include "engine/render/SceneViewport.h"
+
+namespace engine::render {
+
+SceneViewport& SceneView() {
+    static SceneViewport view;
+    return view;
+}
+
+}  // namespace engine::render

@@ -1,0 +1,134 @@
+#include "ui/PanelAutoplay.h"
+
+#include <algorithm>
+
+#include "engine/ui/Root.h"
+#include "game/DataManager.h"
+#include "ui/PanelWidgets.h"
+#include "ui/Panel_GameMain.h"
+
+using namespace panelui;
+
+namespace {
+
+constexpr int kChatPage = 0;
+constexpr int kBuildPage = 2;
+
+// Index of the entry with row ID `id` in a visible list; -1 when it is not listed.
+template <class List>
+int IndexOf(const List& list, int id) {
+    const auto it = std::find_if(list.begin(), list.end(), [id](const auto& e) { return e && e->ID == id; });
+    return it == list.end() ? -1 : static_cast<int>(it - list.begin());
+}
+
+ui::Component* LiveItem(ui::List* list, int index) {
+    if (!list || index < 0)
+        return nullptr;
+    list->ScrollToView(index);
+    const int child = list->ItemIndexToChildIndex(index);
+    return child >= 0 ? list->GetChildAt(child) : nullptr;
+}
+
+}  // namespace
+
+bool PanelAutoplay::Press(ui::Component* target) {
+    if (!target || !target->VisibleInTree() || !root_.Click(*target))
+        return false;
+    ++clicks_;
+    return true;
+}
+
+bool PanelAutoplay::TurnToPage(int page) {
+    if (page >= panel_.CurData->PageCount)
+        return false;
+    if (panel_.CurrentPage() != page)
+        panel_.ScrollToPage(page, false);
+    if (page != kChatPage)
+        homeAt_ = now_ + dwell_;
+    return panel_.CurrentPage() == page;
+}
+
+void PanelAutoplay::Step(double now) {
+    now_ = now;
+    if (homeAt_ >= 0.0 && now >= homeAt_) {
+        homeAt_ = -1.0;
+        TurnToPage(kChatPage);
+    }
+}
+
+void PanelAutoplay::GoHome() {
+    homeAt_ = -1.0;
+    TurnToPage(kChatPage);
+}
+
+bool PanelAutoplay::Tap() {
+    return Visible(panel_.Btn_Center) && Press(panel_.Btn_Center);
+}
+
+bool PanelAutoplay::Answer(int row) {
+    DataManager& dm = *panel_.DataInstance;
+    const int index = IndexOf(dm.CurChatItemInfo, row);
+    if (index < 0 || !TurnToPage(kChatPage))
+        return false;
+    return Press(LiveItem(panel_.List_DialogBox, index));
+}
+
+PurchaseOutcome PanelAutoplay::BuyPlan(int id, std::function<void()> onAdFailed) {
+    (void)onAdFailed;  // the panel's own failure answer plays instead
+    return Buy(Tab::Plan, id);
+}
+
+PurchaseOutcome PanelAutoplay::BuyUpgrade(int id) {
+    return Buy(Tab::Upgrade, id);
+}
+
+PurchaseOutcome PanelAutoplay::BuyBuild(int id) {
+    return Buy(Tab::Build, id);
+}
+
+PurchaseOutcome PanelAutoplay::Buy(Tab tab, int id) {
+    DataManager& dm = *panel_.DataInstance;
+    PurchaseOutcome refused;
+    if (!TurnToPage(kBuildPage))
+        return refused;
+    ui::Component* tabs[] = {panel_.Btn_Build, panel_.Btn_Plan, panel_.Btn_Upgrade};
+    if (Selected(panel_.Ctr_ProjectType) != static_cast<int>(tab) && !Press(tabs[static_cast<int>(tab)]))
+        return refused;
+    ui::List* list = nullptr;
+    int index = -1;
+    const Item_Project* item = nullptr;
+    switch (tab) {
+        case Tab::Plan:
+            list = panel_.List_Plan;
+            index = IndexOf(dm.CurPlanItemInfo, id);
+            item = index >= 0 ? dm.CurPlanItemInfo[static_cast<std::size_t>(index)].get() : nullptr;
+            break;
+        case Tab::Upgrade:
+            list = panel_.List_Upgrade;
+            index = IndexOf(dm.CurUpgradeItemInfo, id);
+            item = index >= 0 ? dm.CurUpgradeItemInfo[static_cast<std::size_t>(index)].get() : nullptr;
+            break;
+        case Tab::Build:
+            list = panel_.List_Build;
+            index = IndexOf(dm.CurBuildItemInfo, id);
+            item = dm.BuildProject(id);
+            break;
+    }
+    ui::Component* entry = LiveItem(list, index);
+    if (!entry || !item)
+        return refused;
+    ui::Component* buy = entry->GetChild("btn_Expense");
+    if (!Visible(buy) && !Press(entry->GetChild("btn_Project")))
+        return refused;
+    const bool owned = item->IsOwn;
+    const int count = item->CurCount;
+    const double power = dm.CurPower;
+    if (!Press(buy))
+        return refused;
+    PurchaseOutcome outcome;
+    const bool bought = item->IsOwn != owned || item->CurCount != count || dm.CurPower != power;
+    outcome.result = tab == Tab::Plan && id == 67 ? PurchaseOutcome::Result::AdRequested
+                     : bought                     ? PurchaseOutcome::Result::Bought
+                                                  : PurchaseOutcome::Result::Refused;
+    return outcome;
+}
