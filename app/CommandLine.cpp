@@ -16,6 +16,8 @@ std::optional<engine::LogLevel> ParseLevel(const std::string& text) {
 void AddGameOptions(CLI::App& app, GameOptions& o) {
     cli::Switch(app, "--version", o.version, "show the version and exit");
     cli::Switch(app, "--headless", o.headless, "run without a window (the default needs a display)");
+    cli::Switch(app, "--no-analytics", o.noAnalytics,
+                "write no analytics events (analytics.jsonl in the data folder)");
     cli::Switch(app, "--autoplay", o.autoplay, "the built-in player plays through the panel");
     cli::Switch(app, "--test-screen", o.testScreen, "show the UI toolkit's test screen instead of the panel");
     cli::Switch(app, "--scene-only", o.sceneOnly, "the window shows the 3D scene without the UI over it");

@@ -12,6 +12,7 @@ struct GameOptions {
     bool version = false;
     bool headless = false;
     bool fast = false;
+    bool noAnalytics = false;  // no events appended to analytics.jsonl in the data folder
     bool autoplay = false;    // the built-in player plays (through the panel's buttons in a window)
     bool testScreen = false;  // the UI package's test screen instead of the main panel
     double seconds = -1.0;  // below 0: run until stopped

@@ -14,6 +14,7 @@
 #include "engine/base/Folders.h"
 #include "engine/base/Log.h"
 #include "engine/base/Prefs.h"
+#include "services/Analytics.h"
 #include "game/autoplay/AutoplayPolicy.h"
 #include "game/autoplay/SimPlot.h"
 #include "game/autoplay/SimReport.h"
@@ -29,6 +30,7 @@ struct SimArgs {
     std::string dataDir;
     std::string assetsDir;
     bool quiet = false;
+    bool noAnalytics = false;
 };
 
 std::optional<SimTarget> Target(const std::string& text) {
@@ -147,6 +149,8 @@ void AddSimOptions(CLI::App& app, SimArgs& a) {
     cli::Text(app, "--assets-dir", "DIR", a.assetsDir,
               "folder of the packed tables and bundles (default as\nfor the game)");
     cli::Switch(app, "--quiet", a.quiet, "no progress lines while the run goes on");
+    cli::Switch(app, "--no-analytics", a.noAnalytics,
+                "write no analytics events (analytics.jsonl in the data folder)");
     app.footer(kPolicies);
 }
 
@@ -202,6 +206,10 @@ int RunSim(SimArgs& args) {
     engine::Log::OpenFile(folders->PersistentDataPath() + "/starfold.log");
     engine::MemoryPrefs prefs;
     engine::SetPreferences(&prefs);
+    std::optional<engine::analytics::JsonLinesSink> analytics;
+    if (!args.noAnalytics)
+        analytics.emplace(folders->PersistentDataPath() + "/analytics.jsonl");
+    InstallAnalytics(analytics ? &*analytics : nullptr);
     if (!args.quiet)
         args.sim.progress = &std::cout;
 
@@ -233,6 +241,8 @@ int RunSim(SimArgs& args) {
         std::cerr << "starfold sim: the run stopped: " << e.what() << '\n';
         status = 1;
     }
+    InstallAnalytics(nullptr);
+    analytics.reset();
     engine::SetPreferences(nullptr);
     engine::SetAppFolders(nullptr);
     engine::Log::CloseFile();

@@ -17,6 +17,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Prefs.h"
 #include "engine/base/Random.h"
+#include "services/Analytics.h"
 #include "ui/Panel_GameMain.h"
 
 namespace {
@@ -82,6 +83,10 @@ int RunGame(const GameOptions& options) {
                       folders->StreamingAssetsPath() + ", random seed " + std::to_string(seed));
     engine::FilePrefs prefs(data + "/prefs.txt");
     engine::SetPreferences(&prefs);
+    std::optional<engine::analytics::JsonLinesSink> analytics;
+    if (!options.noAnalytics)
+        analytics.emplace(data + "/analytics.jsonl");
+    InstallAnalytics(analytics ? &*analytics : nullptr);
 
     // A window shows the main panel (or the package's test screen); the headless game runs without one.
     if (!options.headless && !options.testScreen)
@@ -107,6 +112,8 @@ int RunGame(const GameOptions& options) {
         engine::Log::Error(std::string("starfold stopped: ") + e.what());
         status = 1;
     }
+    InstallAnalytics(nullptr);
+    analytics.reset();
     prefs.Save();
     engine::SetPreferences(nullptr);
     engine::SetAppFolders(nullptr);

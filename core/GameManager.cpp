@@ -7,6 +7,7 @@
 
 #include "core/AudioManager.h"
 #include "core/FlowPathManager.h"
+#include "core/PluginHooks.h"
 #include "core/ResManager.h"
 #include "core/TimerManager.h"
 #include "core/UIManager.h"
@@ -84,6 +85,8 @@ GameManager* GameManager::Instance() {
 }
 
 void GameManager::Start() {
+    if (Plugins().Attach)
+        Plugins().Attach();
     // Without a scene object of its own, the manager lives in the game scene the application
     // ships; the scene's objects (camera and scene managers, the siege) exist before step 1.
     if (!platform_.node && steps_.LoadScene)
@@ -119,11 +122,20 @@ void GameManager::Start() {
     Pool = platform_.node->Child(2);
     ResManager::Instance().SetPool(Pool);
     InitEnd = true;
+    engine::Log::Info("=== 开始异步初始化第三方插件 ===");
+    pluginsPending_ = true;
 }
 
 void GameManager::Update() {
     if (!InitEnd)
         return;
+    // The plug-ins start one frame after the game's own start-up.
+    if (pluginsPending_ && ++pluginFrames_ > 1) {
+        pluginsPending_ = false;
+        if (Plugins().Init)
+            Plugins().Init();
+        engine::Log::Info("=== 第三方插件异步初始化完成 ===");
+    }
     TimerManager::Instance().TimerUpdata();
     FlowPathManager::Instance().Updata();
     if (steps_.FrameData)
@@ -145,6 +157,8 @@ void GameManager::EndOfFrame(float deltaTime) {
 }
 
 void GameManager::OnApplicationPause(bool paused) {
+    if (Plugins().OnApplicationPause)
+        Plugins().OnApplicationPause(paused);
     if (paused && UIManager::Exists())
         UIManager::Instance().OnAppPause();
     if (!steps_.Pause)

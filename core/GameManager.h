@@ -101,4 +101,6 @@ private:
     std::unique_ptr<NotificationConsole> ownNotifications_;
     std::unique_ptr<SceneLoader> ownScenes_;
     std::vector<SceneLoadRoutine> routines_;
+    bool pluginsPending_ = false;
+    int pluginFrames_ = 0;
 };

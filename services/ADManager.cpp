@@ -3,8 +3,12 @@
 #include <array>
 #include <string>
 
+#include <exception>
+
+#include "data/ChannelConfig.h"
 #include "engine/base/Log.h"
 #include "engine/base/MainThreadQueue.h"
+#include "services/Analytics.h"
 
 std::string_view ADTypeName(ADType type) {
     static constexpr std::array<std::string_view, 12> kNames = {
@@ -14,12 +18,24 @@ std::string_view ADTypeName(ADType type) {
     return index < kNames.size() ? kNames[index] : std::string_view("unknown");
 }
 
+void ADManager::Init() {
+    try {
+        sceneid = ChannelConfig::Instance().Get(ChannelConfigType::codeId);
+    } catch (const std::exception& e) {
+        engine::Log::Warning(std::string("AD: no ad position id: ") + e.what());
+    }
+}
+
 void ADManager::ShowAd(ADType type, std::function<void()> successEvent, std::function<void()> failEvent) {
     const unsigned request = ++request_;
     m_ADRewardType = type;
     successEvent_ = std::move(successEvent);
     failEvent_ = std::move(failEvent);
-    if (!network_ || !network_->IsReady()) {
+    const bool ready = network_ && network_->IsReady();
+    Analytics::Instance().Track("adv_Get", {{"adv_ID", sceneid},
+                                            {"adv_Source", std::string(ADTypeName(type))},
+                                            {"get_Complete", ready}});
+    if (!ready) {
         FailCallBack();
         return;
     }
@@ -39,6 +55,11 @@ void ADManager::ShowAd(ADType type, std::function<void()> successEvent, std::fun
 void ADManager::RewardCallBack(unsigned request) {
     if (request != request_ || !successEvent_)
         return;
+    Analytics& analytics = Analytics::Instance();
+    analytics.Track("adv_End", {{"adv_ID", sceneid},
+                                {"adv_Source", std::string(ADTypeName(m_ADRewardType))},
+                                {"view_Complete", true}});
+    analytics.UserAdd({{"total_ad", int64_t{1}}});
     engine::Log::Debug("广告播放完毕");
     m_ADRewardType = ADType::none;
     auto success = std::move(successEvent_);

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "engine/base/Singleton.h"
@@ -30,7 +31,8 @@ std::string_view ADTypeName(ADType type);
 // request's callbacks never run. Without a network every request fails.
 class ADManager : public T_SingleTonBase<ADManager> {
 public:
-    void Init() {}
+    // Reads the ad position id from the channel settings.
+    void Init();
     // The network ads come from (not owned); nullptr for none.
     void SetNetwork(engine::AdNetwork* network) { network_ = network; }
 
@@ -38,6 +40,8 @@ public:
 
     // The request waiting for its reward; none when nothing is pending.
     ADType m_ADRewardType = ADType::none;
+    // The rewarded ad position id, sent with the ad analytics events.
+    std::string sceneid;
 
 private:
     friend class T_SingleTonBase<ADManager>;

@@ -1,0 +1,6 @@
+#include "core/PluginHooks.h"
+
+PluginHooks& Plugins() {
+    static PluginHooks hooks;
+    return hooks;
+}

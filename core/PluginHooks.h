@@ -1,0 +1,17 @@
+#pragma once
+#include <functional>
+
+// The outside components (analytics, ads and the like) that the game starts after its
+// own start-up and tells about pauses. The application sets them when it composes the
+// managers; unset hooks do nothing.
+struct PluginHooks {
+    // Runs first in GameManager::Start, before any manager starts: connects the links
+    // the game's managers report through.
+    std::function<void()> Attach;
+    // Runs once, on the first frame after GameManager::Start.
+    std::function<void()> Init;
+    // The application goes to the background (true) or comes back (false).
+    std::function<void(bool)> OnApplicationPause;
+};
+
+PluginHooks& Plugins();

@@ -1,0 +1,102 @@
+#include "services/Analytics.h"
+
+#include <utility>
+
+#include "core/PluginHooks.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "game/DataManager.h"
+#include "services/EventLog.h"
+#include "services/TACtrl.h"
+#include "services/ThirdPluginsInit.h"
+
+using engine::analytics::RecordKind;
+
+void Analytics::Emit(RecordKind kind, const std::string& name, Properties properties) {
+    if (!sink_)
+        return;
+    engine::analytics::Record record;
+    record.kind = kind;
+    record.utcSeconds = engine::Time().UtcSeconds();
+    record.distinctId = distinctId_;
+    record.name = name;
+    record.properties = std::move(properties);
+    sink_->Send(std::move(record));
+}
+
+void Analytics::Track(const std::string& name, const Properties& properties) {
+    Properties all = super_;
+    if (dynamic_) {
+        for (auto& [key, value] : dynamic_()) all[key] = std::move(value);
+    }
+    for (const auto& [key, value] : properties) all[key] = value;
+    Emit(RecordKind::Track, name, std::move(all));
+}
+
+void Analytics::UserSet(const Properties& properties) {
+    Emit(RecordKind::UserSet, "", properties);
+}
+
+void Analytics::UserSetOnce(const Properties& properties) {
+    Emit(RecordKind::UserSetOnce, "", properties);
+}
+
+void Analytics::UserAdd(const Properties& properties) {
+    Emit(RecordKind::UserAdd, "", properties);
+}
+
+void Analytics::SetSuperProperties(const Properties& properties) {
+    for (const auto& [key, value] : properties) super_[key] = value;
+}
+
+void Analytics::ClearSuperProperties() {
+    super_.clear();
+}
+
+void Analytics::SetDynamicSuperProperties(std::function<Properties()> source) {
+    dynamic_ = std::move(source);
+}
+
+void Analytics::Identify(const std::string& distinctId) {
+    distinctId_ = distinctId;
+}
+
+void Analytics::EnableAutoTrack(int flags) {
+    autoTrack_ = flags;
+    if (autoTrack_ & kAutoTrackAppStart)
+        Track("app_start");
+}
+
+void Analytics::AppPause(bool paused) {
+    if (paused && (autoTrack_ & kAutoTrackAppEnd))
+        Track("app_end");
+    if (!paused && (autoTrack_ & kAutoTrackAppStart))
+        Track("app_start");
+}
+
+void Analytics::CalibrateTimeWithNtp(const std::string& server) {
+    engine::Log::Debug("analytics: no network time in this build; local clock used instead of " + server);
+}
+
+void InstallAnalytics(engine::analytics::Sink* sink) {
+    if (Analytics::Exists())
+        Analytics::Instance().SetSink(sink);
+    // The managers are made anew for every run of the game, so the links are set at each start.
+    Plugins().Attach = [sink] {
+        Analytics::Instance().SetSink(sink);
+        DataManager::Instance().Links.TrackEvent = [](const std::string& name, const StoryLinks::Props& props) {
+            if (name.rfind(EventLog::kPrefix, 0) == 0) {
+                EventLog::Instance().SendEvent(name, {});
+                return;
+            }
+            Analytics::Properties properties;
+            for (const auto& [key, value] : props) properties[key] = value;
+            Analytics::Instance().Track(name, properties);
+        };
+    };
+    Plugins().Init = [] { ThirdPluginsInit::Instance().Init(); };
+    Plugins().OnApplicationPause = [](bool paused) {
+        Analytics::Instance().AppPause(paused);
+        TACtrl::Instance().OnApplicationPause(paused);
+    };
+}
