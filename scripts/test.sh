@@ -14,6 +14,8 @@ fuzz_seconds=${FUZZ_SECONDS:-20}
 export CTEST_OUTPUT_ON_FAILURE=1
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# Memory that system libraries keep for the life of the process (D-Bus, opened by SDL).
+export LSAN_OPTIONS=suppressions=$PWD/tests/window/lsan.supp
 export TSAN_OPTIONS=halt_on_error=1
 
 configure() {  # folder, extra cmake flags...
