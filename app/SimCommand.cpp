@@ -14,6 +14,7 @@
 #include "engine/base/Folders.h"
 #include "engine/base/Log.h"
 #include "engine/base/Prefs.h"
+#include "compose/GameAnalytics.h"
 #include "services/Analytics.h"
 #include "game/autoplay/AutoplayPolicy.h"
 #include "game/autoplay/SimPlot.h"
@@ -209,7 +210,7 @@ int RunSim(SimArgs& args) {
     std::optional<engine::analytics::JsonLinesSink> analytics;
     if (!args.noAnalytics)
         analytics.emplace(folders->PersistentDataPath() + "/analytics.jsonl");
-    InstallAnalytics(analytics ? &*analytics : nullptr);
+    InstallAnalytics(analytics ? &*analytics : nullptr, &LinkGameAnalytics);
     if (!args.quiet)
         args.sim.progress = &std::cout;
 

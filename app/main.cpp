@@ -17,6 +17,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Prefs.h"
 #include "engine/base/Random.h"
+#include "compose/GameAnalytics.h"
 #include "services/Analytics.h"
 #include "ui/Panel_GameMain.h"
 
@@ -86,7 +87,7 @@ int RunGame(const GameOptions& options) {
     std::optional<engine::analytics::JsonLinesSink> analytics;
     if (!options.noAnalytics)
         analytics.emplace(data + "/analytics.jsonl");
-    InstallAnalytics(analytics ? &*analytics : nullptr);
+    InstallAnalytics(analytics ? &*analytics : nullptr, &LinkGameAnalytics);
 
     // A window shows the main panel (or the package's test screen); the headless game runs without one.
     if (!options.headless && !options.testScreen)

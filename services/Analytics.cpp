@@ -5,7 +5,6 @@
 #include "core/PluginHooks.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
-#include "game/DataManager.h"
 #include "services/EventLog.h"
 #include "services/TACtrl.h"
 #include "services/ThirdPluginsInit.h"
@@ -78,25 +77,28 @@ void Analytics::CalibrateTimeWithNtp(const std::string& server) {
     engine::Log::Debug("analytics: no network time in this build; local clock used instead of " + server);
 }
 
-void InstallAnalytics(engine::analytics::Sink* sink) {
+void InstallAnalytics(engine::analytics::Sink* sink, std::function<void()> linkGame) {
     if (Analytics::Exists())
         Analytics::Instance().SetSink(sink);
     // The managers are made anew for every run of the game, so the links are set at each start.
-    Plugins().Attach = [sink] {
+    Plugins().Attach = [sink, linkGame = std::move(linkGame)] {
         Analytics::Instance().SetSink(sink);
-        DataManager::Instance().Links.TrackEvent = [](const std::string& name, const StoryLinks::Props& props) {
-            if (name.rfind(EventLog::kPrefix, 0) == 0) {
-                EventLog::Instance().SendEvent(name, {});
-                return;
-            }
-            Analytics::Properties properties;
-            for (const auto& [key, value] : props) properties[key] = value;
-            Analytics::Instance().Track(name, properties);
-        };
+        if (linkGame)
+            linkGame();
     };
     Plugins().Init = [] { ThirdPluginsInit::Instance().Init(); };
     Plugins().OnApplicationPause = [](bool paused) {
         Analytics::Instance().AppPause(paused);
         TACtrl::Instance().OnApplicationPause(paused);
     };
+}
+
+void SendGameEvent(const std::string& name, const std::map<std::string, std::string>& props) {
+    if (name.rfind(EventLog::kPrefix, 0) == 0) {
+        EventLog::Instance().SendEvent(name, {});
+        return;
+    }
+    Analytics::Properties properties;
+    for (const auto& [key, value] : props) properties[key] = value;
+    Analytics::Instance().Track(name, properties);
 }

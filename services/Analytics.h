@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <functional>
 #include <string>
 
@@ -49,6 +50,10 @@ private:
     int autoTrack_ = 0;
 };
 
-// Connects the game to analytics: the game's event link, and the plug-in start-up and
-// pause hooks. Records go to `sink` (not owned; nullptr drops them).
-void InstallAnalytics(engine::analytics::Sink* sink);
+// Connects analytics to the plug-in start-up and pause hooks; at each start `linkGame`
+// (set by the layer that knows the game) gives the game its event link. Records go to
+// `sink` (not owned; nullptr drops them).
+void InstallAnalytics(engine::analytics::Sink* sink, std::function<void()> linkGame = {});
+
+// An event of the game: "lumaro_game_*" ones to the publisher sink, the others tracked.
+void SendGameEvent(const std::string& name, const std::map<std::string, std::string>& props);

@@ -10,7 +10,6 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/base/Prefs.h"
-#include "game/DataManager.h"
 
 namespace {
 
@@ -43,10 +42,7 @@ void EventLog::SendEvent(const std::string& label, const Properties&) {
 }
 
 int EventLog::GetLevel() const {
-    if (!DataManager::Exists() || !DataManager::Instance().CurData)
-        return -1000;
-    const auto& data = *DataManager::Instance().CurData;
-    return data.CurStarIndex + data.CurRound * 100;
+    return LevelSource ? LevelSource() : -1000;
 }
 
 int64_t EventLog::GetTimestamp() {

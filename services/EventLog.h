@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -18,6 +19,8 @@ public:
 
     // The current star and round as one number; -1000 while no save record is loaded.
     int GetLevel() const;
+    // Where GetLevel reads the star and round: set by the layer that knows the save record.
+    std::function<int()> LevelSource;
     // Whole seconds since 1970-01-01 00:00:00 UTC.
     static int64_t GetTimestamp();
     static std::string serilize(const Properties& properties);

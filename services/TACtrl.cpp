@@ -7,7 +7,6 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/base/Prefs.h"
-#include "game/DataManager.h"
 #include "services/Analytics.h"
 #include "services/EventLog.h"
 
@@ -77,9 +76,6 @@ void TACtrl::OnApplicationPause(bool isPause) {
     Analytics::Instance().Track("logout", {{"online_time", int64_t{online_time}}});
     EventLog::Instance().SendEvent("lumaro_game_logout", {{"onlinetime", std::to_string(online_time)}});
     online_time = 0;
-    if (DataManager::Exists()) {
-        DataManager& data = DataManager::Instance();
-        data.TotalCheckLog = 0;
-        data.PageDurations.fill(0);
-    }
+    if (OnLogoutReset)
+        OnLogoutReset();
 }

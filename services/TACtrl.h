@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <string>
 
@@ -30,6 +31,8 @@ public:
     bool isInit = false;
     DynamicProperties ta_DynamicProperties;
     int online_time = 0;
+    // Run after a logout report: the game clears the counts that report covered.
+    std::function<void()> OnLogoutReset;
     // The server the analytics clock is calibrated against.
     std::string NtpServer = "pool.ntp.org";
 

@@ -10,7 +10,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/RecordingDevice.h"
 #include "state/PlayerData.h"
-#include "tests/unit/res/ResTestSupport.h"
+#include "tests/unit/core/ResTestSupport.h"
 
 // `frames` frames of MPEG-1 layer III, 128 kbit/s, 44.1 kHz, mono (26.1 ms each), silent.
 inline std::string Mp3Frames(int frames) {

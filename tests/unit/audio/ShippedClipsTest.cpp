@@ -12,7 +12,7 @@
 #include "engine/audio/RecordingDevice.h"
 #include "engine/base/FileIO.h"
 #include "engine/ui/Settings.h"
-#include "tests/unit/res/ResTestSupport.h"
+#include "tests/unit/core/ResTestSupport.h"
 
 namespace {
 

@@ -11,12 +11,13 @@
 #include "core/TimerManager.h"
 #include "engine/ads/AdNetwork.h"
 #include "engine/analytics/JsonLinesSink.h"
-#include "engine/base/MainThreadQueue.h"
-#include "services/ADManager.h"
 #include "engine/base/Clock.h"
+#include "engine/base/MainThreadQueue.h"
 #include "engine/base/Folders.h"
 #include "engine/base/Prefs.h"
+#include "compose/GameAnalytics.h"
 #include "game/DataManager.h"
+#include "services/ADManager.h"
 #include "services/Analytics.h"
 #include "services/EventLog.h"
 #include "tests/unit/engine/TempDir.h"
@@ -65,6 +66,7 @@ protected:
         SingletonRegistry::ResetAll();
         sink.records.clear();
         Analytics::Instance().SetSink(&sink);
+        LinkGameAnalytics();
         TACtrl::Instance().Init();
     }
     void Frame(GameManager& game, float seconds) {
@@ -153,7 +155,7 @@ TEST_F(TACtrlTest, ChannelIsASuperPropertyOfEveryEvent) {
 // time counts the game's seconds, a pause reports it, and the game's events reach the sink
 // except the ones that stay on the device.
 TEST_F(TACtrlTest, GameStartsAnalyticsAFrameLateAndReportsItsEvents) {
-    InstallAnalytics(&sink);
+    InstallAnalytics(&sink, &LinkGameAnalytics);
     GameManager game({.timerTicks = TimerTickMode::Manual});
     game.Start();
     EXPECT_TRUE(sink.Events().empty());
