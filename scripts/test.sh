@@ -37,7 +37,10 @@ for s in $stages; do
         stage "AddressSanitizer + UndefinedBehaviorSanitizer: the whole suite"
         configure build/asan -DCMAKE_BUILD_TYPE=Debug -DSTARFOLD_SANITIZE=address
         cmake --build build/asan -j "$jobs"
-        ctest --test-dir build/asan -j "$jobs" --timeout 600 -LE bench
+        # The two longest simulator runs (whole policies to star 7, 4-5 minutes each under the
+        # sanitizers) are left to the main stage; the shorter runs cover the same code here.
+        ctest --test-dir build/asan -j "$jobs" --timeout 600 -LE bench \
+            -E 'SimPolicy.ReachesTheFurthestStarWithConsistentFigures/(second|symbiosis)( |$)'
         ;;
     tsan)
         stage "ThreadSanitizer: the threaded tests"
