@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "backends/headless/HeadlessLoop.h"
+#include "backends/headless/GameLoop.h"
 #include "data/TablePaths.h"
 #include "engine/base/Folders.h"
 #include "engine/base/Log.h"
@@ -175,7 +175,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Spill(main, edited);
     Spill(s.dataDir + "/Corvane.json", "\xEF\xBB\xBF" + s.save.dump());
     engine::Random::Seed(7);
-    HeadlessLoop({true, 3.0}).Run();
+    GameLoop({true, 3.0, nullptr}).Run();
 
     // What the game wrote, it loads again as it stands.
     for (const char* file : {"/ReadMe.json", "/Corvane.json"}) {
