@@ -100,6 +100,8 @@ struct SiegeWorld {
             std::fprintf(stderr, "SiegeFrameBench: %s\n", error.c_str());
             std::abort();
         }
+        if (CombatCtrl::Instance)
+            CombatCtrl::Instance->Init();
         attack = engine::ActiveScene().Find(SiegeScene::kAttackRoot);
         defence = engine::ActiveScene().Find(SiegeScene::kDefenceRoot);
         for (engine::Node* root : {defence, attack}) {
