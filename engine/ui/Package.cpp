@@ -243,42 +243,37 @@ std::shared_ptr<Package> Package::LoadFromFolder(const std::string& folder, std:
 
 // ---------------------------------------------------------------- items
 
-const Package::ComponentItem* Package::FindComponent(std::string_view ref) const {
-    std::string_view key = ref;
-    bool byName = true;
-    if (key.starts_with("ui://")) {
-        key.remove_prefix(5);
-        if (key.starts_with(id_)) {
-            key.remove_prefix(id_.size());
-            byName = false;
-        } else if (key.starts_with(name_ + "/")) {
-            key.remove_prefix(name_.size() + 1);
-        } else {
-            return nullptr;
-        }
+std::optional<Package::ItemKey> Package::KeyOf(std::string_view ref) const {
+    if (!ref.starts_with("ui://"))
+        return ItemKey{ref, true};
+    ref.remove_prefix(5);
+    if (ref.starts_with(id_)) {
+        ref.remove_prefix(id_.size());
+        return ItemKey{ref, false};
     }
+    if (ref.starts_with(name_ + "/")) {
+        ref.remove_prefix(name_.size() + 1);
+        return ItemKey{ref, true};
+    }
+    return std::nullopt;
+}
+
+const Package::ComponentItem* Package::FindComponent(std::string_view ref) const {
+    const auto item = KeyOf(ref);
+    if (!item)
+        return nullptr;
     for (const auto& c : components_)
-        if ((byName ? c->name : c->id) == key)
+        if ((item->byName ? c->name : c->id) == item->key)
             return c.get();
     return nullptr;
 }
 
 const ImageItem* Package::FindImage(std::string_view ref) const {
-    std::string_view key = ref;
-    bool byName = true;
-    if (key.starts_with("ui://")) {
-        key.remove_prefix(5);
-        if (key.starts_with(id_)) {
-            key.remove_prefix(id_.size());
-            byName = false;
-        } else if (key.starts_with(name_ + "/")) {
-            key.remove_prefix(name_.size() + 1);
-        } else {
-            return nullptr;
-        }
-    }
+    const auto item = KeyOf(ref);
+    if (!item)
+        return nullptr;
     for (const ImageItem& i : images_)
-        if ((byName ? i.name : i.id) == key)
+        if ((item->byName ? i.name : i.id) == item->key)
             return &i;
     return nullptr;
 }

@@ -12,6 +12,7 @@
 // the name or place; nothing is registered then.
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,6 +72,14 @@ public:
 private:
     Package() = default;
     const ComponentItem* FindComponent(std::string_view urlOrName) const;
+    // What an item reference names in this package: the key to compare and whether it is
+    // an item name (a bare name or "ui://<package>/<name>") rather than an id
+    // ("ui://<package id><item id>"); nothing for an address of another package.
+    struct ItemKey {
+        std::string_view key;
+        bool byName;
+    };
+    std::optional<ItemKey> KeyOf(std::string_view ref) const;
     friend struct PackageLoader;
     friend struct ObjectBuilder;
 
