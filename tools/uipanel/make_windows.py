@@ -8,6 +8,7 @@ window on its root when the package's panel lacks a child of that name (ui/Panel
 Look and units follow tools/uipanel/make_panel.py, whose helpers this script uses.
 --check compares instead of writing and exits 1 when a file is out of date.
 """
+import importlib
 import json
 import os
 import sys
@@ -17,31 +18,9 @@ import make_panel as mp  # noqa: E402
 from make_panel import (ACCENT, BG, DANGER, DIVIDER, H, M, POWER, RAISED, SURFACE, SUCCESS, TEXT, TEXT2,  # noqa: E402
                         TEXT3, W, comp, frame, gear_visible, graph, item, loader, node, text, transition)
 
+from winkit import COMPONENTS, IMAGES, add, backdrop, card, centred, dialog_button  # noqa: E402
+
 GENERATOR = "tools/uipanel/make_windows.py"
-COMPONENTS = {}
-
-
-def add(component):
-    COMPONENTS[component["name"]] = component
-
-
-def backdrop():
-    return graph("backdrop", (0, 0), (W, H), "#02040ACC", relations="size")
-
-
-def card(x, y, w, h):
-    return graph("card", (x, y), (w, h), SURFACE, "roundrect", 16, [2, DIVIDER], relations="center")
-
-
-def centred(children):
-    """The children of a window card; they keep their place to the card when the screen grows."""
-    for child in children:
-        child.setdefault("relations", "center")
-    return children
-
-
-def dialog_button(name, x, y, w=320):
-    return comp(name, (x, y), (w, 96), "Button_Common", relations="center")
 
 
 # ---- pop-up event window ------------------------------------------------------------------
@@ -399,7 +378,7 @@ add(item("set0ach", "Item_Achieve", (ROW_W, 120), [
 
 # ---- images -------------------------------------------------------------------------------
 
-IMAGES = [
+IMAGES.extend([
     # The culture menu's button backgrounds: under attack, calm.
     {"id": "dqu5jear", "name": "Deter_Attack", "size": [120, 120], "shape": "circle", "fill": "#3A1420",
      "line": [4, DANGER]},
@@ -413,7 +392,15 @@ IMAGES = [
      "paths": mp.icons.GLYPHS["missile"]},
     {"id": "9n2wjeb5", "name": "Strike_Locked", "size": [96, 96], "shape": "path", "stroke": 5, "fill": TEXT3,
      "paths": mp.icons.GLYPHS["missile"]},
-]
+])
+
+
+def load_window_modules():
+    """Every module in tools/uipanel/windows/ adds its windows and images through winkit."""
+    folder = os.path.join(os.path.dirname(__file__), "windows")
+    for name in sorted(os.listdir(folder)):
+        if name.endswith(".py") and not name.startswith("_"):
+            importlib.import_module("windows." + name[:-3])
 
 
 def images_file():
@@ -435,6 +422,7 @@ def outputs():
 
 
 def main():
+    load_window_modules()
     check = "--check" in sys.argv[1:]
     stale = []
     files = outputs()
