@@ -7,6 +7,7 @@
 #include "game/DataManager.h"
 #include "ui/PanelTexts.h"
 #include "ui/PanelWidgets.h"
+#include "ui/PanelWindows.h"
 #include "ui/Panel_GameMain.h"
 
 using namespace panelui;
@@ -110,7 +111,12 @@ void Panel_GameMain::BindPages() {
             ShowTipMask(10, false);
         });
     if (Btn_Right)
-        Btn_Right->OnClick([this](Component&) { ScrollPages(List_Page, 1); });
+        Btn_Right->OnClick([this](Component&) {
+            const int before = CurrentPage();
+            ScrollPages(List_Page, 1);
+            if (Windows)
+                Windows->Guide.OnPageRight(before);
+        });
     if (Btn_SubLeft)
         Btn_SubLeft->OnClick([this](Component&) { ScrollPages(List_SubPage, -1); });
     if (Btn_SubRight)
@@ -120,9 +126,8 @@ void Panel_GameMain::BindPages() {
     if (Btn_ReturnCentreII) {
         SetIcon(Btn_ReturnCentreII, PanelTexts::Text("url_ReturnMain"));
         Btn_ReturnCentreII->OnClick([this](Component&) {
-            ShowTipMask(16, false);
-            if (List_SubPage && List_SubPage->scrollPane())
-                List_SubPage->scrollPane()->SetTouchEffect(true);
+            if (Windows)
+                Windows->Guide.OnReturnCentre();
             ReturnMainSystem();
         });
     }
@@ -186,6 +191,8 @@ void Panel_GameMain::SetPageCentre(Component& item) {
                 return;
             }
             EnterSubSystem(entry.subSystem);
+            if (entry.subSystem == 0 && Windows)
+                Windows->Guide.OnCollectionOpened();
             TrackEvent("lumaro_game_buttonclick", {{"buttontype", "舰桥页按钮"},
                                                    {"buttonid", entry.analyticsId},
                                                    {"buttonname", entry.analyticsName},

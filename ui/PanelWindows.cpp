@@ -1,6 +1,8 @@
 #include "ui/PanelWindows.h"
 
+#include "core/UIManager.h"
 #include "engine/ui/Package.h"
+#include "engine/ui/Root.h"
 #include "game/DataManager.h"
 #include "scene/ModelManager.h"
 #include "ui/PanelTexts.h"
@@ -15,17 +17,31 @@ namespace {
 // Root name, package item: the windows in the order they stack (the last on top).
 constexpr std::pair<const char*, const char*> kWindows[] = {
     {"cmp_DeterMenu", "Group_DeterMenu"}, {"win_Deterrence", "Win_Deterrence"},
-    {"cmp_AdvButtons", "Group_AdvButtons"}, {"win_Advertising", "Win_Advertising"},
+    {"cmp_AdvButtons", "Group_AdvButtons"}, {"cmp_AgeTip", "Group_AgeTip"}, {"win_Advertising", "Win_Advertising"},
     {"win_AdvUnlock", "Win_AdvUnlock"}, {"win_AdvOffLine", "Win_AdvOffLine"}, {"win_AdvRT", "Win_AdvRT"},
     {"win_PopEvent", "Win_PopEvent"}, {"win_Tip", "Win_Tip"},         {"img_BlackOut", "Img_BlackOut"},
-    {"win_Ex", "Win_Ex"},             {"win_EndCredits", "Win_EndCredits"}, {"win_Fade", "Win_Fade"},
-    {"win_Warning", "Win_Warning"},
+    {"win_AppComment", "Win_AppComment"}, {"win_AgeTip", "Win_AgeTip"}, {"win_Document", "Win_Document"},
+    {"win_Ex", "Win_Ex"},             {"win_EndCredits", "Win_EndCredits"}, {"win_Prevue", "Win_Prevue"},
+    {"win_Revert", "Win_Revert"},     {"win_Fade", "Win_Fade"},             {"win_Warning", "Win_Warning"},
 };
 
 }  // namespace
 
 PanelWindows::PanelWindows(Panel_GameMain& panel)
-    : Dialogs(panel), Settings(panel), Ending(panel), Culture(panel), Ads(panel), panel_(panel) {}
+    : Dialogs(panel),
+      Settings(panel),
+      Ending(panel),
+      Culture(panel),
+      Ads(panel),
+      Notices(panel),
+      Guide(panel),
+      Keys(panel),
+      panel_(panel) {}
+
+PanelWindows::~PanelWindows() {
+    if (UIManager::Exists())
+        UIManager::Instance().Root().SetKeyHandler(nullptr);
+}
 
 void PanelWindows::Mount(const char* name, const char* item) {
     Component* root = panel_.CMP;
@@ -50,8 +66,15 @@ void PanelWindows::Bind() {
     Ending.Bind();
     Culture.Bind();
     Ads.Bind();
+    Notices.Bind();
+    // Above every window: the guide masks, then the keyboard's focus ring.
+    Guide.Bind();
+    Keys.Bind();
     DataManager& dm = *panel_.DataInstance;
     dm.SetCGPlay([this] { Ending.OnCGPlay(); });
+    dm.SetFirstCollect([this] { Guide.OnFirstCollect(); });
+    dm.SetAppComment([this] { Notices.ShowWinAppComment(true); });
+    dm.SetPrevue([this] { Notices.PlayPrevue(); });
     if (ModelManager* mm = ModelManager::Instance)
         mm->SetHitFirst([this] { Dialogs.PopWinWarning(PanelTexts::Text("tx_UIDeter_Warning")); });
 }
@@ -62,6 +85,8 @@ void PanelWindows::Update(float dt) {
     Ending.Update(dt);
     Culture.Update();
     Ads.Update(dt);
+    Guide.Update(dt);
+    Keys.Update();
 }
 
 void PanelWindows::OnRestart() {
@@ -69,6 +94,10 @@ void PanelWindows::OnRestart() {
     Dialogs.RstWinPop();
     Culture.RstCulture(false);
     Ads.OnRestart();
+    Notices.ShowWinAppComment(false);
+    Notices.ShowWinAgeTip(false);
+    Notices.CloseDocument();
+    Guide.OnRestart();
 }
 
 void Panel_GameMain::RefreshCulture() {

@@ -22,6 +22,7 @@ class Node;
 namespace engine::ui {
 class Component;
 class Controller;
+struct KeyEvent;
 class Slider;
 class Transition;
 }  // namespace engine::ui
@@ -85,7 +86,7 @@ public:
     Component *Page = nullptr, *Title = nullptr;
     engine::ui::Controller *Ctr_PageState = nullptr, *Ctr_Language = nullptr, *Ctr_PostLevel = nullptr;
     engine::ui::Controller *Ctr_Rename = nullptr, *Ctr_Restart = nullptr, *Ctr_SaveFile = nullptr;
-    engine::ui::Controller* Ctr_ReduceMotion = nullptr;
+    engine::ui::Controller *Ctr_ReduceMotion = nullptr, *Ctr_TextSize = nullptr;
     engine::ui::Slider *Slider_Music = nullptr, *Slider_Audio = nullptr, *Slider_Speed = nullptr;
 
 private:
@@ -234,10 +235,128 @@ private:
     float rtTaskLeft_ = 0.0f;
 };
 
+// The guided tutorial: the 18 guide masks over the panel, the steps the panel's own state
+// opens and closes every frame, the guide events, and the drag locks of the steps that keep the
+// player on a page (Tutorial.cpp). The masks are switched by Panel_GameMain::ShowTipMask.
+class Tutorial {
+public:
+    using Component = engine::ui::Component;
+    static constexpr int kMasks = 18;
+    static constexpr int kHints = 24;
+    explicit Tutorial(Panel_GameMain& panel) : panel_(panel) {}
+
+    // Moves the package's masks onto the root (above the windows) and texts their hints.
+    void Bind();
+    // Every frame: the building and multiplier steps, and each shown mask over its target.
+    void Update(float dt);
+    void SetTexts();
+    // Sends guide event `id` (1-14) to the event log.
+    void SendGuideEvent(int id);
+    // A mask turned visible: its guide event, when it has one.
+    void OnMaskShown(int index);
+    // The panel's steps that start or end on a press.
+    void OnFirstCollect();
+    void OnPageRight(int pageBefore);
+    void OnCollectionOpened();
+    void OnReturnCentre();
+    void OnSettingsButton();
+    void OnAchievementsOpened();
+    // A new game in place: every mask hidden and every drag the tutorial held released.
+    void OnRestart();
+    // Where mask `index` points (null: it has no target on screen now).
+    Component* Target(int index) const;
+    // The guide event ids sent so far, in order.
+    const std::vector<int>& SentEvents() const { return sent_; }
+
+private:
+    void UpdateBuildStep();
+    void UpdateMultiplierStep();
+    void Place(Component& mask, const Component* target);
+    void LockPages(bool locked);
+    void LockBuildList(bool locked);
+    Component* Mask(int index) const;
+    Panel_GameMain& panel_;
+    bool buildLock_ = false;
+    float pulse_ = 0.0f;
+    std::vector<int> sent_;
+};
+
+// Keyboard navigation of the panel's windows (KeyboardFocus.cpp): Tab and the arrow keys move
+// a visible focus ring between the buttons of the top window (or of the main panel when no
+// window is open), Enter and Space press the focused button, Escape closes the top window (or
+// answers a dialog with its cancel button).
+class KeyboardFocus {
+public:
+    using Component = engine::ui::Component;
+    explicit KeyboardFocus(Panel_GameMain& panel) : panel_(panel) {}
+
+    void Bind();
+    // Every frame: the ring follows the focused button, or hides when it is gone.
+    void Update();
+    bool OnKey(const engine::ui::KeyEvent& event);
+    // The window keys act on now (the topmost open one), or the panel's root.
+    Component* TopWindow() const;
+    // The buttons of `window` that can be pressed, in reading order (rows top to bottom).
+    static std::vector<Component*> Focusable(const Component& window);
+    Component* Focused() const { return focused_; }
+
+private:
+    void Move(int step);
+    bool Cancel(Component& window);
+    Panel_GameMain& panel_;
+    Component* focused_ = nullptr;
+    Component* focusWindow_ = nullptr;
+    Component* ring_ = nullptr;
+};
+
+// The player's text size (TextSize.cpp): a preference, not part of the save.
+namespace textsize {
+enum class Size { Small = 0, Normal = 1, Large = 2 };
+inline constexpr std::string_view kPrefKey = "ui.text_size";
+// The factor on every font size.
+float Scale(Size size);
+// The saved choice (Normal when none or unreadable).
+Size Saved();
+// Sets the toolkit's text scale for `size` and lays every text under `root` out again.
+void Use(Size size, engine::ui::Component* root);
+// Saves the choice in the preferences and uses it.
+void Apply(Size size, engine::ui::Component* root);
+}  // namespace textsize
+
+// The small windows: the app-rating window, the age notice, the New Year greeting, the preview
+// of the next chapter, the revert overlay's texts and the privacy policy / user agreement pages
+// (NoticeWindows.cpp).
+class NoticeWindows {
+public:
+    using Component = engine::ui::Component;
+    explicit NoticeWindows(Panel_GameMain& panel) : panel_(panel) {}
+
+    void Bind();
+    void SetTexts();
+    void ShowWinAppComment(bool isShow);
+    void ShowWinAgeTip(bool isShow);
+    // The greeting's time check with the time `utcSeconds`.
+    void OnNetTime(double utcSeconds);
+    void PlayPrevue();
+    void PlayRevertTexts();
+    // Opens the privacy policy (false: the user agreement).
+    void ShowDocument(bool privacy);
+    void CloseDocument();
+
+    Component *Win_AppComment = nullptr, *Win_AgeTip = nullptr, *Win_Prevue = nullptr, *Win_Revert = nullptr,
+              *Win_Document = nullptr;
+
+private:
+    Panel_GameMain& panel_;
+};
+
 // The windows of the panel together.
 class PanelWindows {
 public:
     explicit PanelWindows(Panel_GameMain& panel);
+    ~PanelWindows();
+    PanelWindows(const PanelWindows&) = delete;
+    PanelWindows& operator=(const PanelWindows&) = delete;
     // Puts the package's windows on the root and binds them.
     void Bind();
     void Update(float dt);
@@ -249,6 +368,9 @@ public:
     EndingSequence Ending;
     CultureWindows Culture;
     AdWindows Ads;
+    NoticeWindows Notices;
+    Tutorial Guide;
+    KeyboardFocus Keys;
 
 private:
     void Mount(const char* name, const char* item);

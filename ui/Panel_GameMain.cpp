@@ -19,12 +19,6 @@
 
 using namespace panelui;
 
-namespace {
-
-constexpr int kTipMaskCount = 18;
-
-}  // namespace
-
 void Panel_GameMain::Register() {
     UIManager::RegisterPanelClass("Panel_GameMain", [] { return std::make_unique<Panel_GameMain>(); });
 }
@@ -50,8 +44,6 @@ void Panel_GameMain::Init() {
     BindProjectLists();
     BindStatus();
     PrePanelState = Selected(Ctr_PanelState);
-    for (int i = 1; i <= kTipMaskCount; ++i)
-        TipMasks.push_back(CMP->GetChild("tipmask_" + std::to_string(i)));
     BindTexts();
     // Every fixed text again after a language change.
     languageHandler_ = MultiLanguageCtrl::Instance().AddReplaceHandler([this] { BindTexts(); });
@@ -71,7 +63,7 @@ void Panel_GameMain::Init() {
 
     if (CurData->CurChatIndex > 2)
         ShowBtn(true);
-    if (CurData->CurPower == 0.0 && CurData->ClickNum == 0)
+    if (CurData->CurChatIndex > 2 && CurData->CurPower == 0.0 && CurData->ClickNum == 0)
         ShowTipMask(1, true);
     if (ModelManager::Instance && ModelManager::Instance->_ARKState() <= 14)
         SetBtnTip(true);
@@ -115,6 +107,10 @@ void Panel_GameMain::BindTexts() {
     SetText(Txt_Warp,
             engine::Format(PanelTexts::Text("tx_PnaelMain_WarpTip"), 10 - DataInstance->CurStarIndex));
     SetText(Txt_ShipName, ShipNameText(true));
+    if (Windows) {
+        Windows->Guide.SetTexts();
+        Windows->Notices.SetTexts();
+    }
 }
 
 void Panel_GameMain::BindTestMode() {
@@ -150,7 +146,11 @@ void Panel_GameMain::RegisterHooks() {
     dm.SetTipSlide([this] { Play(Trs_TipSlide); });
     dm.SetTipInfo([this](const std::string& text) { ShowTipInfo(text); });
     dm.SetUIReGraph([this] { ResetPanel(); });
-    dm.SetRevert([this] { Play(Trs_Revert); });
+    dm.SetRevert([this] {
+        Play(Trs_Revert);
+        if (Windows)
+            Windows->Notices.PlayRevertTexts();
+    });
     dm.SetSwitchBuild([this] { SwitchToBuild(); });
     if (ModelManager* mm = ModelManager::Instance) {
         mm->SetWarpEvent([this] { OnWarpEnd(); });
@@ -267,16 +267,4 @@ void Panel_GameMain::ReStart(bool newRound) {
 std::string Panel_GameMain::ShipNameText(bool quoted) const {
     const std::string& name = DataInstance->CurShipName;
     return quoted ? "\"" + name + "\"" : name;
-}
-
-// ---------------------------------------------------------------------------------------------
-// Guide masks
-
-void Panel_GameMain::ShowTipMask(int index, bool show) {
-    if (index >= 1 && index <= static_cast<int>(TipMasks.size()))
-        Show(TipMasks[static_cast<std::size_t>(index - 1)], show);
-}
-
-void Panel_GameMain::CloseAllTipMask() {
-    for (Component* mask : TipMasks) Show(mask, false);
 }

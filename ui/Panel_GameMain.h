@@ -12,7 +12,8 @@
 //   ProjectLists.cpp     plan, upgrade and building lists, tabs and purchases
 //   StatusDisplay.cpp    power, rate, multiplier, countdown, buffs, defence, star/tip, warp, assembly
 //   TapButton.cpp        the tap button, hold-to-tap, and the new-content badges
-//   PanelWindows.h       the windows: settings page, dialogs and pop-up events, the ending
+//   PanelWindows.h       the windows: settings page, dialogs and pop-up events, the ending,
+//                        the guided tutorial (Tutorial.cpp) and keyboard navigation
 // A part the package lacks stays null and is skipped (ui/PanelWidgets.h).
 #include <functional>
 #include <memory>
@@ -205,6 +206,9 @@ private:
     friend class EndingSequence;
     friend class CultureWindows;
     friend class AdWindows;
+    friend class Tutorial;
+    friend class KeyboardFocus;
+    friend class NoticeWindows;
     // Init, in steps (Panel_GameMain.cpp and the part files).
     void BindPages();
     void BindChat();

@@ -69,6 +69,10 @@ constexpr std::pair<const char*, const char*> kTexts[] = {
     {"btn_Import", "tx_UIPageSet_txImport"},
     {"btn_CancelSave", "tx_UIPageSet_txCancel"},
     {"btn_ConfirmSave", "tx_UIPageSet_txConfirmRename"},
+    {"tip_TextSize", "tx_UIPageSet_tipTextSize"},
+    {"txt_TextSmall", "tx_UIPageSet_txTextSmall"},
+    {"txt_TextNormal", "tx_UIPageSet_txTextNormal"},
+    {"txt_TextLarge", "tx_UIPageSet_txTextLarge"},
 };
 
 enum SaveFileState { kSaveNone = 0, kSaveExport = 1, kSaveImport = 2 };
@@ -191,6 +195,16 @@ void SettingsPage::Bind() {
         Select(Ctr_ReduceMotion, on ? 1 : 0);
         ApplyMotion();
     });
+    Ctr_TextSize = FindController(Page, "ctr_TextSize");
+    Select(Ctr_TextSize, static_cast<int>(textsize::Saved()));
+    textsize::Use(textsize::Saved(), panel_.CMP);
+    OnClick(Find(Page, "btn_TextSize"), [this] {
+        if (!Ctr_TextSize)
+            return;
+        const int next = NextState(*Ctr_TextSize);
+        Select(Ctr_TextSize, next);
+        textsize::Apply(static_cast<textsize::Size>(next), panel_.CMP);
+    });
 }
 
 bool SettingsPage::ReducedMotion() {
@@ -233,6 +247,7 @@ void SettingsPage::InitListSetting() {
         case 0:
             OnClick(button, [this] {
                 OpenView(1, "tx_User_Achieve");
+                panel_.Windows->Guide.OnAchievementsOpened();
                 panel_.CurData->IsNewAchieve = false;
                 RefreshAchieveList();
             });
@@ -240,8 +255,12 @@ void SettingsPage::InitListSetting() {
         case 2:
             OnClick(button, [this] { OpenView(2, "tx_User_GameSet"); });
             break;
+        case 3:
+        case 4:
+            OnClick(button, [this, i] { panel_.Windows->Notices.ShowDocument(i == 3); });
+            break;
         default:
-            // Sharing, the two documents and the players' group need services a desktop build lacks.
+            // Sharing and the players' group need services a desktop build lacks.
             OnClick(button, [i] { engine::Log::Info("settings: entry " + std::to_string(i) + " has no service here"); });
             break;
         }

@@ -12,6 +12,7 @@
 #include "scene/ModelManager.h"
 #include "ui/PanelTexts.h"
 #include "ui/PanelWidgets.h"
+#include "ui/PanelWindows.h"
 #include "ui/Panel_GameMain.h"
 
 using namespace panelui;
@@ -83,7 +84,11 @@ void Panel_GameMain::BindStatus() {
     Img_StarMapNews = Find(Page_Centre, "img_StarMapNews");
 
     if (Btn_Setting)
-        Btn_Setting->OnClick([this](Component&) { ChangePanelState(-1); });
+        Btn_Setting->OnClick([this](Component&) {
+            ChangePanelState(-1);
+            if (Windows)
+                Windows->Guide.OnSettingsButton();
+        });
     if (Btn_Center) {
         Btn_Center->OnClick([this](Component&) { CenterBtnClick(); });
         Btn_Center->OnTouchBegin([this](Component&) { BtnTouched = true; });

@@ -5,6 +5,7 @@
 #include "game/DataManager.h"
 #include "ui/NewsBadges.h"
 #include "ui/PanelWidgets.h"
+#include "ui/PanelWindows.h"
 #include "ui/Panel_GameMain.h"
 
 using namespace panelui;
@@ -25,8 +26,11 @@ void Apply(ui::Component* badge, const std::optional<bool>& show) {
 void Panel_GameMain::CenterBtnClick() {
     DataManager& dm = *DataInstance;
     if (dm.IsAllowClick) {
-        if (CurData->ClickNum <= 0)
+        if (CurData->ClickNum <= 0) {
             TrackEvent("step", {{"curStep", "第一次点击"}});
+            if (Windows)
+                Windows->Guide.SendGuideEvent(1);
+        }
         ShowTipMask(1, false);
         TapOnce();
         if (CurData->ClickNum >= 1000)

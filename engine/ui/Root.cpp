@@ -305,7 +305,9 @@ bool Root::OnWheel(const WheelEvent& event) {
 
 bool Root::OnKey(const KeyEvent& event) {
     auto* input = focus_ ? focus_->As<TextInput>() : nullptr;
-    if (!input || !event.down)
+    if (!input)
+        return keyHandler_ && keyHandler_(event);
+    if (!event.down)
         return false;
     switch (event.key) {
     case Key::Backspace: return input->Backspace();

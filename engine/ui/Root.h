@@ -45,6 +45,11 @@ public:
     const TextureStore& Textures() const override;
     bool WantsTextInput() const override;
 
+    // Keys that no focused text input takes go to this handler (keyboard navigation of the
+    // owner's windows); it returns true when it used the key. Empty: such keys are not used.
+    using KeyHandler = std::function<bool(const KeyEvent& event)>;
+    void SetKeyHandler(KeyHandler handler) { keyHandler_ = std::move(handler); }
+
     // One frame of the UI: transitions, scrolling, virtual lists, hidden pop-ups.
     void Advance(float deltaSeconds);
     // With true, Update from a backend does nothing and the owner calls Advance each frame.
@@ -112,6 +117,7 @@ private:
     std::vector<Popup> popups_;
     DrawList drawList_;
     SoundPlayer soundPlayer_;
+    KeyHandler keyHandler_;
     float soundVolume_ = 1;
     float lastClickVolume_ = -1;
     int clickSounds_ = 0;

@@ -19,6 +19,9 @@ struct UiSettings {
     float scrollSeconds = 0.3f;
     // Pointer travel in units before a press turns into a drag.
     float dragThreshold = 12;
+    // Factor on every text's font size (the player's text-size choice). A text in a fixed box
+    // grows only as far as it still fits the box, and never below its own size.
+    float textScale = 1;
 };
 
 UiSettings& Settings();

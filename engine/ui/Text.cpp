@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -113,17 +114,24 @@ void TextField::Fit() {
     SetSize(w, std::ceil(l.height / layoutScale_));
 }
 
+void TextField::Relayout() {
+    layoutDirty_ = true;
+    Fit();
+}
+
 const TextLayout& TextField::Layout() const {
     const float scale = ScaleOf(*this);
-    if (!layout_ || layoutDirty_ || scale != layoutScale_ ||
+    const float textScale = std::clamp(Settings().textScale, 0.5f, 2.0f);
+    if (!layout_ || layoutDirty_ || scale != layoutScale_ || textScale != layoutTextScale_ ||
         layout_->atlasGeneration != FontSystem::Get().AtlasGeneration()) {
         layoutDirty_ = false;
         layoutScale_ = scale;
+        layoutTextScale_ = textScale;
         const std::vector<TextRun> runs = ParseMarkup(DisplayText());
         LayoutRequest req;
         req.font = format_.font.empty() ? Settings().defaultFont : format_.font;
         req.bold = format_.bold;
-        req.fontSize = format_.size;
+        req.fontSize = format_.size * textScale;
         req.scale = scale;
         req.lineSpacing = format_.lineSpacing;
         req.color = format_.color;
@@ -133,6 +141,17 @@ const TextLayout& TextField::Layout() const {
         req.ellipsis = ellipsis_ && autoSize_ == AutoSize::None;
         req.maxHeight = req.ellipsis && !singleLine_ ? height() * scale : 0;
         TextLayout result = LayoutText(runs, req);
+        if (autoSize_ == AutoSize::None && textScale > 1) {
+            // A larger text in a fixed box: back towards its own size until it fits again.
+            const auto overflows = [&] {
+                return result.truncated || (!singleLine_ && result.height > height() * scale + 0.5f) ||
+                       (singleLine_ && result.width > width() * scale + 0.5f);
+            };
+            while (overflows() && req.fontSize > format_.size) {
+                req.fontSize = std::max(format_.size, req.fontSize * 0.92f);
+                result = LayoutText(runs, req);
+            }
+        }
         if (autoSize_ == AutoSize::Shrink) {
             // Smaller sizes until the text fits the box (at most ten steps, down to 30 %).
             for (int step = 0; step < 10 && (result.height > height() * scale + 0.5f ||

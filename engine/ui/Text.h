@@ -71,6 +71,9 @@ public:
     void SetGearText(const std::string& text) override { SetText(text); }
     // Forces the layout to be made again (the content scale or default font changed).
     void InvalidateLayout() { layoutDirty_ = true; }
+    // Lays the text out again now and, for the auto-sizing modes, sizes the field to it
+    // (after a change of Settings().textScale).
+    void Relayout();
 
 protected:
     explicit TextField(ComponentKind kind);
@@ -89,6 +92,7 @@ private:
     bool ellipsis_ = false;
     mutable bool layoutDirty_ = true;
     mutable float layoutScale_ = 0;
+    mutable float layoutTextScale_ = 1;
     mutable std::unique_ptr<TextLayout> layout_;
 };
 
