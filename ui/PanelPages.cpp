@@ -122,7 +122,12 @@ void Panel_GameMain::BindPages() {
     if (Btn_SubRight)
         Btn_SubRight->OnClick([this](Component&) { ScrollPages(List_SubPage, 1); });
     if (Btn_ReturnCentre)
-        Btn_ReturnCentre->OnClick([this](Component&) { ReturnMainSystem(); });
+        Btn_ReturnCentre->OnClick([this](Component&) {
+            // A package without the sub-pages' own return button returns with this one.
+            if (!Btn_ReturnCentreII && Windows)
+                Windows->Guide.OnReturnCentre();
+            ReturnMainSystem();
+        });
     if (Btn_ReturnCentreII) {
         SetIcon(Btn_ReturnCentreII, PanelTexts::Text("url_ReturnMain"));
         Btn_ReturnCentreII->OnClick([this](Component&) {

@@ -307,7 +307,7 @@ Component* Tutorial::Target(int index) const {
         case 13: target = Row(p.List_Plan, IndexOfId(dm.CurPlanItemInfo, 0)); break;
         case 14: target = p.Btn_Right; break;
         case 15: target = Find(p.Page_Centre, "btn_CentreCollect"); break;
-        case 16: target = p.Btn_ReturnCentreII; break;
+        case 16: target = p.Btn_ReturnCentreII ? p.Btn_ReturnCentreII : p.Btn_ReturnCentre; break;
         case 17: target = p.Btn_Setting; break;
         case 18:
             if (auto* list = Find<engine::ui::List>(p.Page_Setting, "list_Btn"))

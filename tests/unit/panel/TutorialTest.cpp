@@ -1,0 +1,276 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/ui/Root.h"
+#include "tests/unit/panel/PanelFixture.h"
+#include "ui/PanelWindows.h"
+
+namespace {
+
+using engine::ui::Component;
+using panelui::Visible;
+
+class TutorialTest : public PanelTest {
+protected:
+    Tutorial& Guide() { return panel->Windows->Guide; }
+    Component* Mask(int index) { return panel->TipMasks.at(static_cast<std::size_t>(index - 1)); }
+    bool Shown(int index) { return Visible(Mask(index)); }
+    std::vector<int> ShownMasks() {
+        std::vector<int> shown;
+        for (int i = 1; i <= Tutorial::kMasks; ++i)
+            if (Shown(i))
+                shown.push_back(i);
+        return shown;
+    }
+    bool PageDrag() { return panel->List_Page->scrollPane()->touchEffect(); }
+    bool BuildDrag() { return panel->List_Build->scrollPane()->touchEffect(); }
+    static engine::ui::Rect GlobalRect(const Component& c) {
+        const auto a = c.LocalToGlobal({0, 0});
+        const auto b = c.LocalToGlobal({c.width(), c.height()});
+        return {a.x, a.y, b.x - a.x, b.y - a.y};
+    }
+    // Runs until the opening lets the player tap; the tap step is put aside unless `keepTapStep`.
+    void UntilTapping(bool keepTapStep = false) {
+        ASSERT_TRUE(RunUntil([&] { return DM().IsAllowClick && Visible(panel->Btn_Center); }, 60));
+        if (!keepTapStep)
+            panel->ShowTipMask(1, false);
+    }
+};
+
+TEST_F(TutorialTest, EveryMaskComesFromThePackageHiddenAndTakesNoTouches) {
+    Start();
+    ASSERT_EQ(panel->TipMasks.size(), 18u);
+    for (int i = 1; i <= Tutorial::kMasks; ++i) {
+        ASSERT_NE(Mask(i), nullptr) << "tipmask_" << i;
+        EXPECT_EQ(Mask(i)->Parent(), panel->CMP) << "a mask is a child of the root";
+    }
+    for (int k = 0; k < Tutorial::kHints; ++k)
+        EXPECT_NE(Part("tip_guide" + std::to_string(k)), nullptr) << k;
+    // Mask 1 shows over the tap button: a press there still reaches the button.
+    UntilTapping();
+    panel->ShowTipMask(1, true);
+    Frame();
+    const engine::ui::Rect button = GlobalRect(*panel->Btn_Center);
+    Component* hit = root->HitTestAt({button.x + button.w / 2, button.y + button.h / 2});
+    for (; hit && hit != panel->Btn_Center; hit = hit->Parent()) {
+    }
+    EXPECT_EQ(hit, panel->Btn_Center);
+    // And so does a press on the dimmed part (the settings button).
+    const engine::ui::Rect setting = GlobalRect(*panel->Btn_Setting);
+    Component* dimmed = root->HitTestAt({setting.x + setting.w / 2, setting.y + setting.h / 2});
+    for (; dimmed && dimmed != panel->Btn_Setting; dimmed = dimmed->Parent()) {
+    }
+    EXPECT_EQ(dimmed, panel->Btn_Setting);
+}
+
+TEST_F(TutorialTest, TheFirstTapHidesTheTapMaskAndReportsOnce) {
+    Start();
+    UntilTapping(true);
+    EXPECT_TRUE(Shown(1)) << "the opening asks for the first tap";
+    ASSERT_TRUE(Click(panel->Btn_Center));
+    EXPECT_FALSE(Shown(1));
+    ASSERT_TRUE(Click(panel->Btn_Center));
+    EXPECT_EQ(Guide().SentEvents(), std::vector<int>{1});
+}
+
+TEST_F(TutorialTest, ASavedGameShowsTheTapMaskOnlyPastItsOpeningChat) {
+    struct Case {
+        int chatIndex;
+        bool shown;
+    } cases[] = {{1, false}, {3, true}};
+    for (const Case& c : cases) {
+        Start([&](PlayerData& d) { d.CurChatIndex = c.chatIndex; });
+        EXPECT_EQ(Shown(1), c.shown) << "chat row " << c.chatIndex;
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(TutorialTest, TheHoleFollowsItsTargetAndTheHintStaysClearOfIt) {
+    Start();
+    UntilTapping();
+    panel->ShowTipMask(17, true);
+    Component* target = panel->Btn_Setting;
+    Component* ring = Mask(17)->GetChild("ring");
+    Component* hint = Mask(17)->GetChild("hint");
+    Component* top = Mask(17)->GetChild("shade_top");
+    Component* bottom = Mask(17)->GetChild("shade_bottom");
+    ASSERT_TRUE(ring && hint && top && bottom);
+    for (float dy : {0.0f, 600.0f}) {
+        target->SetY(target->y() + dy);
+        Frame();
+        const engine::ui::Rect t = GlobalRect(*target), r = GlobalRect(*ring), h = GlobalRect(*hint);
+        EXPECT_TRUE(Visible(ring));
+        EXPECT_LE(r.x, t.x);
+        EXPECT_LE(r.y, t.y);
+        EXPECT_GE(r.x + r.w, t.x + t.w);
+        EXPECT_GE(r.y + r.h, t.y + t.h);
+        EXPECT_LT(r.w, t.w + 60) << "the hole is the target's size, not the screen";
+        EXPECT_FLOAT_EQ(top->height(), r.y) << "dimmed down to the hole";
+        EXPECT_FLOAT_EQ(bottom->y(), r.y + r.h) << "dimmed from the hole down";
+        EXPECT_TRUE(h.y >= r.y + r.h || h.y + h.h <= r.y) << "the hint card covers the hole at dy " << dy;
+        EXPECT_GE(h.y, 0.0f);
+        EXPECT_LE(h.y + h.h, panel->CMP->height());
+    }
+    // A target that leaves the screen: no hole, no dimming, the hint alone.
+    target->SetVisible(false);
+    Frame();
+    EXPECT_FALSE(Visible(ring));
+    EXPECT_FLOAT_EQ(top->height(), 0.0f);
+    EXPECT_FLOAT_EQ(bottom->height(), 0.0f);
+    EXPECT_TRUE(Visible(hint));
+}
+
+TEST_F(TutorialTest, TheFirstSolarArrayHoldsThePlayerOnTheBuildPage) {
+    Start([](PlayerData& d) { d.PageCount = 3; });
+    UntilTapping();
+    // The plan step is out of the way: only the building step is under test.
+    for (auto& plan : DM().AllPlanItemInfo) plan->IsOwn = true;
+    ASSERT_EQ(DM().CurStarIndex, 1);
+    SetPower(3);
+    panel->ScrollToPage(2, false);
+    Frames(2);
+    ASSERT_EQ(panel->CurrentPage(), 2);
+    EXPECT_TRUE(Shown(2)) << "no entry expanded yet";
+    EXPECT_FALSE(PageDrag());
+    EXPECT_FALSE(BuildDrag());
+    panel->CurBuildItemIndex = 0;
+    Frame();
+    EXPECT_TRUE(Shown(3));
+    EXPECT_FALSE(Shown(2));
+    // Bought: the step ends and the drags come back.
+    DM().BuildProject(4)->CurCount = 1;
+    Frame();
+    EXPECT_FALSE(Shown(2));
+    EXPECT_FALSE(Shown(3));
+    EXPECT_TRUE(PageDrag());
+    EXPECT_TRUE(BuildDrag());
+    EXPECT_EQ(Guide().SentEvents(), (std::vector<int>{2, 3}));
+}
+
+TEST_F(TutorialTest, TooLittlePowerOrALaterStarOpensNoBuildingStep) {
+    struct Case {
+        double power;
+        int star;
+    } cases[] = {{2.9, 1}, {3.0, 2}};
+    Start([](PlayerData& d) { d.PageCount = 3; });
+    UntilTapping();
+    for (auto& plan : DM().AllPlanItemInfo) plan->IsOwn = true;
+    panel->ScrollToPage(2, false);
+    for (const Case& c : cases) {
+        SetPower(c.power);
+        DM().CurStarIndex = c.star;
+        Frames(2);
+        EXPECT_FALSE(Shown(2)) << c.power << " power on star " << c.star;
+        EXPECT_TRUE(PageDrag()) << c.power << " power on star " << c.star;
+    }
+}
+
+TEST_F(TutorialTest, ClosingTheMultiplierWithoutTakingItBringsItsMaskBack) {
+    Start([](PlayerData& d) {
+        d.PageCount = 2;
+        d.IsShowAdvMul = true;
+        d.IsFirstClickAdvMult = true;
+        d.CurMultAdvNum = 3;
+    });
+    UntilTapping();
+    ASSERT_FALSE(DM().AllPlanItemInfo.empty());
+    DM().AllPlanItemInfo[0]->IsOwn = true;
+    panel->ScrollToPage(1, false);
+    Frames(2);
+    AdWindows& ads = panel->Windows->Ads;
+    ASSERT_TRUE(Visible(ads.Btn_AdvClick));
+    EXPECT_TRUE(Shown(11));
+    ASSERT_TRUE(Click(ads.Btn_AdvClick));
+    Frame();
+    EXPECT_FALSE(Shown(11));
+    EXPECT_TRUE(Shown(12));
+    ASSERT_TRUE(Click(panelui::FindAny(ads.Win_Advertising, "btn_Close")));
+    Frame();
+    EXPECT_TRUE(Shown(11));
+    EXPECT_EQ(Guide().SentEvents(), (std::vector<int>{7, 8, 7}));
+    // Away from the view page the mask is gone.
+    panel->ScrollToPage(0, false);
+    Frames(2);
+    EXPECT_FALSE(Shown(11));
+}
+
+TEST_F(TutorialTest, TheCollectionStepsLeadToTheCollectionAndBack) {
+    Start([](PlayerData& d) {
+        d.PageCount = 4;
+        d.SubPageCount = 3;
+    });
+    UntilTapping();
+    panel->ScrollToPage(2, false);
+    Frame();
+    DM().OnFirstCollect();
+    EXPECT_TRUE(Shown(14));
+    ASSERT_TRUE(Click(panel->Btn_Right));
+    Run(0.8f);
+    EXPECT_EQ(ShownMasks(), std::vector<int>{15});
+    EXPECT_FALSE(PageDrag()) << "the player stays on the bridge until the collection opens";
+    ASSERT_TRUE(Click(panelui::FindAny(panel->Page_Centre, "btn_CentreCollect")));
+    Run(0.8f);
+    EXPECT_EQ(ShownMasks(), std::vector<int>{16});
+    EXPECT_TRUE(PageDrag());
+    EXPECT_FALSE(panel->List_SubPage->scrollPane()->touchEffect());
+    ASSERT_TRUE(Click(Guide().Target(16)));
+    Frame();
+    EXPECT_TRUE(ShownMasks().empty());
+    EXPECT_TRUE(panel->List_SubPage->scrollPane()->touchEffect());
+    EXPECT_EQ(Guide().SentEvents(), (std::vector<int>{9, 10, 11}));
+}
+
+TEST_F(TutorialTest, ARestartSkipsTheStepInProgress) {
+    Start([](PlayerData& d) { d.PageCount = 4; });
+    UntilTapping();
+    panel->ScrollToPage(2, false);
+    Frame();
+    DM().OnFirstCollect();
+    ASSERT_TRUE(Click(panel->Btn_Right));
+    Run(0.5f);
+    ASSERT_TRUE(Shown(15));
+    ASSERT_FALSE(PageDrag());
+    panel->ReStart(false);
+    Frame();
+    EXPECT_TRUE(ShownMasks().empty());
+    EXPECT_TRUE(PageDrag()) << "the skipped step keeps no hold on the pages";
+    // The skipped step does not come back by itself: the arrow now only turns the page.
+    panel->ScrollToPage(2, false);
+    Frame();
+    Click(panel->Btn_Right);
+    Run(0.5f);
+    EXPECT_FALSE(Shown(15));
+    // The first step comes again with the new game's opening.
+    EXPECT_TRUE(RunUntil([&] { return Shown(1); }, 60));
+}
+
+TEST_F(TutorialTest, TheSettingsStepsOfALaterRoundEndAtTheAchievements) {
+    Start();
+    UntilTapping();
+    panel->ShowTipMask(17, true);
+    ASSERT_TRUE(Click(panel->Btn_Setting));
+    Run(0.6f);
+    EXPECT_EQ(ShownMasks(), std::vector<int>{18});
+    ASSERT_NE(Guide().Target(18), nullptr) << "the achievements row is on screen";
+    auto* list = panelui::Find<engine::ui::List>(panel->Page_Setting, "list_Btn");
+    ASSERT_TRUE(Click(list->GetChildAt(0)));
+    EXPECT_TRUE(ShownMasks().empty());
+}
+
+TEST_F(TutorialTest, HintTextsFollowALanguageSwitchWhileAMaskIsShown) {
+    Start([](PlayerData& d) { d.CurChatIndex = 3; });
+    ASSERT_TRUE(Shown(1));
+    const std::string english = TextOf("tip_guide0");
+    EXPECT_EQ(english, Text("tx_UICommon_guide0"));
+    EXPECT_FALSE(english.empty());
+    DM().ChangeLanguage(static_cast<int>(PlatLanguage::ja), false);
+    panel->Windows->Settings.ChangeLG();
+    Frame();
+    EXPECT_EQ(TextOf("tip_guide0"), Text("tx_UICommon_guide0"));
+    EXPECT_NE(TextOf("tip_guide0"), english);
+    EXPECT_TRUE(Shown(1));
+}
+
+}  // namespace
