@@ -43,7 +43,14 @@ void NoticeWindows::Bind() {
     Win_Revert = Find(root, "win_Revert");
     Win_Document = Find(root, "win_Document");
     for (Component* window : {Win_AppComment, Win_AgeTip, Win_Prevue, Win_Revert, Win_Document}) Show(window, false);
-    Show(Find(root, "cmp_AgeTip"), true);
+    if (Component* badge = root->GetChild("cmp_AgeTip")) {
+        // The badge belongs to the main pages: the settings page and every window cover it.
+        if (Component* page = panel_.Page_Setting; page && page->Parent() == root) {
+            std::unique_ptr<Component> moved = root->RemoveChild(*badge);
+            root->AddChildAt(std::move(moved), root->GetChildIndex(*page));
+        }
+        Show(badge, true);
+    }
     OnClick(Find(root, "btn_AgeTip"), [this] { ShowWinAgeTip(true); });
     OnClick(Find(Win_AgeTip, "btn_Close"), [this] { ShowWinAgeTip(false); });
     OnClick(Find(Win_Document, "btn_Close"), [this] { CloseDocument(); });

@@ -346,8 +346,12 @@ void Tutorial::Place(Component& mask, const Component* target) {
     if (ring)
         ring->SetAlpha(0.65f + 0.35f * std::cos(pulse_ / 1.6f * 2.0f * std::numbers::pi_v<float>));
     if (hand) {
+        // The hand points at the hole from its lower right, or from its right when that is off screen.
         const float hx = std::clamp(holeX + holeW - hand->width() * 0.45f, 0.0f, W - hand->width());
-        const float hy = std::clamp(holeY + holeH - hand->height() * 0.35f, 0.0f, H - hand->height());
+        float hy = holeY + holeH - hand->height() * 0.35f;
+        if (hy + hand->height() > H)
+            hy = holeY + holeH / 2 - hand->height() * 0.2f;
+        hy = std::clamp(hy, 0.0f, H - hand->height());
         hand->SetPosition(hx, hy);
     }
     if (!hint)

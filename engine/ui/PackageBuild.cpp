@@ -191,6 +191,11 @@ std::unique_ptr<Component> ObjectBuilder::Child(const json& c, const Package::Co
     std::unique_ptr<Component> out;
     if (type == "group") {
         out = std::make_unique<Component>();
+        // Sized before its members join, so that their relations start from the group's size.
+        if (c.contains("size")) {
+            const Vec2 s = Pair(c["size"], owner, where, "size");
+            out->SetSize(s.x, s.y);
+        }
         if (c.contains("children"))
             Children(*out, c["children"], owner);
     } else if (type == "graph") {

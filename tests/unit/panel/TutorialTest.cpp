@@ -107,6 +107,14 @@ TEST_F(TutorialTest, TheHoleFollowsItsTargetAndTheHintStaysClearOfIt) {
         EXPECT_GE(r.x + r.w, t.x + t.w);
         EXPECT_GE(r.y + r.h, t.y + t.h);
         EXPECT_LT(r.w, t.w + 60) << "the hole is the target's size, not the screen";
+        // The ring's outline bars frame the hole exactly.
+        for (const char* bar : {"bar_top", "bar_bottom", "bar_left", "bar_right"}) {
+            const engine::ui::Rect b = GlobalRect(*ring->GetChild(bar));
+            EXPECT_GE(b.x, r.x - 0.5f) << bar;
+            EXPECT_GE(b.y, r.y - 0.5f) << bar;
+            EXPECT_LE(b.x + b.w, r.x + r.w + 0.5f) << bar;
+            EXPECT_LE(b.y + b.h, r.y + r.h + 0.5f) << bar;
+        }
         EXPECT_FLOAT_EQ(top->height(), r.y) << "dimmed down to the hole";
         EXPECT_FLOAT_EQ(bottom->y(), r.y + r.h) << "dimmed from the hole down";
         EXPECT_TRUE(h.y >= r.y + r.h || h.y + h.h <= r.y) << "the hint card covers the hole at dy " << dy;

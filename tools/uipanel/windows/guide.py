@@ -26,6 +26,16 @@ def untouchable(children):
     return children
 
 
+def frame_bars(name, w, h, width, color, **fields):
+    """A rectangle's outline as four bars that follow the group's size."""
+    return node("group", name, (0, 0), (w, h), touchable=False, children=untouchable([
+        graph("bar_top", (0, 0), (w, width), color, relations="width"),
+        graph("bar_bottom", (0, h - width), (w, width), color, relations="width,bottom"),
+        graph("bar_left", (0, 0), (width, h), color, relations="height"),
+        graph("bar_right", (w - width, 0), (width, h), color, relations="right,height"),
+    ]), **fields)
+
+
 def mask(index, hints):
     hint_texts = [text("tip_guide%d" % k, (24, 24 + i * 96), (HINT_W - 48, 80), "", 32, TEXT, "center",
                        "middle", auto="height", lineSpacing=1.3) for i, k in enumerate(hints)]
@@ -38,7 +48,7 @@ def mask(index, hints):
         graph("shade_bottom", (0, H), (W, 0), SHADE),
         graph("shade_left", (0, 0), (0, 0), SHADE),
         graph("shade_right", (W, 0), (0, 0), SHADE),
-        graph("ring", (W // 2 - 80, H // 2 - 80), (160, 160), "#00000000", "roundrect", 20, [5, POWER]),
+        frame_bars("ring", 160, 160, 5, POWER),
         mp.image("hand", (W // 2, H // 2), (112, 112), "ui://MainPackage/Guide_Hand"),
         hint,
     ])
@@ -50,9 +60,7 @@ add(item("gd0masks", "Group_Guide", (W, H), [mask(i + 1, hints) for i, hints in 
 
 # ---- the keyboard focus ring (moved over the focused button by ui/KeyboardFocus.cpp) -----------
 
-add(item("gd0focus", "Img_FocusRing", (200, 100), untouchable([
-    graph("ring", (0, 0), (200, 100), "#00000000", "roundrect", 14, [5, ACCENT], relations="size"),
-])))
+add(item("gd0focus", "Img_FocusRing", (200, 100), [frame_bars("ring", 200, 100, 5, ACCENT, relations="size")]))
 
 # ---- app rating ---------------------------------------------------------------------------------
 
@@ -74,7 +82,7 @@ add(item("gd0comm", "Win_AppComment", (W, H), [card(CX, CY, CW, CH)] + centred([
 # ---- age notice: the badge on the panel and its card ---------------------------------------------
 
 add(item("gd0agebtn", "Group_AgeTip", (W, H), [
-    comp("btn_AgeTip", (M, H - 232), (120, 64), "Button_Small", title="12+", relations="bottom"),
+    comp("btn_AgeTip", (M + 96, H - 60), (96, 48), "Button_Small", title="12+", relations="bottom"),
 ]))
 
 GW, GH = 860, 520
