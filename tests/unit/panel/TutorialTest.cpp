@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/ui/Root.h"
+#include "game/autoplay/Autoplayer.h"
+#include "ui/PanelAutoplay.h"
 #include "tests/unit/panel/PanelFixture.h"
 #include "ui/PanelWindows.h"
 
@@ -279,6 +282,34 @@ TEST_F(TutorialTest, HintTextsFollowALanguageSwitchWhileAMaskIsShown) {
     EXPECT_EQ(TextOf("tip_guide0"), Text("tx_UICommon_guide0"));
     EXPECT_NE(TextOf("tip_guide0"), english);
     EXPECT_TRUE(Shown(1));
+}
+
+// The built-in player presses through the panel while the masks are up: the tutorial holds
+// drags only, so it buys the first solar array and the first plan as a player following the
+// hints would.
+TEST_F(TutorialTest, TheBuiltInPlayerPlaysThroughTheFirstSteps) {
+    Start();
+    Autoplayer player(AutoplayOptions{});
+    PanelAutoplay hands(*panel, *root, 0.5);
+    player.SetHands(&hands);
+    double now = 0;
+    const auto done = [&] {
+        const Item_Project* solar = DM().BuildProject(4);
+        return solar && solar->CurCount > 0 && !DM().AllPlanItemInfo.empty() && DM().AllPlanItemInfo[0]->IsOwn;
+    };
+    for (; now < 400 && !done(); now += kFrame) {
+        Frame();
+        player.Step(now);
+        hands.Step(now);
+    }
+    EXPECT_TRUE(done()) << "after " << now << " s";
+    EXPECT_GT(player.Counters().taps, 0);
+    EXPECT_GT(hands.Clicks(), 0);
+    // The steps it went through on the way, as a player's would be reported.
+    const std::vector<int>& sent = Guide().SentEvents();
+    for (int id : {1, 2})
+        EXPECT_NE(std::find(sent.begin(), sent.end(), id), sent.end()) << "guide event " << id;
+    EXPECT_TRUE(PageDrag()) << "no step holds the pages any more";
 }
 
 }  // namespace
