@@ -230,6 +230,13 @@ void Tutorial::Update(float dt) {
         return;
     UpdateBuildStep();
     UpdateMultiplierStep();
+    // The arrow steps end however the player turns the page (a swipe, the keyboard, the
+    // built-in player), or their masks would stay over the pages for good.
+    const int page = panel_.CurrentPage();
+    if (Visible(Mask(10)) && page < kBuildPage)
+        panel_.ShowTipMask(10, false);
+    if (Visible(Mask(14)) && page > kBuildPage)
+        OnPageRight(page);
     pulse_ = SettingsPage::ReducedMotion() ? 0.0f : std::fmod(pulse_ + dt, 1.6f);
     for (int index = 1; index <= kMasks; ++index)
         if (Component* mask = Mask(index); Visible(mask))

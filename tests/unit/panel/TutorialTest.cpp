@@ -233,6 +233,27 @@ TEST_F(TutorialTest, TheCollectionStepsLeadToTheCollectionAndBack) {
     EXPECT_EQ(Guide().SentEvents(), (std::vector<int>{9, 10, 11}));
 }
 
+TEST_F(TutorialTest, TheArrowStepsEndAlsoWhenThePageIsTurnedAnotherWay) {
+    struct Case {
+        int mask;
+        int toPage;
+        std::vector<int> after;
+    } cases[] = {{10, 1, {}}, {10, 0, {}}, {14, 3, {15}}};
+    Start([](PlayerData& d) { d.PageCount = 4; });
+    UntilTapping();
+    for (const Case& c : cases) {
+        panel->ScrollToPage(2, false);
+        Frame();
+        panel->ShowTipMask(c.mask, true);
+        Frame();
+        ASSERT_TRUE(Shown(c.mask));
+        panel->ScrollToPage(c.toPage, false);
+        Frames(2);
+        EXPECT_EQ(ShownMasks(), c.after) << "mask " << c.mask << " after a turn to page " << c.toPage;
+        panel->CloseAllTipMask();
+    }
+}
+
 TEST_F(TutorialTest, ARestartSkipsTheStepInProgress) {
     Start([](PlayerData& d) { d.PageCount = 4; });
     UntilTapping();
