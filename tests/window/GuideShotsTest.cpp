@@ -27,10 +27,11 @@ double MeanLevel(const sdlbackend::RgbaImage& image, int x0, int y0, int x1, int
 }
 
 constexpr std::pair<int, int> kTap{270, 888}, kSetting{464, 32}, kGameSet{270, 262}, kTextSize{379, 852},
-    kReset{379, 627};
+    kReset{379, 627}, kPrivacy{270, 334}, kAgeBadge{88, 942};
 
 // A new game in Japanese: the tap step of the tutorial, then the settings page at the
-// large text size, then the restart question with the keyboard's focus ring on its first button.
+// large text size, the restart question with the keyboard's focus ring on its first button, the
+// privacy policy and the age notice.
 // Each is kept as a screenshot in window-shots/ beside the test.
 TEST(GuideShotsTest, TheTapStepLargeTextAndAFocusedDialogAreKeptAsScreenshots) {
     if (!HaveXvfb())
@@ -72,6 +73,14 @@ TEST(GuideShotsTest, TheTapStepLargeTextAndAFocusedDialogAreKeptAsScreenshots) {
     shot("focused-dialog");
     key("Escape");
     shot("dialog-escaped");
+    key("Escape");
+    click(kPrivacy);
+    shot("privacy-policy");
+    key("Escape");
+    key("Escape");
+    at += 1.0;
+    click(kAgeBadge);
+    shot("age-notice");
     const WindowRun run = RunWindow(dir.path(), script, {"--fast", "--seconds", std::to_string(at + 1.0)});
     ASSERT_EQ(run.status, 0) << run.err << run.log;
 
