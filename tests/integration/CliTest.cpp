@@ -296,8 +296,12 @@ TEST(Cli, ContentCheckStatusTellsDamagedTablesFromFaults) {
     const std::string missing = dir / "missing";
     fs::copy(built, missing, fs::copy_options::recursive);
     fs::remove(missing + "/AutoCreate/TipInfo.data");
-    const std::string everything = dir / "everything.txt";
-    std::ofstream(everything) << "# every table complete, all five languages\n";
+    // A whole, readable table in the wrong place: the collections hold the logs, so what the scripts
+    // name as collections are log items.
+    const std::string swapped = dir / "swapped";
+    fs::copy(built, swapped, fs::copy_options::recursive);
+    fs::copy_file(swapped + "/AutoCreate/LogItemData.data", swapped + "/AutoCreate/CollectItemData.data",
+                  fs::copy_options::overwrite_existing);
     const struct {
         const char* what;
         std::vector<std::string> args;
@@ -309,7 +313,7 @@ TEST(Cli, ContentCheckStatusTellsDamagedTablesFromFaults) {
          0,
          "No problems in the content marked complete."},
         {"shipped content, environment", {}, 0, "No problems in the content marked complete."},
-        {"all of it called complete", {"--assets-dir", built, "--scope", everything}, 1, "ERROR"},
+        {"faults in complete content", {"--assets-dir", swapped}, 1, "collect 0 is Item_Logger, not Item_Collect"},
         {"damaged table", {"--assets-dir", damaged}, 3, "PlanItemData.data: not a valid zlib stream"},
         {"missing table", {"--assets-dir", missing}, 3, "TipInfo.data: cannot be read"},
         {"missing scope",
