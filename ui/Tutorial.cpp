@@ -275,8 +275,10 @@ void Tutorial::UpdateMultiplierStep() {
     const PlayerData& d = *panel_.CurData;
     const GameManager* game = GameManager::Instance();
     const auto& plans = panel_.DataInstance->AllPlanItemInfo;
-    const bool offered = panel_.CurrentPage() == kViewPage && game && game->IsOpenAdv && !plans.empty() &&
-                         plans[0]->IsOwn && d.IsFirstClickAdvMult && d.CurMultAdvNum > 0;
+    // Ads are offered: the game opens them and the view page shows the multiplier button.
+    const bool offered = panel_.CurrentPage() == kViewPage && game && game->IsOpenAdv &&
+                         Visible(panel_.Windows->Ads.Btn_AdvClick) && !plans.empty() && plans[0]->IsOwn &&
+                         d.IsFirstClickAdvMult && d.CurMultAdvNum > 0;
     panel_.ShowTipMask(11, offered && !Visible(panel_.Windows->Ads.Win_Advertising));
 }
 

@@ -201,8 +201,14 @@ TEST_F(TutorialTest, ClosingTheMultiplierWithoutTakingItBringsItsMaskBack) {
     Frame();
     EXPECT_TRUE(Shown(11));
     EXPECT_EQ(Guide().SentEvents(), (std::vector<int>{7, 8, 7}));
-    // Away from the view page the mask is gone.
+    // Away from the view page, or without the multiplier button, the mask is gone.
     panel->ScrollToPage(0, false);
+    Frames(2);
+    EXPECT_FALSE(Shown(11));
+    panel->ScrollToPage(1, false);
+    Frames(2);
+    ASSERT_TRUE(Shown(11));
+    ads.ShowAdvMulBtn(false);
     Frames(2);
     EXPECT_FALSE(Shown(11));
 }
