@@ -267,6 +267,8 @@ public:
     Component* Target(int index) const;
     // The guide event ids sent so far, in order.
     const std::vector<int>& SentEvents() const { return sent_; }
+    // The mask drawn now (0: none); other shown masks wait undrawn.
+    int Drawn() const;
 
 private:
     void UpdateBuildStep();
@@ -278,6 +280,9 @@ private:
     Panel_GameMain& panel_;
     bool buildLock_ = false;
     float pulse_ = 0.0f;
+    // When each mask was last shown (1-18), for the choice of the one drawn.
+    int shownAt_[kMasks + 1] = {};
+    int shownCount_ = 0;
     std::vector<int> sent_;
 };
 

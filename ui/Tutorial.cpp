@@ -154,6 +154,8 @@ void Tutorial::SendGuideEvent(int id) {
 }
 
 void Tutorial::OnMaskShown(int index) {
+    if (index >= 1 && index <= kMasks)
+        shownAt_[index] = ++shownCount_;
     for (const GuideEvent& e : kGuideEvents)
         if (e.mask == index)
             SendGuideEvent(e.id);
@@ -238,9 +240,34 @@ void Tutorial::Update(float dt) {
     if (Visible(Mask(14)) && page > kBuildPage)
         OnPageRight(page);
     pulse_ = SettingsPage::ReducedMotion() ? 0.0f : std::fmod(pulse_ + dt, 1.6f);
+    // Several steps may be open at once (the tap step under a window's step): one mask is drawn,
+    // the latest shown whose control is on screen, else the latest shown. The others stay open,
+    // undrawn, until they are drawn or closed.
+    int drawn = 0;
+    Component* drawnTarget = nullptr;
+    for (int index = 1; index <= kMasks; ++index) {
+        if (!Visible(Mask(index)))
+            continue;
+        Component* target = Target(index);
+        const bool better = !drawn || (target && !drawnTarget) ||
+                            ((target != nullptr) == (drawnTarget != nullptr) && shownAt_[index] > shownAt_[drawn]);
+        if (better) {
+            drawn = index;
+            drawnTarget = target;
+        }
+    }
     for (int index = 1; index <= kMasks; ++index)
         if (Component* mask = Mask(index); Visible(mask))
-            Place(*mask, Target(index));
+            SetAlpha(mask, index == drawn ? 1.0f : 0.0f);
+    if (drawn)
+        Place(*Mask(drawn), drawnTarget);
+}
+
+int Tutorial::Drawn() const {
+    for (int index = 1; index <= kMasks; ++index)
+        if (Component* mask = Mask(index); Visible(mask) && mask->alpha() > 0.0f)
+            return index;
+    return 0;
 }
 
 void Tutorial::UpdateBuildStep() {
@@ -279,7 +306,11 @@ void Tutorial::UpdateMultiplierStep() {
     const bool offered = panel_.CurrentPage() == kViewPage && game && game->IsOpenAdv &&
                          Visible(panel_.Windows->Ads.Btn_AdvClick) && !plans.empty() && plans[0]->IsOwn &&
                          d.IsFirstClickAdvMult && d.CurMultAdvNum > 0;
-    panel_.ShowTipMask(11, offered && !Visible(panel_.Windows->Ads.Win_Advertising));
+    const bool windowOpen = Visible(panel_.Windows->Ads.Win_Advertising);
+    panel_.ShowTipMask(11, offered && !windowOpen);
+    // The free multiplier's step ends with its window, taken or not (it comes back with mask 11).
+    if (!windowOpen)
+        panel_.ShowTipMask(12, false);
 }
 
 Component* Tutorial::Target(int index) const {

@@ -133,6 +133,37 @@ TEST_F(TutorialTest, TheHoleFollowsItsTargetAndTheHintStaysClearOfIt) {
     EXPECT_TRUE(Visible(hint));
 }
 
+TEST_F(TutorialTest, OneMaskIsDrawnAtATimeTheLatestWithItsControlOnScreen) {
+    struct Case {
+        std::vector<int> shown;  // in this order
+        int drawn;
+    } cases[] = {
+        {{1, 17}, 17},  // both controls on screen: the later one
+        {{17, 1}, 1},
+        {{1, 16}, 1},   // the sub-pages' return button is not on the main pages
+        {{16}, 16},     // alone, a mask is drawn with its hint only
+    };
+    Start();
+    UntilTapping();
+    for (const Case& c : cases) {
+        for (int index : c.shown) panel->ShowTipMask(index, true);
+        Frame();
+        EXPECT_EQ(Guide().Drawn(), c.drawn) << "first shown " << c.shown.front();
+        for (int index : c.shown)
+            EXPECT_EQ(Mask(index)->alpha() > 0.0f, index == c.drawn) << index;
+        panel->CloseAllTipMask();
+        Frame();
+        EXPECT_EQ(Guide().Drawn(), 0);
+    }
+    // The one left is drawn once the other closes.
+    panel->ShowTipMask(1, true);
+    panel->ShowTipMask(17, true);
+    Frame();
+    panel->ShowTipMask(17, false);
+    Frame();
+    EXPECT_EQ(Guide().Drawn(), 1);
+}
+
 TEST_F(TutorialTest, TheFirstSolarArrayHoldsThePlayerOnTheBuildPage) {
     Start([](PlayerData& d) { d.PageCount = 3; });
     UntilTapping();
@@ -200,6 +231,7 @@ TEST_F(TutorialTest, ClosingTheMultiplierWithoutTakingItBringsItsMaskBack) {
     ASSERT_TRUE(Click(panelui::FindAny(ads.Win_Advertising, "btn_Close")));
     Frame();
     EXPECT_TRUE(Shown(11));
+    EXPECT_FALSE(Shown(12)) << "its window is gone";
     EXPECT_EQ(Guide().SentEvents(), (std::vector<int>{7, 8, 7}));
     // Away from the view page, or without the multiplier button, the mask is gone.
     panel->ScrollToPage(0, false);
