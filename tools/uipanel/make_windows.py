@@ -357,8 +357,8 @@ add(mp.button_item("set0row", "Button_SettingRow", (ROW_W, 120), [
     loader("icon", (32, 28), (64, 64)),
     text("title", (128, 0), (ROW_W - 200, 120), "", 34, TEXT, valign="middle", single=True),
     mp.image("img_Gift", (ROW_W - 72, 44), (32, 32), "ui://MainPackage/Badge_New", visible=False, touchable=False),
-    graph("img_OutLine", (0, 0), (ROW_W, 120), "#00000000", "roundrect", 16, [4, POWER], relations="size",
-          visible=False, touchable=False),
+    mp.image("img_OutLine", (0, 0), (ROW_W, 120), "ui://MainPackage/Frame_Glow", relations="size", visible=False,
+             touchable=False),
 ]))
 
 add(item("set0speed", "Slider_Speed", (CTRL_W, 48), [

@@ -38,7 +38,10 @@ IMAGES.extend(table_glyphs("CollectItemData", "Collect", "sdc")
               + [glyph("qt1re5i", "Icon_CollectLocked", "key", TEXT3),
                  glyph("nz2ee6r", "Icon_StarUnknown", "planet", TEXT3),
                  glyph("sdfile", "Glyph_File", "book", ACCENT),
-                 glyph("sdchev", "Glyph_Chevron", "arrow_right", TEXT3, stroke=7)])
+                 glyph("sdchev", "Glyph_Chevron", "arrow_right", TEXT3, stroke=7),
+                 # Outlines drawn over a button: the settings button's glow, the achievements row's marker.
+                 {"id": "sdglow", "name": "Frame_Glow", "size": [96, 96], "shape": "roundrect", "radius": 18,
+                  "fill": "#00000000", "line": [4, POWER], "scale9": [28, 28, 28, 28]}])
 
 
 def star_rows():
@@ -89,7 +92,7 @@ add(item("qt1re5h", "Page_Logger", (W, PAGE_H), [
 
 # ---- the reading windows: a heading (the window's own text), the text, the buttons ---------
 
-RW, RH = 920, 1320
+RW, RH = 920, 1100
 RX, RY = (W - RW) // 2, (H - RH) // 2
 READ_W, READ_H = RW - 96, RH - 180 - 176
 
@@ -186,14 +189,14 @@ add(item("sdachv", "Group_Achieve", (W, H), [
 
 # ---- the new-achievement notice and the settings button's glow, over the panel -------------
 
-NOTE_W, NOTE_H, NOTE_Y = 640, 88, 316
+NOTE_W, NOTE_H, NOTE_Y = 640, 72, 220  # over the news row, under the top bar
 add(item("sdnote", "Group_NewAchieve", (W, H), [
-    graph("img_SettingShine", (W - M - 240 - 8, 12), (256, 104), POWER + "26", "roundrect", 18, [4, POWER],
-          alpha=0.0, touchable=False, relations="right"),
+    image("img_SettingShine", (W - M - 240 - 8, 12), (256, 104), "ui://MainPackage/Frame_Glow", alpha=0.0,
+          touchable=False, relations="right"),
     node("group", "grp_Notice", ((W - NOTE_W) // 2, NOTE_Y), (NOTE_W, NOTE_H), alpha=0.0, touchable=False,
          relations="centerx", children=[
-             graph("bg", (0, 0), (NOTE_W, NOTE_H), RAISED, "roundrect", 44, [3, POWER]),
-             image("glyph", (28, 16), (56, 56), "ui://MainPackage/Icon_CentreAchieve"),
+             graph("bg", (0, 0), (NOTE_W, NOTE_H), RAISED, "roundrect", 36, [3, POWER]),
+             image("glyph", (28, 12), (48, 48), "ui://MainPackage/Icon_CentreAchieve"),
              text("txt_NewAchieve", (100, 0), (NOTE_W - 132, NOTE_H), "", 32, POWER, "center", "middle", bold=True,
                   single=True),
          ]),
