@@ -266,6 +266,7 @@ void Panel_GameMain::RefleshPage() {
                 audio.ChangePage(3, 0);
                 RefreshCollectList();
                 RefreshLoggerList();
+                RefreshStarMap();
             }
             dm.IsReceiveNews = true;
             break;

@@ -46,7 +46,7 @@ TEST(SidePagesShotsTest, EachSubPageAndReadingWindowOpensByClicksAndIsKept) {
     PlayerData saved;
     saved.ListNews = NewList<bool>(7, false);
     saved.DelayInfo = NewList<int32_t>(3, 0);
-    saved.Language = 2;
+    saved.Language = 3;
     saved.PageCount = 4;
     saved.ItemCollectInfos = NewList<Boolen>(3, Boolen{{true, true}});
     saved.ItemLoggerInfos = NewList<Boolen>(2, Boolen{{true, true}});

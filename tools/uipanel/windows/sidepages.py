@@ -106,9 +106,10 @@ def reading_window(item_id, name, share):
                 dialog_button("btn_Close", RX + RW - 48 - 360, RY + RH - 144, 360)] if share
                else [dialog_button("btn_Close", W // 2 - 180, RY + RH - 144, 360)])
     return item(item_id, name, (W, H), [card(RX, RY, RW, RH)] + centred([
-        graph("edge", (RX + 48, RY + 56), (6, 64), ACCENT, "roundrect", 3),
-        text("title", (RX + 76, RY + 48), (RW - 124, 80), "", 44, TEXT, valign="middle", bold=True, single=True,
-             ellipsis=True),
+        graph("edge", (RX + 48, RY + 56), (6, 72), ACCENT, "roundrect", 3),
+        # Long headings take a second line.
+        text("title", (RX + 76, RY + 40), (RW - 124, 104), "", 38, TEXT, valign="middle", bold=True,
+             lineSpacing=1.2),
         graph("line", (RX + 48, RY + 152), (RW - 96, 2), DIVIDER),
         comp("Data", (RX + 48, RY + 180), (READ_W, READ_H), "Label_Reading"),
     ] + buttons), extends="label")
@@ -125,9 +126,9 @@ SLIDER_Y = 168
 add(item("sdstar", "Item_StarMap", (ROW_W, STAR_H), [
     graph("bg", (0, 0), (ROW_W, STAR_H), SURFACE, "roundrect", 16, [2, DIVIDER], relations="size"),
     loader("lod_Icon", (24, 32), (120, 120)),
-    text("title", (168, 24), (ROW_W - 168 - 300, 48), "", 34, TEXT, valign="middle", bold=True, single=True,
-         ellipsis=True),
-    text("txt_CompleteTime", (ROW_W - 24 - 280, 24), (280, 48), "", 26, POWER, "right", "middle", single=True),
+    text("title", (168, 24), (ROW_W - 168 - 24 - 180 - 16, 48), "", 34, TEXT, valign="middle", bold=True,
+         single=True, ellipsis=True),
+    text("txt_CompleteTime", (ROW_W - 24 - 180, 24), (180, 48), "", 26, POWER, "right", "middle", single=True),
     text("txt_Logout", (168, 84), (ROW_W - 168 - 24, 80), "", 28, TEXT2, lineSpacing=1.35),
 ]))
 
@@ -153,15 +154,15 @@ add(item("10l9e56", "Page_StarMap", (W, PAGE_H), [
 
 # ---- the achievements view of the settings page --------------------------------------------
 
-ACH_H = 136
+ACH_H = 148
 add(item("set0ach", "Item_Achieve", (ROW_W, ACH_H), [
     graph("bg", (0, 0), (ROW_W, ACH_H), SURFACE, "roundrect", 16, [2, DIVIDER], relations="size"),
     graph("edge", (0, 24), (6, ACH_H - 48), POWER, "roundrect", 3, gear=gear_visible("ctr_State", [1])),
-    loader("icon", (28, 28), (80, 80)),
-    text("txt_Title", (136, 20), (ROW_W - 136 - 224, 48), "", 32, TEXT, valign="middle", bold=True, single=True,
+    loader("icon", (28, 34), (80, 80)),
+    text("txt_Title", (136, 16), (ROW_W - 136 - 208, 48), "", 32, TEXT, valign="middle", bold=True, single=True,
          ellipsis=True),
-    text("txt_Content", (136, 72), (ROW_W - 136 - 224, 44), "", 26, TEXT2, valign="middle", single=True,
-         ellipsis=True),
+    # Up to two lines.
+    text("txt_Content", (136, 68), (ROW_W - 136 - 208, 64), "", 24, TEXT2, lineSpacing=1.25),
     text("txt_True", (ROW_W - 24 - 192, 0), (192, ACH_H), "", 28, SUCCESS, "right", "middle", bold=True,
          single=True, gear=gear_visible("ctr_State", [1])),
     text("txt_false", (ROW_W - 24 - 192, 0), (192, ACH_H), "", 28, TEXT3, "right", "middle", single=True,
