@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/ui/Root.h"
+#include "engine/ui/ScrollPane.h"
 #include "engine/ui/Widgets.h"
 #include "game/ItemListSync.h"
 #include "tests/unit/panel/PanelFixture.h"
@@ -142,6 +143,32 @@ TEST_F(SidePagesTest, EveryOpenedLogIsCountedAndReported) {
         Frame();
         EXPECT_FALSE(Popped(Side().Win_LoggerData));
     }
+}
+
+TEST_F(SidePagesTest, ALongTextScrollsAndTheNextOneStartsFromItsTop) {
+    StartAtCentre();
+    DM().ShowloggerItem(0, true);
+    DM().ShowloggerItem(1, true);
+    Frame();
+    for (const auto& entry : DM().CurLoggerItemInfo) {
+        std::string longText;
+        for (int i = 0; i < 60; ++i) longText += entry->ProjectContent + "\n";
+        entry->ProjectContent = longText;
+    }
+    OpenSubPage("btn_CentreLogger");
+    ASSERT_TRUE(Click(Row(Side().List_Logger, 0)));
+    Frame();
+    Component* text = FindAny(Side().Win_LoggerData, "Data");
+    ASSERT_NE(text, nullptr);
+    ASSERT_NE(text->scrollPane(), nullptr);
+    EXPECT_GT(text->scrollPane()->contentHeight(), text->scrollPane()->viewHeight()) << "the text is longer than the window";
+    text->scrollPane()->SetPercY(1.0f);
+    Frame();
+    ASSERT_GT(text->scrollPane()->posY(), 0.0f);
+    ASSERT_TRUE(Click(FindAny(Side().Win_LoggerData, "btn_Close")));
+    ASSERT_TRUE(Click(Row(Side().List_Logger, 1)));
+    Frame();
+    EXPECT_EQ(text->scrollPane()->posY(), 0.0f);
 }
 
 TEST_F(SidePagesTest, AnEmptyLogListHasNoEntriesToOpen) {
