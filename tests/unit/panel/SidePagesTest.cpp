@@ -217,6 +217,12 @@ TEST_F(SidePagesTest, TheStarMapShowsReachedStarsAndTheProgressInTenths) {
     Data().CurStarMapProgress = 10;
     panel->RefreshStarMap();
     EXPECT_DOUBLE_EQ(Side().Progress_StarMap->value(), 100.0);
+
+    // Fewer records than entry items: the entries without a record are not shown.
+    DM().AllStarMapItemInfo.resize(2);
+    panel->RefreshStarMap();
+    for (std::size_t i = 0; i < Side().List_StarMap.size(); ++i)
+        EXPECT_EQ(Visible(Side().List_StarMap[i]), i < 2) << i;
 }
 
 // Rows of the test's own beyond the table, so that the counts of the cases hold.
