@@ -7,6 +7,9 @@ qt1re5i (the locked slot's icon) and nz2ee6r (a star not reached yet). The entry
 tables name (Item_Collect, Item_Logger, Item_Achieve, Item_AchieveTitle) and their icons
 (Icon_Collect_*, Icon_Star_*, Icon_Ach_*) are made here from the tables themselves.
 """
+import csv
+import os
+
 import make_panel as mp
 from make_panel import (ACCENT, BG, DIVIDER, H, M, PAGE_H, POWER, RAISED, SUCCESS, SURFACE, TEXT, TEXT2, TEXT3, W,
                         comp, frame, gear_visible, graph, image, item, loader, node, text, transition)
@@ -46,7 +49,10 @@ IMAGES.extend(table_glyphs("CollectItemData", "Collect", "sdc")
 
 def star_rows():
     """How many star records the star map table has: the page holds one entry item per record."""
-    return len(mp.table_icons("StarMap", "Star"))
+    path = os.path.join(mp.ROOT, "content", "AutoCreate", "StarMap.tsv")
+    with open(path, encoding="utf-8") as f:
+        rows = list(csv.reader(f, delimiter="\t", quoting=csv.QUOTE_NONE))
+    return len([row for row in rows[3:] if row])  # after the name, type and description rows
 
 
 # ---- the collection -------------------------------------------------------------------------
