@@ -19,10 +19,12 @@ constexpr std::pair<const char*, const char*> kWindows[] = {
     {"cmp_DeterMenu", "Group_DeterMenu"}, {"win_Deterrence", "Win_Deterrence"},
     {"cmp_AdvButtons", "Group_AdvButtons"}, {"cmp_AgeTip", "Group_AgeTip"}, {"win_Advertising", "Win_Advertising"},
     {"win_AdvUnlock", "Win_AdvUnlock"}, {"win_AdvOffLine", "Win_AdvOffLine"}, {"win_AdvRT", "Win_AdvRT"},
+    {"win_PersonData", "Win_PersonData"}, {"win_LoggerData", "Win_LoggerData"},
     {"win_PopEvent", "Win_PopEvent"}, {"win_Tip", "Win_Tip"},         {"img_BlackOut", "Img_BlackOut"},
     {"win_AppComment", "Win_AppComment"}, {"win_AgeTip", "Win_AgeTip"}, {"win_Document", "Win_Document"},
-    {"win_Ex", "Win_Ex"},             {"win_EndCredits", "Win_EndCredits"}, {"win_Prevue", "Win_Prevue"},
-    {"win_Revert", "Win_Revert"},     {"win_Fade", "Win_Fade"},             {"win_Warning", "Win_Warning"},
+    {"win_Ex", "Win_Ex"},             {"cmp_NewAchieve", "Group_NewAchieve"}, {"win_EndCredits", "Win_EndCredits"},
+    {"win_Prevue", "Win_Prevue"},     {"win_Revert", "Win_Revert"},         {"win_Fade", "Win_Fade"},
+    {"win_Warning", "Win_Warning"},
 };
 
 }  // namespace
@@ -33,6 +35,8 @@ PanelWindows::PanelWindows(Panel_GameMain& panel)
       Ending(panel),
       Culture(panel),
       Ads(panel),
+      Side(panel),
+      Achieve(panel),
       Notices(panel),
       Guide(panel),
       Keys(panel),
@@ -66,6 +70,8 @@ void PanelWindows::Bind() {
     Ending.Bind();
     Culture.Bind();
     Ads.Bind();
+    Side.Bind();
+    Achieve.Bind();
     Notices.Bind();
     // Above every window: the guide masks, then the keyboard's focus ring.
     Guide.Bind();
@@ -94,6 +100,7 @@ void PanelWindows::OnRestart() {
     Dialogs.RstWinPop();
     Culture.RstCulture(false);
     Ads.OnRestart();
+    Side.OnRestart();
     Notices.ShowWinAppComment(false);
     Notices.ShowWinAgeTip(false);
     Notices.CloseDocument();
