@@ -84,6 +84,28 @@ TEST_F(KeyboardFocusTest, EscapeAnswersADialogWithItsCancelButton) {
     EXPECT_EQ(confirmed, 0);
 }
 
+TEST_F(KeyboardFocusTest, EscapeClosesEachReadingAndNoticeWindow) {
+    Start();
+    PanelWindows& w = *panel->Windows;
+    struct Case {
+        Component* window;
+        bool popup;  // the reading windows open as pop-ups
+    } cases[] = {{w.Side.Win_LoggerData, true}, {w.Side.Win_PersonData, true}, {w.Notices.Win_AgeTip, false},
+                 {w.Notices.Win_Document, false}};
+    for (const Case& c : cases) {
+        Component* window = c.window;
+        ASSERT_NE(window, nullptr);
+        if (c.popup)
+            root->ShowPopup(*window, root->width() / 2, root->height() / 2);
+        else
+            window->SetVisible(true);
+        Frame();
+        EXPECT_EQ(Keys().TopWindow(), window) << window->Name();
+        EXPECT_TRUE(Press(Key::Escape)) << window->Name();
+        EXPECT_FALSE(Visible(window)) << window->Name();
+    }
+}
+
 TEST_F(KeyboardFocusTest, EscapeLeavesAPopUpEventOpenUntilItIsAnswered) {
     Start();
     auto event = std::make_shared<Item_PopEvent>();
