@@ -235,6 +235,9 @@ void Panel_GameMain::ResetPanel() {
     RefreshLoggerList();
     RefreshStarMap();
     CloseAllTipMask();
+    // The steps closed here hold no drags any more either.
+    if (Windows)
+        Windows->Guide.OnRestart();
 }
 
 void Panel_GameMain::ReStart(bool newRound) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "engine/ui/Root.h"
@@ -292,27 +293,39 @@ TEST_F(TutorialTest, TheArrowStepsEndAlsoWhenThePageIsTurnedAnotherWay) {
     }
 }
 
-TEST_F(TutorialTest, ARestartSkipsTheStepInProgress) {
-    Start([](PlayerData& d) { d.PageCount = 4; });
+TEST_F(TutorialTest, ARestartOrAResetSkipsTheStepInProgress) {
+    struct Case {
+        const char* what;
+        std::function<void(Panel_GameMain&)> act;
+    } cases[] = {{"restart", [](Panel_GameMain& p) { p.ReStart(false); }},
+                 {"reset after a revert", [](Panel_GameMain& p) { p.ResetPanel(); }}};
+    for (const Case& c : cases) {
+        Start([](PlayerData& d) { d.PageCount = 4; });
+        UntilTapping();
+        panel->ScrollToPage(2, false);
+        Frame();
+        DM().OnFirstCollect();
+        ASSERT_TRUE(Click(panel->Btn_Right));
+        Run(0.5f);
+        ASSERT_TRUE(Shown(15));
+        ASSERT_FALSE(PageDrag());
+        c.act(*panel);
+        Frame();
+        EXPECT_TRUE(ShownMasks().empty()) << c.what;
+        EXPECT_TRUE(PageDrag()) << c.what << ": the skipped step keeps no hold on the pages";
+        // The skipped step does not come back by itself: the arrow only turns the page.
+        panel->ScrollToPage(2, false);
+        Frame();
+        Click(panel->Btn_Right);
+        Run(0.5f);
+        EXPECT_FALSE(Shown(15)) << c.what;
+        TearDown();
+        SetUp();
+    }
+    // After a restart the first step comes again with the new game's opening.
+    Start();
     UntilTapping();
-    panel->ScrollToPage(2, false);
-    Frame();
-    DM().OnFirstCollect();
-    ASSERT_TRUE(Click(panel->Btn_Right));
-    Run(0.5f);
-    ASSERT_TRUE(Shown(15));
-    ASSERT_FALSE(PageDrag());
     panel->ReStart(false);
-    Frame();
-    EXPECT_TRUE(ShownMasks().empty());
-    EXPECT_TRUE(PageDrag()) << "the skipped step keeps no hold on the pages";
-    // The skipped step does not come back by itself: the arrow now only turns the page.
-    panel->ScrollToPage(2, false);
-    Frame();
-    Click(panel->Btn_Right);
-    Run(0.5f);
-    EXPECT_FALSE(Shown(15));
-    // The first step comes again with the new game's opening.
     EXPECT_TRUE(RunUntil([&] { return Shown(1); }, 60));
 }
 
