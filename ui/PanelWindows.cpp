@@ -19,13 +19,13 @@ constexpr std::pair<const char*, const char*> kWindows[] = {
     {"win_AdvUnlock", "Win_AdvUnlock"}, {"win_AdvOffLine", "Win_AdvOffLine"}, {"win_AdvRT", "Win_AdvRT"},
     {"win_PopEvent", "Win_PopEvent"}, {"win_Tip", "Win_Tip"},         {"img_BlackOut", "Img_BlackOut"},
     {"win_Ex", "Win_Ex"},             {"win_EndCredits", "Win_EndCredits"}, {"win_Fade", "Win_Fade"},
-    {"win_Warning", "Win_Warning"},
+    {"win_Warning", "Win_Warning"},     {"win_HouseAd", "Win_HouseAd"},
 };
 
 }  // namespace
 
 PanelWindows::PanelWindows(Panel_GameMain& panel)
-    : Dialogs(panel), Settings(panel), Ending(panel), Culture(panel), Ads(panel), panel_(panel) {}
+    : Dialogs(panel), Settings(panel), Ending(panel), Culture(panel), Ads(panel), HouseAd(panel), panel_(panel) {}
 
 void PanelWindows::Mount(const char* name, const char* item) {
     Component* root = panel_.CMP;
@@ -50,6 +50,7 @@ void PanelWindows::Bind() {
     Ending.Bind();
     Culture.Bind();
     Ads.Bind();
+    HouseAd.Bind();
     DataManager& dm = *panel_.DataInstance;
     dm.SetCGPlay([this] { Ending.OnCGPlay(); });
     if (ModelManager* mm = ModelManager::Instance)
@@ -62,6 +63,7 @@ void PanelWindows::Update(float dt) {
     Ending.Update(dt);
     Culture.Update();
     Ads.Update(dt);
+    HouseAd.Update(dt);
 }
 
 void PanelWindows::OnRestart() {
