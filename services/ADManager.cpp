@@ -90,7 +90,7 @@ void ADManager::Init() {
     } else {
         engine::Log::Warning(std::string(kTag) + "no timer service: ads run without retries and watchdog");
     }
-    if (!inited)
+    if (network_ && !inited)
         DelayDo([this](const std::string&) { StartNetwork(false); }, sceneid, 0.5f);
 }
 
@@ -111,10 +111,8 @@ void ADManager::SetNetwork(engine::AdNetwork* network) {
 }
 
 void ADManager::StartNetwork(bool retry) {
-    if (!network_) {
-        engine::Log::Info(std::string(kTag) + "no ad network: rewarded ads are off");
+    if (!network_)
         return;
-    }
     try {
         network_->Start([call = MainThreadCall(false)](bool success, const std::string& message) {
             call([success, message](ADManager& m) { m.SdkInitCallback(success, message); });

@@ -41,8 +41,10 @@ public:
     // try 2 s after a failure) and then the first load.
     void Init();
     // The network ads come from (not owned); nullptr for none. A network that is
-    // started already is used at once: its first ad loads now.
+    // started already is used at once: its first ad loads now; after Init another is
+    // started at once.
     void SetNetwork(engine::AdNetwork* network);
+    bool HasNetwork() const { return network_ != nullptr; }
 
     void ShowAd(ADType type, std::function<void()> successEvent, std::function<void()> failEvent);
 

@@ -42,9 +42,11 @@ void LoadChannelSettings() {
 
 void StartAds() {
     ADManager& ads = ADManager::Instance();
+    ads.Init();
     if (g_options.ads != AdNetworkChoice::Keep)
         ads.SetNetwork(ChosenNetwork(g_options.ads));
-    ads.Init();
+    if (!ads.HasNetwork())
+        engine::Log::Info("rewarded ads are off: no ad network (every ad request fails)");
 }
 
 void StartNotifications() {
