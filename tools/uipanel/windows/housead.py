@@ -3,11 +3,18 @@
 The planet, its ring and the glow take the card's accent colour at run time (ui/HouseAdWindow.cpp);
 the close button appears once the card may be closed.
 """
-from make_panel import ACCENT, BG, DIVIDER, H, M, TEXT, TEXT2, TEXT3, W, comp, graph, item, text
+from make_panel import ACCENT, BG, DIVIDER, H, M, SUCCESS, TEXT, TEXT2, TEXT3, W, comp, graph, item, text
 
 from winkit import add
 
 CX = W // 2
+BAR_W = W - 2 * M - 192
+
+# The countdown's bar, made at the width it is shown at.
+add(item("had0bar", "Progress_HouseAd", (BAR_W, 16), [
+    graph("track", (0, 0), (BAR_W, 16), DIVIDER, "roundrect", 8, relations="size"),
+    graph("bar", (0, 0), (BAR_W, 16), SUCCESS, "roundrect", 8, relations="height"),
+], extends="progressbar", value=0, max=100))
 STARS = [(180, 260, 10), (860, 330, 14), (300, 720, 8), (930, 780, 10), (140, 980, 12), (760, 200, 8)]
 
 children = [
@@ -27,7 +34,7 @@ children += [
          relations="center"),
     text("txt_Sponsor", (M, 1310), (W - 2 * M, 48), "", 30, ACCENT, "center", single=True, relations="center"),
     graph("line", (CX - 160, 1400), (320, 2), DIVIDER, relations="center"),
-    comp("prg_Time", (M + 96, 1460), (W - 2 * M - 192, 16), "Progress_Thin", relations="center"),
+    comp("prg_Time", (M + 96, 1460), (BAR_W, 16), "Progress_HouseAd", relations="center"),
     text("txt_Countdown", (M, 1500), (W - 2 * M, 48), "", 32, TEXT, "center", single=True, relations="center"),
     text("txt_Wait", (M, 1560), (W - 2 * M, 40), "", 26, TEXT3, "center", single=True, relations="center"),
     comp("btn_Close", (CX - 240, 1640), (480, 96), "Button_Common", relations="center", visible=False),
