@@ -8,6 +8,7 @@
 
 #include "core/Singleton.h"
 #include "core/TimerManager.h"
+#include "data/TablePaths.h"
 #include "engine/ads/AdNetwork.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Folders.h"
@@ -29,6 +30,7 @@ protected:
         engine::SetTime(&clock);
         engine::SetAppFolders(&folders);
         engine::SetPreferences(&prefs);
+        TablePaths::SetStreamingAssets(dir.path());
         TimerManager::Instance().SetTickMode(TimerTickMode::Manual);
         TimerManager::Instance().Init(20);
         sink = engine::Log::AddSink([this](engine::LogLevel level, std::string_view line) {
@@ -41,6 +43,7 @@ protected:
         ThirdPluginsInit::Configure({});
         engine::MainThread().Clear();
         SingletonRegistry::ResetAll();
+        TablePaths::ResetStreamingAssets();
         engine::SetPreferences(nullptr);
         engine::SetAppFolders(nullptr);
         engine::SetTime(nullptr);
