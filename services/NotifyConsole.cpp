@@ -92,8 +92,10 @@ void DesktopNotificationConsole::Run() {
         }
         auto next = std::min_element(pending_.begin(), pending_.end(),
                                      [](const Entry& a, const Entry& b) { return a.due < b.due; });
-        if (next->due > Steady::now()) {
-            wake_.wait_until(lock, next->due);
+        // A copy: the list may grow (and move) while the lock is released.
+        const Steady::time_point due = next->due;
+        if (due > Steady::now()) {
+            wake_.wait_until(lock, due);
             continue;
         }
         const Entry entry = *next;
