@@ -226,10 +226,17 @@ void ADManager::LoadRewardAd(const std::string& id) {
 void ADManager::OnLoaded(bool loaded, const std::string& message) {
     isLoadingAd = false;
     rewardVideoAdLoadSuccess = loaded;
-    if (loaded)
+    if (loaded) {
         Log("OnRewardVideoCached");
-    else
+        lastLoadError_.clear();
+        return;
+    }
+    // A network that keeps failing the same way is reported once.
+    if (message != lastLoadError_)
         engine::Log::Info(std::string(kTag) + "OnRewardError: " + message);
+    else
+        Log("OnRewardError: " + message);
+    lastLoadError_ = message;
 }
 
 void ADManager::CheckDuringState(float dt) {

@@ -104,6 +104,7 @@ private:
     std::function<void()> successEvent_;
     std::function<void()> failEvent_;
     std::function<void(float)> checkEvent_;
+    std::string lastLoadError_;
     TimeTaskPtr delayTask_;
     TimeTaskPtr watchdog_;
     std::thread::id mainThread_;
