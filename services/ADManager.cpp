@@ -97,6 +97,10 @@ void ADManager::Init() {
 void ADManager::SetNetwork(engine::AdNetwork* network) {
     network_ = network;
     ++networkGeneration_;
+    // Retries and starts waiting for the previous network are dropped.
+    if (delayTask_ && TimerManager::Exists())
+        TimerManager::Instance().LogoutTimeTask(delayTask_);
+    delayTask_.reset();
     inited = false;
     isLoadingAd = false;
     rewardVideoAdLoadSuccess = false;

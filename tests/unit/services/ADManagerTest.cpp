@@ -218,6 +218,22 @@ TEST_F(ADManagerTest, AShowThatThrowsFailsTheRequestOnceAndLeavesTheSoundOn) {
     EXPECT_EQ(failed, 1);
 }
 
+TEST_F(ADManagerTest, ANewNetworkDropsTheRetriesOfTheOldOne) {
+    FakeAdNetwork old(false);
+    old.SetStartResult(FakeAdNetwork::StartResult::Throw);
+    Ads().SetNetwork(&old);
+    Ads().Init();
+    Pass(1.0);
+    ASSERT_EQ(old.Starts(), 1) << "the retry of the start is pending";
+    FakeAdNetwork next(false);
+    Ads().SetNetwork(&next);
+    EXPECT_EQ(next.Starts(), 1) << "started at once after Init";
+    Pass(5.0);
+    EXPECT_EQ(old.Starts(), 1);
+    EXPECT_EQ(next.Starts(), 1);
+    EXPECT_TRUE(Ads().rewardVideoAdLoadSuccess);
+}
+
 TEST_F(ADManagerTest, WithoutANetworkEveryRequestFails) {
     Ads().Init();
     Pass(3.0);
