@@ -19,6 +19,7 @@
 #include "engine/base/Random.h"
 #include "compose/GameAnalytics.h"
 #include "services/Analytics.h"
+#include "services/ThirdPluginsInit.h"
 #include "ui/Panel_GameMain.h"
 
 namespace {
@@ -52,6 +53,15 @@ std::optional<std::unique_ptr<sdlbackend::WindowHost>> OpenWindow(const GameOpti
         return std::nullopt;
     }
     return host;
+}
+
+// The ad network and the notifications the run's plug-in start-up connects.
+PluginOptions PluginsFor(const GameOptions& options) {
+    PluginOptions plugins;
+    const std::string ads = options.ads.empty() ? (options.headless ? "none" : "house") : options.ads;
+    plugins.ads = ads == "house" ? AdNetworkChoice::House : ads == "fake" ? AdNetworkChoice::Fake : AdNetworkChoice::None;
+    plugins.desktopNotifications = !options.headless;
+    return plugins;
 }
 
 int RunGame(const GameOptions& options) {
@@ -88,6 +98,7 @@ int RunGame(const GameOptions& options) {
     if (!options.noAnalytics)
         analytics.emplace(data + "/analytics.jsonl");
     InstallAnalytics(analytics ? &*analytics : nullptr, &LinkGameAnalytics);
+    ThirdPluginsInit::Configure(PluginsFor(options));
 
     // A window shows the main panel (or the package's test screen); the headless game runs without one.
     if (!options.headless && !options.testScreen)
@@ -114,6 +125,7 @@ int RunGame(const GameOptions& options) {
         status = 1;
     }
     InstallAnalytics(nullptr);
+    ThirdPluginsInit::Configure({});
     analytics.reset();
     prefs.Save();
     engine::SetPreferences(nullptr);

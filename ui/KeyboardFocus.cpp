@@ -98,7 +98,7 @@ void KeyboardFocus::Bind() {
 
 Component* KeyboardFocus::TopWindow() const {
     const PanelWindows& w = *panel_.Windows;
-    Component* windows[] = {w.Dialogs.Win_Warning,   w.Dialogs.Win_Ex,        w.Notices.Win_AppComment,
+    Component* windows[] = {w.HouseAd.Win_HouseAd,   w.Dialogs.Win_Warning,   w.Dialogs.Win_Ex,        w.Notices.Win_AppComment,
                             w.Notices.Win_AgeTip,    w.Notices.Win_Document,  w.Dialogs.Win_Tip,
                             w.Dialogs.Win_PopEvent,  w.Ending.Win_EndCredits, w.Side.Win_PersonData,
                             w.Side.Win_LoggerData,   w.Ads.Win_AdvRT,         w.Ads.Win_AdvOffLine,

@@ -24,7 +24,7 @@ constexpr std::pair<const char*, const char*> kWindows[] = {
     {"win_AppComment", "Win_AppComment"}, {"win_AgeTip", "Win_AgeTip"}, {"win_Document", "Win_Document"},
     {"win_Ex", "Win_Ex"},             {"cmp_NewAchieve", "Group_NewAchieve"}, {"win_EndCredits", "Win_EndCredits"},
     {"win_Prevue", "Win_Prevue"},     {"win_Revert", "Win_Revert"},         {"win_Fade", "Win_Fade"},
-    {"win_Warning", "Win_Warning"},
+    {"win_Warning", "Win_Warning"},   {"win_HouseAd", "Win_HouseAd"},
 };
 
 }  // namespace
@@ -37,6 +37,7 @@ PanelWindows::PanelWindows(Panel_GameMain& panel)
       Ads(panel),
       Side(panel),
       Achieve(panel),
+      HouseAd(panel),
       Notices(panel),
       Guide(panel),
       Keys(panel),
@@ -72,6 +73,7 @@ void PanelWindows::Bind() {
     Ads.Bind();
     Side.Bind();
     Achieve.Bind();
+    HouseAd.Bind();
     Notices.Bind();
     // Above every window: the guide masks, then the keyboard's focus ring.
     Guide.Bind();
@@ -91,6 +93,7 @@ void PanelWindows::Update(float dt) {
     Ending.Update(dt);
     Culture.Update();
     Ads.Update(dt);
+    HouseAd.Update(dt);
     Guide.Update(dt);
     Keys.Update();
 }
