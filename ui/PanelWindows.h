@@ -356,6 +356,8 @@ public:
 
 private:
     Panel_GameMain& panel_;
+};
+
 // The sponsor card of the game's own ad network, over the whole window: it is the house
 // network's view and passes it the frame time.
 class HouseAdWindow final : public HouseAdView {

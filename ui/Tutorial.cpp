@@ -76,6 +76,13 @@ void SetDrag(engine::ui::List* list, bool on) {
         list->scrollPane()->SetTouchEffect(on);
 }
 
+bool Inside(const Component& c, const Component& owner) {
+    for (const Component* p = &c; p; p = p->Parent())
+        if (p == &owner)
+            return true;
+    return false;
+}
+
 template <class Entries>
 int IndexOfId(const Entries& entries, int id) {
     for (std::size_t i = 0; i < entries.size(); ++i)
@@ -241,14 +248,19 @@ void Tutorial::Update(float dt) {
         OnPageRight(page);
     pulse_ = SettingsPage::ReducedMotion() ? 0.0f : std::fmod(pulse_ + dt, 1.6f);
     // Several steps may be open at once (the tap step under a window's step): one mask is drawn,
-    // the latest shown whose control is on screen, else the latest shown. The others stay open,
-    // undrawn, until they are drawn or closed.
+    // the latest shown whose control is on screen, else the latest shown. While a window is open
+    // only a step of that window is drawn. The others stay open, undrawn, until they are drawn
+    // or closed.
+    const Component* top = panel_.Windows->Keys.TopWindow();
+    const bool windowOpen = top && top != panel_.CMP;
     int drawn = 0;
     Component* drawnTarget = nullptr;
     for (int index = 1; index <= kMasks; ++index) {
         if (!Visible(Mask(index)))
             continue;
         Component* target = Target(index);
+        if (windowOpen && !(target && Inside(*target, *top)))
+            continue;
         const bool better = !drawn || (target && !drawnTarget) ||
                             ((target != nullptr) == (drawnTarget != nullptr) && shownAt_[index] > shownAt_[drawn]);
         if (better) {

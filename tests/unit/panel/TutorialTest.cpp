@@ -156,6 +156,15 @@ TEST_F(TutorialTest, OneMaskIsDrawnAtATimeTheLatestWithItsControlOnScreen) {
         Frame();
         EXPECT_EQ(Guide().Drawn(), 0);
     }
+    // An open window hides the steps of the pages under it, and shows its own.
+    panel->ShowTipMask(1, true);
+    panel->Windows->Dialogs.ShowWinEx(true, "?", "Yes", "No", nullptr);
+    Frame();
+    EXPECT_EQ(Guide().Drawn(), 0) << "the tap step waits under the dialog";
+    panel->Windows->Dialogs.ShowWinEx(false, "", "", "", nullptr);
+    Frame();
+    EXPECT_EQ(Guide().Drawn(), 1);
+    panel->CloseAllTipMask();
     // The one left is drawn once the other closes.
     panel->ShowTipMask(1, true);
     panel->ShowTipMask(17, true);
