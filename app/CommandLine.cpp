@@ -52,6 +52,9 @@ void AddGameOptions(CLI::App& app, GameOptions& o) {
     cli::Text(app, "--script", "FILE", o.script, "play the timed input events of FILE into the window");
     cli::Text(app, "--frame-stats", "FILE", o.frameStats,
               "write the frame times (median, 99th percentile) to\nFILE at the end");
+    cli::Text(app, "--services", "URL", o.servicesUrl,
+              "base address of the anti-addiction and content-review\nservices (default: services.json in the data "
+              "folder)");
     cli::Value<engine::LogLevel>(
         app, "--log-level", "L", ParseLevel, [&o](engine::LogLevel l) { o.logLevel = l; },
         "debug, info, warning or error",

@@ -19,6 +19,7 @@
 #include "engine/base/Random.h"
 #include "compose/GameAnalytics.h"
 #include "services/Analytics.h"
+#include "services/ServiceSettings.h"
 #include "ui/Panel_GameMain.h"
 
 namespace {
@@ -88,6 +89,8 @@ int RunGame(const GameOptions& options) {
     if (!options.noAnalytics)
         analytics.emplace(data + "/analytics.jsonl");
     InstallAnalytics(analytics ? &*analytics : nullptr, &LinkGameAnalytics);
+    std::optional<OnlineServices> online;
+    online.emplace(data, options.servicesUrl);
 
     // A window shows the main panel (or the package's test screen); the headless game runs without one.
     if (!options.headless && !options.testScreen)
@@ -113,6 +116,7 @@ int RunGame(const GameOptions& options) {
         engine::Log::Error(std::string("starfold stopped: ") + e.what());
         status = 1;
     }
+    online.reset();
     InstallAnalytics(nullptr);
     analytics.reset();
     prefs.Save();

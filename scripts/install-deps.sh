@@ -11,6 +11,7 @@ packages=(
     libfreetype-dev libharfbuzz-dev fonts-noto-core fonts-wqy-microhei
     libsdl2-dev libsdl2-mixer-dev libsndfile1-dev libepoxy-dev libpng-dev libimgui-dev libstb-dev libgl1-mesa-dri
     xvfb xauth librsvg2-bin
+    libcurl4-openssl-dev libssl-dev libcpp-httplib-dev
 )
 
 missing=()
