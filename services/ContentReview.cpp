@@ -78,7 +78,9 @@ void ContentSecurityTool::CheckContent(const std::string& content, std::function
         engine::Log::Debug("content review: reply of " + std::to_string(reply.body.size()) + " bytes");
         const auto verdict = ParseReviewVerdict(reply.body);
         if (!verdict) {
-            engine::Log::Error("content review: the reply cannot be read; no verdict");
+            // Failing open here as for every other failure, so the player's rename is never left hanging.
+            engine::Log::Error("content review: the reply cannot be read; the text passes");
+            deliver(true);
             return;
         }
         deliver(*verdict);

@@ -9,8 +9,8 @@
 #include "core/Singleton.h"
 
 // Sends a text the player typed to the content-review service before it is used.
-// The check fails open: without a working service every text passes it (the
-// local word table still applies).
+// The check fails open: without a working service, or with a reply it cannot
+// read, every text passes it (the local word table still applies).
 class ContentSecurityTool : public T_SingleTonBase<ContentSecurityTool> {
 public:
     // One review request; `callback` gets true when the text may be used. A new call
