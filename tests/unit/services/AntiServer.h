@@ -54,6 +54,19 @@ public:
 
     std::string Url() const { return local.Url(); }
 
+    // Back to the settings of a new server (the key stays).
+    void Reset() {
+        std::lock_guard lock(mutex);
+        keyMode = KeyMode::Key;
+        code = 200;
+        birthday = "19491231";
+        serverTime = 1749328200;
+        expectedId = "11010519491231002X";
+        reply.reset();
+        status = 200;
+        delayMs = 0;
+    }
+
     LocalServer local;
     ServerKey key;
     std::mutex mutex;
