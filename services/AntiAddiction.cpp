@@ -105,7 +105,7 @@ void AntiManager::CheckAntiAddiction(const std::string& name, const std::string&
         body["uid"] = LocalUser::GetGuestId();
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("anti-addiction: the verification request could not be made: ") + e.what());
-        return;
+        return ShowMessage(MsgConst::ANTI_UNKNOWN_ERROR);
     }
     if (view_)
         view_->SetLoading(true);
