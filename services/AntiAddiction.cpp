@@ -6,6 +6,7 @@
 
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "engine/net/Http.h"
 #include "services/AntiAddictionReplies.h"
 #include "services/ConsentFlow.h"
 #include "services/ConsentView.h"
@@ -17,8 +18,9 @@ namespace {
 // No address without a host, so that the client reports the missing server.
 std::string Url(const std::string& host, const char* path) { return host.empty() ? std::string() : host + path; }
 
-void LogFailure(const char* what, const std::string& error) {
-    engine::Log::Warning(std::string("anti-addiction: ") + what + " failed: " + error);
+void LogFailure(const char* what, const std::string& url, const std::string& error) {
+    engine::Log::Warning(std::string("anti-addiction: ") + what + " to " + engine::net::RedactUrl(url) +
+                         " failed: " + error);
 }
 
 }  // namespace
@@ -50,11 +52,12 @@ void AntiManager::ShowMessage(const char* text) {
 
 void AntiManager::GetPubRsaKey() {
     const nlohmann::json body = {{"uid", LocalUser::GetGuestId()}};
+    const std::string url = Url(hostUrl, "/queryPublicKey");
     NetWorkHttp::Instance().SendData(
-        Url(hostUrl, "/queryPublicKey"),
-        [this](const NetWorkHttp::CallBackArgs& args) {
+        url,
+        [this, url](const NetWorkHttp::CallBackArgs& args) {
             if (args.HasError) {
-                LogFailure("the public key request", args.ErrorMsg);
+                LogFailure("the public key request", url, args.ErrorMsg);
                 return;
             }
             const auto reply = ParsePublicKeyReply(args.Json);
@@ -208,11 +211,12 @@ void AntiManager::CheckHolidaysData(const engine::DateTime& netTime) {
     if (!LocalUser::GetHolidays(netTime.Year()).empty())
         return;
     const nlohmann::json body = {{"years", netTime.Year()}};
+    const std::string url = Url(hostUrl, "/queryHolidays");
     NetWorkHttp::Instance().SendData(
-        Url(hostUrl, "/queryHolidays"),
-        [](const NetWorkHttp::CallBackArgs& args) {
+        url,
+        [url](const NetWorkHttp::CallBackArgs& args) {
             if (args.HasError) {
-                LogFailure("the holiday list request", args.ErrorMsg);
+                LogFailure("the holiday list request", url, args.ErrorMsg);
                 return;
             }
             const auto reply = ParseHolidaysReply(args.Json);

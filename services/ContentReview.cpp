@@ -67,9 +67,10 @@ void ContentSecurityTool::CheckContent(const std::string& content, std::function
     request.timeoutSeconds = s.timeoutSeconds;
     request.headers = {{"Content-Type", "application/json"}, {"Agw-Auth", signedRequest.auth}};
     request.body = std::move(signedRequest.body);
-    transport->Send(std::move(request), [deliver](engine::net::HttpReply reply) {
+    const std::string shown = engine::net::RedactUrl(request.url);
+    transport->Send(std::move(request), [deliver, shown](engine::net::HttpReply reply) {
         if (!reply.error.empty() || reply.status != 200) {
-            engine::Log::Warning("content review: no verdict (" +
+            engine::Log::Warning("content review: no verdict from " + shown + " (" +
                                  (reply.error.empty() ? "HTTP " + std::to_string(reply.status) : reply.error) +
                                  "); the text passes");
             deliver(true);

@@ -71,7 +71,7 @@ TEST(OnlineRun, WithoutAServerTheGamePlaysOnAndLogsOneLinePerService) {
     const std::string nowhere = "http://127.0.0.1:" + std::to_string(ClosedPort());
     ASSERT_EQ(RunGame(data, nowhere, true), 0) << Slurp(data + ".err");
     std::string log = Slurp(data + "/starfold.log");
-    EXPECT_EQ(CountLines(log, "anti-addiction: the public key request failed"), 1) << log;
+    EXPECT_EQ(CountLines(log, "anti-addiction: the public key request"), 1) << log;
     EXPECT_FALSE(Slurp(data + "/analytics.jsonl").empty());
 
     // A device verified earlier plays on by the local clock.
