@@ -16,7 +16,9 @@
 namespace {
 
 // No address without a host, so that the client reports the missing server.
-std::string Url(const std::string& host, const char* path) { return host.empty() ? std::string() : host + path; }
+std::string Url(const std::string& host, const char* path) {
+    return host.empty() ? std::string() : host + path;
+}
 
 void LogFailure(const char* what, const std::string& url, const std::string& error) {
     engine::Log::Warning(std::string("anti-addiction: ") + what + " to " + engine::net::RedactUrl(url) +
@@ -66,17 +68,17 @@ void AntiManager::GetPubRsaKey() {
                 return;
             }
             switch (reply->kind) {
-            case PublicKeyReply::Kind::Key:
-                pubkeyPemString = reply->pem;
-                hasGetPubkey = true;
-                break;
-            case PublicKeyReply::Kind::EmptyKey:
-                hasGetPubkey = false;
-                break;
-            case PublicKeyReply::Kind::NoKey:
-                pubkeyPemString.clear();
-                hasGetPubkey = false;
-                break;
+                case PublicKeyReply::Kind::Key:
+                    pubkeyPemString = reply->pem;
+                    hasGetPubkey = true;
+                    break;
+                case PublicKeyReply::Kind::EmptyKey:
+                    hasGetPubkey = false;
+                    break;
+                case PublicKeyReply::Kind::NoKey:
+                    pubkeyPemString.clear();
+                    hasGetPubkey = false;
+                    break;
             }
         },
         true, body.dump());
@@ -107,7 +109,8 @@ void AntiManager::CheckAntiAddiction(const std::string& name, const std::string&
         body["encryptkey"] = RSAPEM::Encrypt(pubkeyPemString, key);
         body["uid"] = LocalUser::GetGuestId();
     } catch (const std::exception& e) {
-        engine::Log::Error(std::string("anti-addiction: the verification request could not be made: ") + e.what());
+        engine::Log::Error(std::string("anti-addiction: the verification request could not be made: ") +
+                           e.what());
         return ShowMessage(MsgConst::ANTI_UNKNOWN_ERROR);
     }
     if (view_)
@@ -133,28 +136,28 @@ void AntiManager::OnVerifyReply(bool hasError, const std::string& body) {
     if (!reply->code)
         return;
     switch (*reply->code) {
-    case 200: {
-        const auto birthday = ParseBirthday(reply->birthday);
-        if (!birthday || !reply->time) {
-            engine::Log::Error("anti-addiction: the verification reply has no usable birthday or time");
-            return ShowMessage(MsgConst::ANTI_DATA_ERROR);
+        case 200: {
+            const auto birthday = ParseBirthday(reply->birthday);
+            if (!birthday || !reply->time) {
+                engine::Log::Error("anti-addiction: the verification reply has no usable birthday or time");
+                return ShowMessage(MsgConst::ANTI_DATA_ERROR);
+            }
+            const engine::DateTime t = TimeTool::StampToDatetime(*reply->time, false);
+            if (!(t > *birthday))
+                return ShowMessage(MsgConst::ANTI_DATA_ERROR);
+            LocalUser::SetAntiAddiction(reply->birthday);
+            CheckCanPlayGame(t);
+            return;
         }
-        const engine::DateTime t = TimeTool::StampToDatetime(*reply->time, false);
-        if (!(t > *birthday))
-            return ShowMessage(MsgConst::ANTI_DATA_ERROR);
-        LocalUser::SetAntiAddiction(reply->birthday);
-        CheckCanPlayGame(t);
-        return;
-    }
-    case 400:
-    case 502:
-        return ShowMessage(MsgConst::ANTI_DATA_FORMATERROT);
-    case 500:
-        return ShowMessage(MsgConst::ANTI_SERVER_ERROR);
-    case 501:
-        return ShowMessage(MsgConst::ANTI_DATA_NOTMATCH);
-    default:
-        return ShowMessage(MsgConst::ANTI_UNKNOWN_ERROR);
+        case 400:
+        case 502:
+            return ShowMessage(MsgConst::ANTI_DATA_FORMATERROT);
+        case 500:
+            return ShowMessage(MsgConst::ANTI_SERVER_ERROR);
+        case 501:
+            return ShowMessage(MsgConst::ANTI_DATA_NOTMATCH);
+        default:
+            return ShowMessage(MsgConst::ANTI_UNKNOWN_ERROR);
     }
 }
 
@@ -162,24 +165,24 @@ void AntiManager::CheckCanPlayGame(const engine::DateTime& netTime) {
     const int code = LocalUser::CheckAgeCanPlay(netTime);
     engine::Log::Info("anti-addiction: play check " + std::to_string(code));
     switch (code) {
-    case kPlayAdult:
-    case kPlayMinorNow:
-        if (manager_)
-            manager_->EnterGame();
-        if (view_)
-            view_->DestroyAntiPanel();
-        break;
-    case kPlayNoBirthday:
-        LocalUser::ReSetAntiAddiction();
-        ShowAntiPanel();
-        ShowMessage(MsgConst::ANTI_DATA_ERROR);
-        break;
-    default:
-        if (manager_) {
-            manager_->EnterGame();
-            manager_->ShowMinorMsg();
-        }
-        break;
+        case kPlayAdult:
+        case kPlayMinorNow:
+            if (manager_)
+                manager_->EnterGame();
+            if (view_)
+                view_->DestroyAntiPanel();
+            break;
+        case kPlayNoBirthday:
+            LocalUser::ReSetAntiAddiction();
+            ShowAntiPanel();
+            ShowMessage(MsgConst::ANTI_DATA_ERROR);
+            break;
+        default:
+            if (manager_) {
+                manager_->EnterGame();
+                manager_->ShowMinorMsg();
+            }
+            break;
     }
 }
 

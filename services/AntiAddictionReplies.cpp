@@ -20,7 +20,8 @@ std::optional<json> Object(std::string_view body) {
 std::optional<int64_t> Whole(const json& v, int64_t lo, int64_t hi) {
     int64_t n = 0;
     if (v.is_number_integer()) {
-        if (v.is_number_unsigned() && v.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int64_t>::max()))
+        if (v.is_number_unsigned() &&
+            v.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int64_t>::max()))
             return std::nullopt;
         n = v.get<int64_t>();
     } else if (v.is_string()) {

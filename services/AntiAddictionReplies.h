@@ -16,8 +16,8 @@ struct PublicKeyReply {
 std::optional<PublicKeyReply> ParsePublicKeyReply(std::string_view body);
 
 struct VerifyReply {
-    std::optional<int> code;  // "code", a whole number or its text
-    std::string birthday;     // "data"."birthday"
+    std::optional<int> code;      // "code", a whole number or its text
+    std::string birthday;         // "data"."birthday"
     std::optional<int64_t> time;  // "data"."time", Unix seconds
 };
 std::optional<VerifyReply> ParseVerifyReply(std::string_view body);

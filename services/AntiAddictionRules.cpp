@@ -1,9 +1,9 @@
 #include "services/AntiAddictionRules.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdio>
-#include <array>
 #include <ctime>
 #include <stdexcept>
 
@@ -15,8 +15,9 @@
 
 namespace {
 
-constexpr std::array<int, 35> kProvinces = {11, 22, 35, 44, 53, 12, 23, 36, 45, 54, 13, 31, 37, 46, 61, 14, 32, 41,
-                                            50, 62, 15, 33, 42, 51, 63, 21, 34, 43, 52, 64, 65, 71, 81, 82, 91};
+constexpr std::array<int, 35> kProvinces = {11, 22, 35, 44, 53, 12, 23, 36, 45, 54, 13, 31,
+                                            37, 46, 61, 14, 32, 41, 50, 62, 15, 33, 42, 51,
+                                            63, 21, 34, 43, 52, 64, 65, 71, 81, 82, 91};
 
 bool AllDigits(std::string_view s) {
     return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -24,8 +25,7 @@ bool AllDigits(std::string_view s) {
 
 int Number(std::string_view digits) {
     int v = 0;
-    for (const char c : digits)
-        v = v * 10 + (c - '0');
+    for (const char c : digits) v = v * 10 + (c - '0');
     return v;
 }
 
@@ -47,7 +47,9 @@ void SavePrefs() {
         engine::Log::Warning("anti-addiction: the preferences could not be saved: " + error);
 }
 
-std::string HolidayKey(int year) { return "holidays" + std::to_string(year); }
+std::string HolidayKey(int year) {
+    return "holidays" + std::to_string(year);
+}
 
 }  // namespace
 
@@ -77,8 +79,7 @@ bool AntiValidation::CheckIDCard(std::string_view text) {
         static constexpr int kWeights[17] = {7, 9, 10, 5, 8, 4, 2, 1, 6, 3, 7, 9, 10, 5, 8, 4, 2};
         static constexpr char kCodes[] = "10x98765432";
         int sum = 0;
-        for (int i = 0; i < 17; ++i)
-            sum += (text[static_cast<std::size_t>(i)] - '0') * kWeights[i];
+        for (int i = 0; i < 17; ++i) sum += (text[static_cast<std::size_t>(i)] - '0') * kWeights[i];
         const char lower = last == 'X' ? 'x' : last;
         return kCodes[sum % 11] == lower;
     }
@@ -87,7 +88,8 @@ bool AntiValidation::CheckIDCard(std::string_view text) {
             return false;
         // Two-digit years: 00-49 are 20xx, 50-99 are 19xx.
         const int yy = Number(text.substr(6, 2));
-        return ValidDate(yy < 50 ? 2000 + yy : 1900 + yy, Number(text.substr(8, 2)), Number(text.substr(10, 2)));
+        return ValidDate(yy < 50 ? 2000 + yy : 1900 + yy, Number(text.substr(8, 2)),
+                         Number(text.substr(10, 2)));
     }
     return false;
 }
@@ -101,17 +103,22 @@ bool AntiValidation::IsCN(std::string_view text) {
             return false;
         i += n;
         ++count;
-        const bool ok = c == U'·' || c == U'〇' || (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) ||
-                        (c >= 0xE000 && c <= 0xF8FF) || (c >= 0xF900 && c <= 0xFAFF);
+        const bool ok = c == U'·' || c == U'〇' || (c >= 0x3400 && c <= 0x4DBF) ||
+                        (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xE000 && c <= 0xF8FF) ||
+                        (c >= 0xF900 && c <= 0xFAFF);
         if (!ok || count > 25)
             return false;
     }
     return count >= 2;
 }
 
-std::string LocalUser::GetGuestId() { return EventLog::GetGuestId(); }
+std::string LocalUser::GetGuestId() {
+    return EventLog::GetGuestId();
+}
 
-bool LocalUser::HasAntiAddiction() { return engine::Preferences().GetInt("doAntiAddiction") == 1; }
+bool LocalUser::HasAntiAddiction() {
+    return engine::Preferences().GetInt("doAntiAddiction") == 1;
+}
 
 void LocalUser::SetAntiAddiction(const std::string& birthday) {
     engine::Preferences().SetInt("doAntiAddiction", 1);
@@ -124,7 +131,9 @@ void LocalUser::ReSetAntiAddiction() {
     SavePrefs();
 }
 
-std::string LocalUser::GetBirthday() { return engine::Preferences().GetString("birthday"); }
+std::string LocalUser::GetBirthday() {
+    return engine::Preferences().GetString("birthday");
+}
 
 int LocalUser::CheckAgeCanPlay(const engine::DateTime& now) {
     const auto birthday = ParseBirthday(GetBirthday());
@@ -143,7 +152,9 @@ int LocalUser::CheckAgeCanPlay(const engine::DateTime& now) {
     return kPlayMinorNotNow;
 }
 
-bool LocalUser::CheckAgreePrivacy() { return engine::Preferences().GetInt("agreePrivacy") == 1; }
+bool LocalUser::CheckAgreePrivacy() {
+    return engine::Preferences().GetInt("agreePrivacy") == 1;
+}
 
 void LocalUser::SetAgreePrivacy() {
     engine::Preferences().SetInt("agreePrivacy", 1);
@@ -155,7 +166,9 @@ void LocalUser::SetHolidays(const std::string& text, int year) {
     SavePrefs();
 }
 
-std::string LocalUser::GetHolidays(int year) { return engine::Preferences().GetString(HolidayKey(year)); }
+std::string LocalUser::GetHolidays(int year) {
+    return engine::Preferences().GetString(HolidayKey(year));
+}
 
 engine::DateTime TimeTool::StampToDatetime(int64_t TimeStamp, bool isMinSeconds) {
     const int64_t millis = isMinSeconds ? TimeStamp : TimeStamp * 1000;
@@ -170,7 +183,8 @@ engine::DateTime TimeTool::StampToDatetime(int64_t TimeStamp, bool isMinSeconds)
 
 std::string AES::AESEncrypt(std::string_view text, std::string_view key) {
     const std::string iv(16, '\0');
-    return engine::crypto::Base64Encode(engine::crypto::Aes256CbcEncrypt(text, engine::crypto::Sha256(key), iv));
+    return engine::crypto::Base64Encode(
+        engine::crypto::Aes256CbcEncrypt(text, engine::crypto::Sha256(key), iv));
 }
 
 std::string RSAPEM::Encrypt(std::string_view pem, std::string_view text) {

@@ -16,7 +16,8 @@ constexpr const char* kUserAgreement =
 
 constexpr const char* kPrivacyPolicy =
     "{0}（注册地址：{1}）非常重视您的个人信息保护。本政策说明{2}如何处理您的信息。\n"
-    "一、实名认证时您提供的姓名和身份证号经加密后发送至认证服务，本设备不保存这些信息，只保存认证得到的出生日期。\n"
+    "一、实名认证时您提供的姓名和身份证号经加密后发送至认证服务，本设备不保存这些信息，只保存认证得到的出生日"
+    "期。\n"
     "二、游戏会在本设备上保存游戏进度和设置，并记录匿名的游戏事件，用于改进游戏。\n"
     "三、如您对本政策有任何疑问，请联系：{3}。\n"
     "更新日期：{4}\n生效日期：{5}";
@@ -65,7 +66,9 @@ void KoruManager::OnPrivacyReject() {
         view_->CloseApp();
 }
 
-void KoruManager::InitAnti() { AntiManager::Instance().Init(view_, this); }
+void KoruManager::InitAnti() {
+    AntiManager::Instance().Init(view_, this);
+}
 
 void KoruManager::ShowXieyi(XieyiType type) {
     if (!view_ || type == XieyiType::None)

@@ -11,7 +11,8 @@ struct XieyiData {
     static constexpr const char* YSZC_Title = "隐私政策";
     // The user agreement ({0} company, {1} game name).
     static std::string UserAgreement();
-    // The privacy policy ({0} company, {1} address, {2} game name, {3} e-mail, {4} update date, {5} effective date).
+    // The privacy policy ({0} company, {1} address, {2} game name, {3} e-mail, {4} update date, {5} effective
+    // date).
     static std::string PrivacyPolicy();
 };
 

@@ -16,7 +16,9 @@ constexpr auto kKeyWait = std::chrono::seconds(5);
 
 }  // namespace
 
-ConsentScriptedView::~ConsentScriptedView() { StopWaiting(); }
+ConsentScriptedView::~ConsentScriptedView() {
+    StopWaiting();
+}
 
 std::optional<ConsentAnswers> ConsentScriptedView::FromEnvironment() {
     const char* name = std::getenv("STARFOLD_CONSENT_NAME");
@@ -73,7 +75,9 @@ void ConsentScriptedView::StopWaiting() {
     confirmTask_.reset();
 }
 
-void ConsentScriptedView::DestroyAntiPanel() { engine::Log::Info("consent: the identity check is done"); }
+void ConsentScriptedView::DestroyAntiPanel() {
+    engine::Log::Info("consent: the identity check is done");
+}
 
 void ConsentScriptedView::ShowAntiMessage(std::string_view text) {
     engine::Log::Info("consent: " + std::string(text));

@@ -19,7 +19,8 @@ std::string Sha256HMAC::Encrypt(std::string_view key, std::string_view data) {
     return engine::crypto::HexEncode(engine::crypto::HmacSha256(key, data));
 }
 
-ContentSecurityTool::SignedRequest ContentSecurityTool::Sign(const std::string& content, int64_t sendTsSec) const {
+ContentSecurityTool::SignedRequest ContentSecurityTool::Sign(const std::string& content,
+                                                             int64_t sendTsSec) const {
     const ServiceSettings& s = Services();
     nlohmann::ordered_json item;
     item["content_id"] = "name";
@@ -37,8 +38,8 @@ ContentSecurityTool::SignedRequest ContentSecurityTool::Sign(const std::string& 
     SignedRequest out;
     // ASCII only (\u escapes), so that the signed bytes are the sent bytes.
     out.body = body.dump(-1, ' ', true, nlohmann::json::error_handler_t::replace);
-    const std::string prefix =
-        "auth-v1/" + s.reviewAccessKey + "/" + std::to_string(sendTsSec) + "/" + std::to_string(kAuthExpirySeconds);
+    const std::string prefix = "auth-v1/" + s.reviewAccessKey + "/" + std::to_string(sendTsSec) + "/" +
+                               std::to_string(kAuthExpirySeconds);
     const std::string signingKey = Sha256HMAC::Encrypt(s.reviewSecretKey, prefix);
     out.auth = prefix + "/" + Sha256HMAC::Encrypt(signingKey, out.body);
     return out;
@@ -55,7 +56,8 @@ void ContentSecurityTool::CheckContent(const std::string& content, std::function
     };
     if (!transport || s.reviewHost.empty()) {
         engine::Log::Info(std::string("content review: ") +
-                          (transport ? "no service address is set" : "the network is off") + "; the text passes");
+                          (transport ? "no service address is set" : "the network is off") +
+                          "; the text passes");
         engine::MainThread().Post([deliver] { deliver(true); });
         return;
     }
@@ -70,9 +72,10 @@ void ContentSecurityTool::CheckContent(const std::string& content, std::function
     const std::string shown = engine::net::RedactUrl(request.url);
     transport->Send(std::move(request), [deliver, shown](engine::net::HttpReply reply) {
         if (!reply.error.empty() || reply.status != 200) {
-            engine::Log::Warning("content review: no verdict from " + shown + " (" +
-                                 (reply.error.empty() ? "HTTP " + std::to_string(reply.status) : reply.error) +
-                                 "); the text passes");
+            engine::Log::Warning(
+                "content review: no verdict from " + shown + " (" +
+                (reply.error.empty() ? "HTTP " + std::to_string(reply.status) : reply.error) +
+                "); the text passes");
             deliver(true);
             return;
         }

@@ -10,7 +10,9 @@ void NetWorkHttp::SendData(const std::string& url, CallBack callBack, bool isPos
     Start(url, isPost, json, std::move(callBack), true);
 }
 
-void NetWorkHttp::GetUrl(const std::string& url) { Start(url, false, {}, nullptr, false); }
+void NetWorkHttp::GetUrl(const std::string& url) {
+    Start(url, false, {}, nullptr, false);
+}
 
 void NetWorkHttp::Start(const std::string& url, bool isPost, const std::string& body, CallBack own,
                         bool clearsBusy) {
@@ -22,7 +24,8 @@ void NetWorkHttp::Start(const std::string& url, bool isPost, const std::string& 
         request.headers.emplace_back("Content-Type", "application/x-www-form-urlencoded");
         request.body = body;
     }
-    auto finish = [this, alive = std::weak_ptr<int>(alive_), own = std::move(own), clearsBusy, isPost](engine::net::HttpReply reply) {
+    auto finish = [this, alive = std::weak_ptr<int>(alive_), own = std::move(own), clearsBusy,
+                   isPost](engine::net::HttpReply reply) {
         if (alive.expired())
             return;
         if (clearsBusy)
@@ -48,9 +51,8 @@ void NetWorkHttp::Start(const std::string& url, bool isPost, const std::string& 
         engine::net::HttpReply none;
         none.error = transport ? "no server address is set" : "the network is off";
         // Like a real failure, this one arrives in a later frame.
-        engine::MainThread().Post([finish = std::move(finish), none = std::move(none)]() mutable {
-            finish(std::move(none));
-        });
+        engine::MainThread().Post(
+            [finish = std::move(finish), none = std::move(none)]() mutable { finish(std::move(none)); });
         return;
     }
     transport->Send(std::move(request), std::move(finish));

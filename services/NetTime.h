@@ -9,7 +9,9 @@
 // response callback, 0 when the request failed; a reply that cannot be read is logged.
 class NetTime : public T_SingleTonBase<NetTime> {
 public:
-    void GetCurNetTime(std::function<void(uint64_t)> responseEvent) { TimeResponse = std::move(responseEvent); }
+    void GetCurNetTime(std::function<void(uint64_t)> responseEvent) {
+        TimeResponse = std::move(responseEvent);
+    }
     void callBack(const NetWorkHttp::CallBackArgs& args);
 
     std::function<void(uint64_t)> TimeResponse;

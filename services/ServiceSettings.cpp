@@ -39,14 +39,14 @@ constexpr TextField kTextFields[] = {
 };
 
 std::string TrimSlash(std::string url) {
-    while (!url.empty() && url.back() == '/')
-        url.pop_back();
+    while (!url.empty() && url.back() == '/') url.pop_back();
     return url;
 }
 
 }  // namespace
 
-ServiceSettings LoadServiceSettings(const std::string& path, const std::string& baseUrl, std::string* warning) {
+ServiceSettings LoadServiceSettings(const std::string& path, const std::string& baseUrl,
+                                    std::string* warning) {
     ServiceSettings settings;
     std::ifstream in(path, std::ios::binary);
     if (in) {
@@ -86,14 +86,26 @@ ServiceSettings LoadServiceSettings(const std::string& path, const std::string& 
     return settings;
 }
 
-const ServiceSettings& Services() { return gSettings; }
-void SetServices(ServiceSettings settings) { gSettings = std::move(settings); }
+const ServiceSettings& Services() {
+    return gSettings;
+}
+void SetServices(ServiceSettings settings) {
+    gSettings = std::move(settings);
+}
 
-engine::net::HttpTransport* ServiceTransport() { return gTransport; }
-void SetServiceTransport(engine::net::HttpTransport* transport) { gTransport = transport; }
+engine::net::HttpTransport* ServiceTransport() {
+    return gTransport;
+}
+void SetServiceTransport(engine::net::HttpTransport* transport) {
+    gTransport = transport;
+}
 
-ConsentView* ConsentViewInUse() { return gConsentView; }
-void SetConsentView(ConsentView* view) { gConsentView = view; }
+ConsentView* ConsentViewInUse() {
+    return gConsentView;
+}
+void SetConsentView(ConsentView* view) {
+    gConsentView = view;
+}
 
 OnlineServices::OnlineServices(const std::string& dataFolder, const std::string& baseUrl) {
     std::string warning;
@@ -101,7 +113,8 @@ OnlineServices::OnlineServices(const std::string& dataFolder, const std::string&
     if (!warning.empty())
         engine::Log::Warning("service settings: " + warning);
     if (settings.antiHost.empty())
-        engine::Log::Info("anti-addiction: no server address is set; verified players are checked by the local clock");
+        engine::Log::Info(
+            "anti-addiction: no server address is set; verified players are checked by the local clock");
     SetServices(std::move(settings));
     transport_ = engine::net::MakeCurlTransport(engine::MainThread());
     SetServiceTransport(transport_.get());

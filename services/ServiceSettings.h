@@ -18,9 +18,9 @@ struct ServiceSettings {
     std::string antiPublicKeyPem;
     // Base address of the content-review service; the review path is added to it.
     std::string reviewHost;
-    std::string reviewAccessKey;  // 32 hexadecimal characters
-    std::string reviewSecretKey;  // 32 hexadecimal characters
-    std::string reviewAppId;      // 6 digits
+    std::string reviewAccessKey;                             // 32 hexadecimal characters
+    std::string reviewSecretKey;                             // 32 hexadecimal characters
+    std::string reviewAppId;                                 // 6 digits
     std::string reviewMessageId = "starfold-name-review00";  // 22 characters, sent with every request
     double timeoutSeconds = 10.0;
     // The legal documents' particulars.
@@ -31,13 +31,16 @@ struct ServiceSettings {
     std::string updateTime = "xxxx年xx月xx日";
     std::string effectiveTime = "xxxx年xx月xx日";
 
-    std::string ReviewUrl() const { return reviewHost.empty() ? std::string() : reviewHost + "/gcs/api/v1/review_client"; }
+    std::string ReviewUrl() const {
+        return reviewHost.empty() ? std::string() : reviewHost + "/gcs/api/v1/review_client";
+    }
 };
 
 // Reads `path` (a JSON object). A missing file gives the defaults; a damaged one
 // too, after a warning naming the file and what is wrong. `baseUrl`, when not empty,
 // replaces both service addresses (a test server on this machine).
-ServiceSettings LoadServiceSettings(const std::string& path, const std::string& baseUrl, std::string* warning);
+ServiceSettings LoadServiceSettings(const std::string& path, const std::string& baseUrl,
+                                    std::string* warning);
 
 // The settings in use (the defaults until the application installs others).
 const ServiceSettings& Services();

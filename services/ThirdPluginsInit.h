@@ -2,7 +2,8 @@
 #include "core/Singleton.h"
 
 // Starts the outside components once, a frame after the game's own start-up:
-// analytics, the channel settings and the rewarded ads.
+// analytics, the channel settings, the rewarded ads and the consent flow (when
+// the application installed its screens).
 class ThirdPluginsInit : public T_SingleTonBase<ThirdPluginsInit> {
 public:
     void Init();

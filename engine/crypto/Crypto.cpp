@@ -23,10 +23,14 @@ using PKey = std::unique_ptr<EVP_PKEY, Deleter<EVP_PKEY, EVP_PKEY_free>>;
 using PKeyCtx = std::unique_ptr<EVP_PKEY_CTX, Deleter<EVP_PKEY_CTX, EVP_PKEY_CTX_free>>;
 using MdCtx = std::unique_ptr<EVP_MD_CTX, Deleter<EVP_MD_CTX, EVP_MD_CTX_free>>;
 
-void BioFree(BIO* b) { BIO_free(b); }
+void BioFree(BIO* b) {
+    BIO_free(b);
+}
 using Bio = std::unique_ptr<BIO, Deleter<BIO, BioFree>>;
 
-const unsigned char* Bytes(std::string_view s) { return reinterpret_cast<const unsigned char*>(s.data()); }
+const unsigned char* Bytes(std::string_view s) {
+    return reinterpret_cast<const unsigned char*>(s.data());
+}
 
 [[noreturn]] void Fail(const char* what) {
     ERR_clear_error();
@@ -50,7 +54,8 @@ std::string Cipher(bool encrypt, std::string_view in, std::string_view key, std:
     if (key.size() != 32 || iv.size() != 16)
         Fail("AES-256-CBC needs a 32-byte key and a 16-byte IV");
     CipherCtx ctx(EVP_CIPHER_CTX_new());
-    if (!ctx || EVP_CipherInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, Bytes(key), Bytes(iv), encrypt ? 1 : 0) != 1)
+    if (!ctx ||
+        EVP_CipherInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, Bytes(key), Bytes(iv), encrypt ? 1 : 0) != 1)
         Fail("AES-256-CBC could not start");
     std::string out(in.size() + 16, '\0');
     int written = 0;
@@ -72,8 +77,8 @@ std::string Cipher(bool encrypt, std::string_view in, std::string_view key, std:
 std::string Sha256(std::string_view data) {
     std::string out(32, '\0');
     unsigned int size = 0;
-    if (EVP_Digest(data.data(), data.size(), reinterpret_cast<unsigned char*>(out.data()), &size, EVP_sha256(),
-                   nullptr) != 1)
+    if (EVP_Digest(data.data(), data.size(), reinterpret_cast<unsigned char*>(out.data()), &size,
+                   EVP_sha256(), nullptr) != 1)
         Fail("SHA-256 failed");
     return out;
 }
@@ -95,7 +100,8 @@ std::string Aes256CbcEncrypt(std::string_view plain, std::string_view key, std::
     return out;
 }
 
-std::optional<std::string> Aes256CbcDecrypt(std::string_view cipher, std::string_view key, std::string_view iv) {
+std::optional<std::string> Aes256CbcDecrypt(std::string_view cipher, std::string_view key,
+                                            std::string_view iv) {
     bool ok = false;
     std::string out = Cipher(false, cipher, key, iv, &ok);
     if (!ok)
@@ -127,9 +133,10 @@ bool RsaPkcs1VerifySha256(std::string_view publicKeyPem, std::string_view data, 
         return false;
     MdCtx ctx(EVP_MD_CTX_new());
     EVP_PKEY_CTX* pctx = nullptr;
-    const bool ok = ctx && EVP_DigestVerifyInit(ctx.get(), &pctx, EVP_sha256(), nullptr, key.get()) == 1 &&
-                    EVP_PKEY_CTX_set_rsa_padding(pctx, RSA_PKCS1_PADDING) == 1 &&
-                    EVP_DigestVerify(ctx.get(), Bytes(signature), signature.size(), Bytes(data), data.size()) == 1;
+    const bool ok =
+        ctx && EVP_DigestVerifyInit(ctx.get(), &pctx, EVP_sha256(), nullptr, key.get()) == 1 &&
+        EVP_PKEY_CTX_set_rsa_padding(pctx, RSA_PKCS1_PADDING) == 1 &&
+        EVP_DigestVerify(ctx.get(), Bytes(signature), signature.size(), Bytes(data), data.size()) == 1;
     ERR_clear_error();
     return ok;
 }

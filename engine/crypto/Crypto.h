@@ -24,7 +24,8 @@ std::string HmacSha256(std::string_view key, std::string_view data);
 // AES-256 in CBC mode with PKCS#7 padding. `key` must be 32 bytes and `iv` 16.
 std::string Aes256CbcEncrypt(std::string_view plain, std::string_view key, std::string_view iv);
 // Nothing when the padding or the length is wrong.
-std::optional<std::string> Aes256CbcDecrypt(std::string_view cipher, std::string_view key, std::string_view iv);
+std::optional<std::string> Aes256CbcDecrypt(std::string_view cipher, std::string_view key,
+                                            std::string_view iv);
 
 // Encrypts `plain` with the RSA public key in PEM form (SubjectPublicKeyInfo)
 // with PKCS#1 v1.5 padding. Throws CryptoError when the key

@@ -44,8 +44,7 @@ std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user
         return 0;
     }
     std::string_view line(data, bytes);
-    while (!line.empty() && (line.back() == '\r' || line.back() == '\n'))
-        line.remove_suffix(1);
+    while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
     if (line.starts_with("HTTP/")) {
         x->reply.headers.clear();  // a new response (after a redirect or a 100 Continue)
         return bytes;
@@ -54,8 +53,7 @@ std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user
     if (colon == std::string_view::npos)
         return bytes;
     std::string_view value = line.substr(colon + 1);
-    while (!value.empty() && (value.front() == ' ' || value.front() == '\t'))
-        value.remove_prefix(1);
+    while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.remove_prefix(1);
     x->reply.headers.emplace_back(std::string(line.substr(0, colon)), std::string(value));
     return bytes;
 }
@@ -64,7 +62,9 @@ int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return static_cast<Exchange*>(user)->cancelled->load() ? 1 : 0;
 }
 
-long Millis(double seconds) { return static_cast<long>(std::clamp(seconds, 0.001, 3600.0) * 1000.0); }
+long Millis(double seconds) {
+    return static_cast<long>(std::clamp(seconds, 0.001, 3600.0) * 1000.0);
+}
 
 HttpReply Perform(const HttpRequest& request, const std::atomic<bool>& cancelled) {
     Exchange x;
@@ -88,8 +88,8 @@ HttpReply Perform(const HttpRequest& request, const std::atomic<bool>& cancelled
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, Millis(request.timeoutSeconds));
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, Millis(std::min(request.connectTimeoutSeconds,
-                                                                      request.timeoutSeconds)));
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS,
+                     Millis(std::min(request.connectTimeoutSeconds, request.timeoutSeconds)));
     curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxReplyBytes));
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
@@ -121,7 +121,8 @@ HttpReply Perform(const HttpRequest& request, const std::atomic<bool>& cancelled
     if (x.bodyTooLarge || code == CURLE_FILESIZE_EXCEEDED)
         failed.error = "the reply is larger than " + std::to_string(request.maxReplyBytes) + " bytes";
     else if (x.headersTooLarge)
-        failed.error = "the reply headers are larger than " + std::to_string(request.maxHeaderBytes) + " bytes";
+        failed.error =
+            "the reply headers are larger than " + std::to_string(request.maxHeaderBytes) + " bytes";
     else if (code == CURLE_ABORTED_BY_CALLBACK)
         failed.error = "cancelled";
     else
@@ -142,8 +143,7 @@ public:
             std::lock_guard lock(mutex_);
             workers.swap(workers_);
         }
-        for (Worker& w : workers)
-            w.thread.join();
+        for (Worker& w : workers) w.thread.join();
     }
 
     void Send(HttpRequest request, HttpDone done) override {
@@ -151,16 +151,17 @@ public:
         ReapFinished();
         Worker& worker = workers_.emplace_back();
         std::atomic<bool>* finished = &worker.finished;
-        worker.thread = std::thread([this, finished, request = std::move(request), done = std::move(done)]() mutable {
-            HttpReply reply = Perform(request, cancelled_);
-            if (!cancelled_) {
-                queue_.Post([done = std::move(done), reply = std::move(reply)]() mutable {
-                    if (done)
-                        done(std::move(reply));
-                });
-            }
-            finished->store(true);
-        });
+        worker.thread =
+            std::thread([this, finished, request = std::move(request), done = std::move(done)]() mutable {
+                HttpReply reply = Perform(request, cancelled_);
+                if (!cancelled_) {
+                    queue_.Post([done = std::move(done), reply = std::move(reply)]() mutable {
+                        if (done)
+                            done(std::move(reply));
+                    });
+                }
+                finished->store(true);
+            });
     }
 
 private:

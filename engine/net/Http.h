@@ -21,9 +21,9 @@ struct HttpRequest {
     std::string url;
     Headers headers;
     std::string body;
-    double timeoutSeconds = 10.0;        // the whole exchange
-    double connectTimeoutSeconds = 5.0;  // reaching the server
-    std::size_t maxReplyBytes = std::size_t{1} << 20;   // body
+    double timeoutSeconds = 10.0;                        // the whole exchange
+    double connectTimeoutSeconds = 5.0;                  // reaching the server
+    std::size_t maxReplyBytes = std::size_t{1} << 20;    // body
     std::size_t maxHeaderBytes = std::size_t{64} << 10;  // all reply headers together
 };
 

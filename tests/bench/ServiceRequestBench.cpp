@@ -45,8 +45,7 @@ void BM_SignReviewRequest(benchmark::State& state) {
     settings.reviewSecretKey = "fedcba9876543210fedcba9876543210";
     SetServices(settings);
     int64_t ts = 1749328200;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(ContentSecurityTool::Instance().Sign("星辰号", ts++));
+    for (auto _ : state) benchmark::DoNotOptimize(ContentSecurityTool::Instance().Sign("星辰号", ts++));
     SetServices(ServiceSettings{});
 }
 BENCHMARK(BM_SignReviewRequest);

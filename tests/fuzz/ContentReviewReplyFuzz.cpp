@@ -11,7 +11,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view body(reinterpret_cast<const char*>(data), size);
-    if (ParseReviewVerdict(body) && !nlohmann::json::parse(body.begin(), body.end(), nullptr, false).is_object())
+    if (ParseReviewVerdict(body) &&
+        !nlohmann::json::parse(body.begin(), body.end(), nullptr, false).is_object())
         std::abort();
     return 0;
 }

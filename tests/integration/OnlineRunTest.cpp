@@ -25,8 +25,8 @@ int RunGame(const std::string& data, const std::string& services, bool answers) 
     std::string command;
     if (answers)
         command += "STARFOLD_CONSENT_NAME='张三' STARFOLD_CONSENT_ID='11010519491231002X' ";
-    command += "'" STARFOLD_BIN "' --headless --fast --seconds 600 --data-dir '" + data + "' --services '" + services +
-               "' </dev/null >/dev/null 2>'" + data + ".err'";
+    command += "'" STARFOLD_BIN "' --headless --fast --seconds 600 --data-dir '" + data + "' --services '" +
+               services + "' </dev/null >/dev/null 2>'" + data + ".err'";
     const int raw = std::system(command.c_str());
     return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
 }
@@ -34,8 +34,7 @@ int RunGame(const std::string& data, const std::string& services, bool answers) 
 int CountLines(const std::string& text, const std::string& part) {
     int n = 0;
     std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        n += line.find(part) != std::string::npos ? 1 : 0;
+    for (std::string line; std::getline(in, line);) n += line.find(part) != std::string::npos ? 1 : 0;
     return n;
 }
 

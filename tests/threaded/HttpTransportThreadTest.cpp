@@ -33,8 +33,7 @@ TEST(HttpTransportThreads, ConcurrentRequestsEachGetTheirOwnReplyOnTheMainThread
     }
     ASSERT_TRUE(DrainUntil(queue, [&] { return bodies.size() == kRequests; }));
     EXPECT_FALSE(offThread);
-    for (int i = 0; i < kRequests; ++i)
-        EXPECT_EQ(bodies.count(std::to_string(i)), 1u) << i;
+    for (int i = 0; i < kRequests; ++i) EXPECT_EQ(bodies.count(std::to_string(i)), 1u) << i;
 }
 
 // Destroying the transport while requests are on their way waits for the workers

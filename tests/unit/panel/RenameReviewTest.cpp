@@ -28,8 +28,9 @@ protected:
                 matches.push_back({{"word", content}});
             engine::net::HttpReply reply;
             reply.status = 200;
-            reply.body = nlohmann::json{{"data", {{"result", {{"review_details", {{{"word_match_list", matches}}}}}}}}}
-                             .dump();
+            reply.body =
+                nlohmann::json{{"data", {{"result", {{"review_details", {{{"word_match_list", matches}}}}}}}}}
+                    .dump();
             return reply;
         });
     }
@@ -38,7 +39,9 @@ protected:
         SetServices(ServiceSettings{});
         PanelTest::TearDown();
     }
-    engine::ui::Component* Setting(std::string_view name) { return panelui::FindAny(panel->Page_Setting, name); }
+    engine::ui::Component* Setting(std::string_view name) {
+        return panelui::FindAny(panel->Page_Setting, name);
+    }
     // Types `name` into the rename window and confirms it.
     void Rename(const std::string& name) {
         auto* input = dynamic_cast<engine::ui::TextInput*>(Setting("txt_Inputfile"));

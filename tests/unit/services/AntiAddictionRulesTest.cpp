@@ -42,12 +42,11 @@ TEST(AntiValidationTest, NamesAreTwoToTwentyFiveChineseCharacters) {
     std::string longest;
     for (int i = 0; i < 25; ++i) longest += "张";
     const std::pair<std::string, bool> cases[] = {
-        {"张三", true},         {"阿卜杜·热合曼", true}, {"〇〇", true}, {longest, true},
-        {longest + "张", false}, {"张", false},          {"张3", false}, {"Zhang San", false},
-        {"张 三", false},        {"\xe5\xbc", false},    {"", false},
+        {"张三", true},          {"阿卜杜·热合曼", true}, {"〇〇", true}, {longest, true},
+        {longest + "张", false}, {"张", false},           {"张3", false}, {"Zhang San", false},
+        {"张 三", false},        {"\xe5\xbc", false},     {"", false},
     };
-    for (const auto& [name, valid] : cases)
-        EXPECT_EQ(AntiValidation::IsCN(name), valid) << name;
+    for (const auto& [name, valid] : cases) EXPECT_EQ(AntiValidation::IsCN(name), valid) << name;
 }
 
 class PlayTimeTest : public ::testing::Test {
@@ -73,12 +72,13 @@ TEST_F(PlayTimeTest, AdultsAlwaysMinorsOnlyAtEightInTheEveningOnWeekendsAndHolid
         {"20070630", DateTime::FromCivil(2025, 6, 1, 12, 0), kPlayAdult},        // same month: 18
         {"20100101", DateTime::FromCivil(2025, 6, 7, 20, 30), kPlayMinorNow},    // Saturday
         {"20100101", DateTime::FromCivil(2025, 6, 7, 21, 0), kPlayMinorNotNow},
-        {"20100101", DateTime::FromCivil(2025, 6, 6, 20, 0), kPlayMinorNow},     // Friday
-        {"20100101", DateTime::FromCivil(2025, 6, 8, 20, 59), kPlayMinorNow},    // Sunday
-        {"20100101", DateTime::FromCivil(2025, 6, 4, 20, 30), kPlayMinorNotNow}, // Wednesday
-        {"20100101", DateTime::FromCivil(2025, 10, 1, 20, 30), kPlayMinorNow},   // Wednesday, a holiday
+        {"20100101", DateTime::FromCivil(2025, 6, 6, 20, 0), kPlayMinorNow},      // Friday
+        {"20100101", DateTime::FromCivil(2025, 6, 8, 20, 59), kPlayMinorNow},     // Sunday
+        {"20100101", DateTime::FromCivil(2025, 6, 4, 20, 30), kPlayMinorNotNow},  // Wednesday
+        {"20100101", DateTime::FromCivil(2025, 10, 1, 20, 30), kPlayMinorNow},    // Wednesday, a holiday
         {"20100101", DateTime::FromCivil(2025, 10, 1, 19, 59), kPlayMinorNotNow},
-        {"20100101", DateTime::FromCivil(2026, 10, 1, 20, 30), kPlayMinorNotNow}, // Thursday: 2025's list says nothing of 2026
+        {"20100101", DateTime::FromCivil(2026, 10, 1, 20, 30),
+         kPlayMinorNotNow},  // Thursday: 2025's list says nothing of 2026
     };
     for (const Case& c : cases) {
         prefs.SetString("birthday", c.birthday);
@@ -91,8 +91,9 @@ TEST(CipherTest, TheRequestCipherOpensWithTheDigestOfTheShortKey) {
     const auto bytes = engine::crypto::Base64Decode(sealed);
     ASSERT_TRUE(bytes);
     EXPECT_EQ(bytes->size(), 32u);
-    EXPECT_EQ(engine::crypto::Aes256CbcDecrypt(*bytes, engine::crypto::Sha256("a1B!~"), std::string(16, '\0')),
-              "11010519491231002X");
+    EXPECT_EQ(
+        engine::crypto::Aes256CbcDecrypt(*bytes, engine::crypto::Sha256("a1B!~"), std::string(16, '\0')),
+        "11010519491231002X");
     EXPECT_EQ(sealed, AES::AESEncrypt("11010519491231002X", "a1B!~")) << "a fixed IV gives the same text";
     EXPECT_NE(sealed, AES::AESEncrypt("11010519491231002X", "a1B!?"));
     try {
@@ -119,7 +120,8 @@ TEST(RandomKeyTest, DrawsOnlyFromTheEnabledAlphabet) {
         {false, true, false, false, "", "abcdefghijklmnopqrstuvwxyz"},
         {false, false, false, true, "", punctuation},
         {false, false, false, false, "xy", "xy"},
-        {true, true, true, true, "", "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ" + punctuation},
+        {true, true, true, true, "",
+         "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ" + punctuation},
     };
     for (const Case& c : cases) {
         std::set<char> seen;
@@ -139,7 +141,8 @@ TEST(TimeToolTest, StampsBecomeLocalTimes) {
     ::setenv("TZ", "CST-8", 1);  // UTC+8 without a zone file
     ::tzset();
     EXPECT_EQ(TimeTool::StampToDatetime(1749328200, false).ToText(), "2025/06/08 04:30:00");
-    EXPECT_EQ(TimeTool::StampToDatetime(1749328200123, true), engine::DateTime::FromCivil(2025, 6, 8, 4, 30, 0, 123));
+    EXPECT_EQ(TimeTool::StampToDatetime(1749328200123, true),
+              engine::DateTime::FromCivil(2025, 6, 8, 4, 30, 0, 123));
     ::setenv("TZ", "UTC", 1);
     ::tzset();
     EXPECT_EQ(TimeTool::StampToDatetime(0, false).ToText(), "1970/01/01 00:00:00");

@@ -96,17 +96,23 @@ TEST_F(ConsentFlowTest, VerificationRepliesShowTheirMessages) {
         {"code 400", [](AntiServer& s) { s.code = 400; }, MsgConst::ANTI_DATA_FORMATERROT},
         {"code 502", [](AntiServer& s) { s.code = 502; }, MsgConst::ANTI_DATA_FORMATERROT},
         {"code 500", [](AntiServer& s) { s.code = 500; }, MsgConst::ANTI_SERVER_ERROR},
-        {"another person", [](AntiServer& s) { s.expectedId = "440524188001010014"; }, MsgConst::ANTI_DATA_NOTMATCH},
+        {"another person", [](AntiServer& s) { s.expectedId = "440524188001010014"; },
+         MsgConst::ANTI_DATA_NOTMATCH},
         {"code 302", [](AntiServer& s) { s.code = 302; }, MsgConst::ANTI_UNKNOWN_ERROR},
-        {"born after the server's time", [](AntiServer& s) { s.birthday = "20300101"; }, MsgConst::ANTI_DATA_ERROR},
+        {"born after the server's time", [](AntiServer& s) { s.birthday = "20300101"; },
+         MsgConst::ANTI_DATA_ERROR},
         {"no birthday", [](AntiServer& s) { s.birthday = "1949"; }, MsgConst::ANTI_DATA_ERROR},
         {"not JSON", [](AntiServer& s) { s.reply = "<html>busy</html>"; }, MsgConst::ANTI_UNKNOWN_ERROR},
         {"truncated JSON", [](AntiServer& s) { s.reply = "{\"code\":\"200\",\"data\":{\"birth"; },
          MsgConst::ANTI_UNKNOWN_ERROR},
-        {"code of the wrong kind", [](AntiServer& s) { s.reply = "{\"code\":[200]}"; }, MsgConst::ANTI_UNKNOWN_ERROR},
-        {"data of the wrong kind",
-         [](AntiServer& s) { s.reply = "{\"code\":200,\"data\":[\"19491231\"]}"; }, MsgConst::ANTI_DATA_ERROR},
-        {"a huge time", [](AntiServer& s) { s.reply = "{\"code\":200,\"data\":{\"birthday\":\"19491231\",\"time\":1e300}}"; },
+        {"code of the wrong kind", [](AntiServer& s) { s.reply = "{\"code\":[200]}"; },
+         MsgConst::ANTI_UNKNOWN_ERROR},
+        {"data of the wrong kind", [](AntiServer& s) { s.reply = "{\"code\":200,\"data\":[\"19491231\"]}"; },
+         MsgConst::ANTI_DATA_ERROR},
+        {"a huge time",
+         [](AntiServer& s) {
+             s.reply = "{\"code\":200,\"data\":{\"birthday\":\"19491231\",\"time\":1e300}}";
+         },
          MsgConst::ANTI_DATA_ERROR},
         {"no code", [](AntiServer& s) { s.reply = "{\"msg\":\"ok\"}"; }, nullptr},
         {"HTTP 503", [](AntiServer& s) { s.status = 503; }, MsgConst::ANTI_UNKNOWN_ERROR},
@@ -171,7 +177,8 @@ TEST_F(ConsentFlowTest, WithoutAUsableServerKeyNoVerificationIsSent) {
         {"\"null\" key", [](AntiServer& s) { s.keyMode = AntiServer::KeyMode::NullKey; }},
         {"no key field", [](AntiServer& s) { s.keyMode = AntiServer::KeyMode::NoKey; }},
         {"not JSON", [](AntiServer& s) { s.reply = "pub-key"; }},
-        {"a key that is no key", [](AntiServer& s) { s.reply = "{\"pub-key\":\"-----BEGIN PUBLIC KEY-----\"}"; }},
+        {"a key that is no key",
+         [](AntiServer& s) { s.reply = "{\"pub-key\":\"-----BEGIN PUBLIC KEY-----\"}"; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -222,7 +229,8 @@ TEST_F(ConsentFlowTest, AVerifiedDeviceEntersAtOnceAndIsCheckedAgainstTheServers
         const int timeRequests = server.timeRequests;
         Start();
         EXPECT_EQ(entered, 1) << "enters before the server answers";
-        ASSERT_TRUE(Until([&] { return server.timeRequests > timeRequests && !NetWorkHttp::Instance().IsBusy(); }));
+        ASSERT_TRUE(
+            Until([&] { return server.timeRequests > timeRequests && !NetWorkHttp::Instance().IsBusy(); }));
         EXPECT_EQ(view.Saw("minor"), c.minorMessage);
         EXPECT_EQ(entered, 1) << "the action runs once";
         EXPECT_EQ(server.keyRequests, 0);

@@ -39,7 +39,8 @@ TEST_F(ContentReviewTest, TheSignedRequestCarriesTheTextAndTheVerdictFollowsTheM
     EXPECT_EQ(server.content, "星辰号") << "the service read the text back from the escapes";
     EXPECT_EQ(server.type, "application/json");
     EXPECT_EQ(server.body.find_first_of("\x80\xff"), std::string::npos) << "an ASCII body: " << server.body;
-    EXPECT_EQ(server.body.rfind("{\"app_id\":\"123456\",\"appid_src\":0,\"scene_type\":1204,\"cc_type\":1,\"msg_id\":", 0),
+    EXPECT_EQ(server.body.rfind(
+                  "{\"app_id\":\"123456\",\"appid_src\":0,\"scene_type\":1204,\"cc_type\":1,\"msg_id\":", 0),
               0u)
         << server.body;
     const std::string ts = std::to_string(static_cast<int64_t>(clock.UtcSeconds()));
@@ -57,14 +58,20 @@ TEST_F(ContentReviewTest, WithoutAVerdictTheTextPasses) {
     };
     const Case cases[] = {
         {"HTTP 500", [](ReviewServer& s, ServiceSettings&) { s.status = 500; }},
-        {"a wrong secret key", [](ReviewServer&, ServiceSettings& c) { c.reviewSecretKey = "00000000000000000000000000000000"; }},
+        {"a wrong secret key",
+         [](ReviewServer&, ServiceSettings& c) { c.reviewSecretKey = "00000000000000000000000000000000"; }},
         {"not JSON", [](ReviewServer& s, ServiceSettings&) { s.reply = "<html>"; }},
-        {"no review details", [](ReviewServer& s, ServiceSettings&) { s.reply = "{\"data\":{\"result\":{}}}"; }},
+        {"no review details",
+         [](ReviewServer& s, ServiceSettings&) { s.reply = "{\"data\":{\"result\":{}}}"; }},
         {"details of the wrong kind",
-         [](ReviewServer& s, ServiceSettings&) { s.reply = "{\"data\":{\"result\":{\"review_details\":[7]}}}"; }},
+         [](ReviewServer& s, ServiceSettings&) {
+             s.reply = "{\"data\":{\"result\":{\"review_details\":[7]}}}";
+         }},
         {"over-size", [](ReviewServer& s, ServiceSettings&) { s.reply = std::string(2 << 20, '['); }},
         {"refused",
-         [](ReviewServer&, ServiceSettings& c) { c.reviewHost = "http://127.0.0.1:" + std::to_string(ClosedPort()); }},
+         [](ReviewServer&, ServiceSettings& c) {
+             c.reviewHost = "http://127.0.0.1:" + std::to_string(ClosedPort());
+         }},
         {"no address", [](ReviewServer&, ServiceSettings& c) { c.reviewHost.clear(); }},
     };
     const ServiceSettings original = Services();
@@ -80,7 +87,8 @@ TEST_F(ContentReviewTest, WithoutAVerdictTheTextPasses) {
 
 TEST_F(ContentReviewTest, ANewCheckTakesOverTheCallbackOfOneInFlight) {
     std::vector<std::pair<int, bool>> verdicts;
-    ContentSecurityTool::Instance().CheckContent("星辰号", [&](bool pass) { verdicts.emplace_back(1, pass); });
+    ContentSecurityTool::Instance().CheckContent("星辰号",
+                                                 [&](bool pass) { verdicts.emplace_back(1, pass); });
     ContentSecurityTool::Instance().CheckContent("坏词", [&](bool pass) { verdicts.emplace_back(2, pass); });
     ASSERT_TRUE(Until([&] { return verdicts.size() == 2; }));
     EXPECT_EQ(verdicts[0].first, 2);
@@ -90,7 +98,8 @@ TEST_F(ContentReviewTest, ANewCheckTakesOverTheCallbackOfOneInFlight) {
 TEST(Sha256HMACTest, GivesLowerCaseHex) {
     EXPECT_EQ(Sha256HMAC::Encrypt("Jefe", "what do ya want for nothing?"),
               "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
-    EXPECT_EQ(Sha256HMAC::Encrypt("key", ""), "5d5d139563c95b5967b9bd9a8c9b233a9dedb45072794cd232dc1b74832607d0");
+    EXPECT_EQ(Sha256HMAC::Encrypt("key", ""),
+              "5d5d139563c95b5967b9bd9a8c9b233a9dedb45072794cd232dc1b74832607d0");
 }
 
 }  // namespace

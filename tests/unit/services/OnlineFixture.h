@@ -40,8 +40,9 @@ public:
         EVP_PKEY_CTX_set_rsa_padding(ctx, RSA_PKCS1_PADDING);
         std::string out(256, '\0');
         std::size_t size = out.size();
-        const bool ok = EVP_PKEY_decrypt(ctx, reinterpret_cast<unsigned char*>(out.data()), &size,
-                                         reinterpret_cast<const unsigned char*>(cipher.data()), cipher.size()) == 1;
+        const bool ok =
+            EVP_PKEY_decrypt(ctx, reinterpret_cast<unsigned char*>(out.data()), &size,
+                             reinterpret_cast<const unsigned char*>(cipher.data()), cipher.size()) == 1;
         EVP_PKEY_CTX_free(ctx);
         if (!ok)
             return std::nullopt;
@@ -57,7 +58,9 @@ class RecordingView final : public ConsentView {
 public:
     void ShowPrivacyPanel() override { events.push_back("privacy"); }
     void ClosePrivacyPanel() override { events.push_back("close privacy"); }
-    void ShowPrivacyMessage(std::string_view text) override { events.push_back("privacy msg " + std::string(text)); }
+    void ShowPrivacyMessage(std::string_view text) override {
+        events.push_back("privacy msg " + std::string(text));
+    }
     void ShowDocument(std::string_view title, std::string_view text, bool scrollToTop) override {
         events.push_back("doc " + std::string(title) + (scrollToTop ? " top" : ""));
         lastDocument = text;

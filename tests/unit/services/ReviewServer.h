@@ -15,7 +15,8 @@ inline constexpr const char* kSk = "fedcba9876543210fedcba9876543210";
 class ReviewServer {
 public:
     ReviewServer() {
-        local.server().Post("/gcs/api/v1/review_client", [this](const httplib::Request& req, httplib::Response& res) {
+        local.server().Post("/gcs/api/v1/review_client", [this](const httplib::Request& req,
+                                                                httplib::Response& res) {
             std::lock_guard lock(mutex);
             ++requests;
             body = req.body;
@@ -35,8 +36,9 @@ public:
                 matches.push_back({{"word", banned}});
             details.push_back({{"word_match_list", matches}});
             res.status = status;
-            res.set_content(reply.value_or(nlohmann::json{{"data", {{"result", {{"review_details", details}}}}}}.dump()),
-                            "application/json");
+            res.set_content(
+                reply.value_or(nlohmann::json{{"data", {{"result", {{"review_details", details}}}}}}.dump()),
+                "application/json");
         });
     }
 
@@ -45,9 +47,9 @@ public:
         if (cut == std::string::npos)
             return false;
         const std::string prefix = auth.substr(0, cut);
-        const std::string signingKey =
-            engine::crypto::HexEncode(engine::crypto::HmacSha256(kSk, prefix));
-        return auth.substr(cut + 1) == engine::crypto::HexEncode(engine::crypto::HmacSha256(signingKey, body));
+        const std::string signingKey = engine::crypto::HexEncode(engine::crypto::HmacSha256(kSk, prefix));
+        return auth.substr(cut + 1) ==
+               engine::crypto::HexEncode(engine::crypto::HmacSha256(signingKey, body));
     }
 
     LocalServer local;

@@ -27,7 +27,8 @@ TEST_F(OnlineFixture, NoIdentityOrKeyReachesTheLogOrTheDataFolder) {
     engine::SetPreferences(&filePrefs);
     ASSERT_TRUE(engine::Log::OpenFile(data / "starfold.log"));
     std::vector<std::string> lines;
-    const int sink = engine::Log::AddSink([&lines](engine::LogLevel, std::string_view text) { lines.emplace_back(text); });
+    const int sink =
+        engine::Log::AddSink([&lines](engine::LogLevel, std::string_view text) { lines.emplace_back(text); });
 
     AntiServer anti;
     ReviewServer review;
@@ -47,7 +48,8 @@ TEST_F(OnlineFixture, NoIdentityOrKeyReachesTheLogOrTheDataFolder) {
     // A failing verification logs too.
     anti.code = 501;
     AntiManager::Instance().OnConfirm(true, anti.expectedName, anti.expectedId);
-    ASSERT_TRUE(Until([&view] { return view.events.back() == std::string("msg ") + MsgConst::ANTI_DATA_NOTMATCH; }));
+    ASSERT_TRUE(
+        Until([&view] { return view.events.back() == std::string("msg ") + MsgConst::ANTI_DATA_NOTMATCH; }));
     std::optional<bool> verdict;
     ContentSecurityTool::Instance().CheckContent("星辰号", [&verdict](bool pass) { verdict = pass; });
     ASSERT_TRUE(Until([&verdict] { return verdict.has_value(); }));
@@ -66,11 +68,11 @@ TEST_F(OnlineFixture, NoIdentityOrKeyReachesTheLogOrTheDataFolder) {
         text << in.rdbuf();
         everything += entry.path().string() + "\n" + text.str() + "\n";
     }
-    for (const std::string& line : lines)
-        everything += line + "\n";
+    for (const std::string& line : lines) everything += line + "\n";
     ASSERT_NE(everything.find("anti-addiction"), std::string::npos) << "the log was written";
     for (const std::string& secret : secrets)
-        EXPECT_EQ(everything.find(secret), std::string::npos) << "found \"" << secret << "\" in:\n" << everything;
+        EXPECT_EQ(everything.find(secret), std::string::npos) << "found \"" << secret << "\" in:\n"
+                                                              << everything;
 }
 
 }  // namespace

@@ -62,15 +62,18 @@ TEST_F(ServiceClientTest, FailedPostsKeepTheServersErrorBodyAndFailedGetsTheLast
     ASSERT_EQ(fake.Sent().size(), 3u);
     EXPECT_EQ(fake.Sent()[1].method, "POST");
     EXPECT_EQ(fake.Sent()[1].body, "{\"a\":1}");
-    EXPECT_EQ(fake.Sent()[1].headers, (engine::net::Headers{{"Content-Type", "application/x-www-form-urlencoded"}}));
+    EXPECT_EQ(fake.Sent()[1].headers,
+              (engine::net::Headers{{"Content-Type", "application/x-www-form-urlencoded"}}));
     EXPECT_DOUBLE_EQ(fake.Sent()[0].timeoutSeconds, Services().timeoutSeconds);
 }
 
 TEST_F(ServiceClientTest, EachReplyGoesToTheCallbackOfItsOwnRequest) {
     NetWorkHttp& http = NetWorkHttp::Instance();
     std::vector<std::string> got;
-    http.SendData("http://s/key", [&got](const Args& a) { got.push_back("key " + a.Json); }, true, "{}");
-    http.SendData("http://s/time", [&got](const Args& a) { got.push_back("time " + a.Json); }, false, "");
+    http.SendData(
+        "http://s/key", [&got](const Args& a) { got.push_back("key " + a.Json); }, true, "{}");
+    http.SendData(
+        "http://s/time", [&got](const Args& a) { got.push_back("time " + a.Json); }, false, "");
     fake.Reply(Answer(200, "K"));
     fake.Reply(Answer(200, "T"));
     engine::MainThread().Drain();
@@ -79,9 +82,11 @@ TEST_F(ServiceClientTest, EachReplyGoesToTheCallbackOfItsOwnRequest) {
 
 TEST_F(ServiceClientTest, WithoutTransportOrAddressRequestsFailInALaterFrame) {
     std::vector<Args> seen;
-    NetWorkHttp::Instance().SendData("", [&seen](const Args& a) { seen.push_back(a); }, false, "");
+    NetWorkHttp::Instance().SendData(
+        "", [&seen](const Args& a) { seen.push_back(a); }, false, "");
     SetServiceTransport(nullptr);
-    NetWorkHttp::Instance().SendData("http://s/x", [&seen](const Args& a) { seen.push_back(a); }, false, "");
+    NetWorkHttp::Instance().SendData(
+        "http://s/x", [&seen](const Args& a) { seen.push_back(a); }, false, "");
     EXPECT_TRUE(seen.empty());
     engine::MainThread().Drain();
     ASSERT_EQ(seen.size(), 2u);
@@ -164,7 +169,8 @@ TEST(ServiceSettingsTest, TheFileSetsWhatItNamesAndTheFlagReplacesBothAddresses)
     EXPECT_EQ(file.gameName, "Starfold");
     EXPECT_EQ(file.companyName, ServiceSettings{}.companyName);
 
-    const ServiceSettings local = LoadServiceSettings(dir / "services.json", "http://127.0.0.1:8080", &warning);
+    const ServiceSettings local =
+        LoadServiceSettings(dir / "services.json", "http://127.0.0.1:8080", &warning);
     EXPECT_EQ(local.antiHost, "http://127.0.0.1:8080");
     EXPECT_EQ(local.reviewHost, "http://127.0.0.1:8080");
 

@@ -12,7 +12,9 @@ namespace {
 
 using namespace engine::crypto;
 
-std::string Hex(std::string_view text) { return *HexDecode(text); }
+std::string Hex(std::string_view text) {
+    return *HexDecode(text);
+}
 
 TEST(CryptoTest, Sha256MatchesThePublishedVectors) {
     struct Case {
@@ -26,8 +28,7 @@ TEST(CryptoTest, Sha256MatchesThePublishedVectors) {
          "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"},
         {std::string(1000000, 'a'), "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(HexEncode(Sha256(c.input)), c.digest) << c.input.substr(0, 20);
+    for (const Case& c : cases) EXPECT_EQ(HexEncode(Sha256(c.input)), c.digest) << c.input.substr(0, 20);
 }
 
 TEST(CryptoTest, HmacSha256MatchesTheRfc4231Vectors) {
@@ -37,8 +38,10 @@ TEST(CryptoTest, HmacSha256MatchesTheRfc4231Vectors) {
         const char* mac;
     };
     const Case cases[] = {
-        {std::string(20, '\x0b'), "Hi There", "b0344c61d8db38535ca8afceaf0bf12b881dc200c9833da726e9376c2e32cff7"},
-        {"Jefe", "what do ya want for nothing?", "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843"},
+        {std::string(20, '\x0b'), "Hi There",
+         "b0344c61d8db38535ca8afceaf0bf12b881dc200c9833da726e9376c2e32cff7"},
+        {"Jefe", "what do ya want for nothing?",
+         "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843"},
         {std::string(20, '\xaa'), std::string(50, '\xdd'),
          "773ea91e36800e46854db8ebd09181a72959098b3ef8c122d9635514ced565fe"},
         {std::string(131, '\xaa'), "Test Using Larger Than Block-Size Key - Hash Key First",
@@ -76,8 +79,14 @@ TEST(CryptoTest, Aes256CbcRefusesBadKeysAndBrokenCiphertexts) {
 
 TEST(CryptoTest, Base64AndHexFollowRfc4648) {
     const std::pair<std::string, std::string> cases[] = {
-        {"", ""},          {"f", "Zg=="},         {"fo", "Zm8="},        {"foo", "Zm9v"},
-        {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"}, {std::string("\xff\x00\xfe", 3), "/wD+"},
+        {"", ""},
+        {"f", "Zg=="},
+        {"fo", "Zm8="},
+        {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="},
+        {"fooba", "Zm9vYmE="},
+        {"foobar", "Zm9vYmFy"},
+        {std::string("\xff\x00\xfe", 3), "/wD+"},
     };
     for (const auto& [bytes, text] : cases) {
         EXPECT_EQ(Base64Encode(bytes), text);
@@ -87,8 +96,7 @@ TEST(CryptoTest, Base64AndHexFollowRfc4648) {
         EXPECT_FALSE(Base64Decode(bad)) << bad;
     EXPECT_EQ(HexEncode(std::string("\x01\xab\xff", 3)), "01abff");
     EXPECT_EQ(HexDecode("01ABff"), std::string("\x01\xab\xff", 3));
-    for (const char* bad : {"0", "0g", "zz"})
-        EXPECT_FALSE(HexDecode(bad)) << bad;
+    for (const char* bad : {"0", "0g", "zz"}) EXPECT_FALSE(HexDecode(bad)) << bad;
 }
 
 // A key pair made for the test; only the public half goes through the wrappers.
@@ -110,8 +118,9 @@ struct KeyPair {
         EVP_PKEY_CTX_set_rsa_padding(ctx, RSA_PKCS1_PADDING);
         std::string out(256, '\0');
         std::size_t size = out.size();
-        const bool ok = EVP_PKEY_decrypt(ctx, reinterpret_cast<unsigned char*>(out.data()), &size,
-                                         reinterpret_cast<const unsigned char*>(cipher.data()), cipher.size()) == 1;
+        const bool ok =
+            EVP_PKEY_decrypt(ctx, reinterpret_cast<unsigned char*>(out.data()), &size,
+                             reinterpret_cast<const unsigned char*>(cipher.data()), cipher.size()) == 1;
         EVP_PKEY_CTX_free(ctx);
         return ok ? out.substr(0, size) : std::string("<failed>");
     }
@@ -155,7 +164,8 @@ TEST(CryptoTest, RsaRefusesUnreadableKeysAndTooLongTexts) {
     broken[40] = broken[40] == 'A' ? 'B' : 'A';
     for (const std::string& bad : {std::string(), std::string("null"), broken, pem.substr(0, pem.size() / 2)})
         EXPECT_THROW(RsaPkcs1Encrypt(bad, "k"), CryptoError) << bad;
-    EXPECT_THROW(RsaPkcs1Encrypt(pem, std::string(118, 'x')), CryptoError) << "at most 117 bytes fit a 1024-bit key";
+    EXPECT_THROW(RsaPkcs1Encrypt(pem, std::string(118, 'x')), CryptoError)
+        << "at most 117 bytes fit a 1024-bit key";
     EXPECT_NO_THROW(RsaPkcs1Encrypt(pem, std::string(117, 'x')));
 }
 

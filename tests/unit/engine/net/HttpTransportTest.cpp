@@ -95,11 +95,11 @@ TEST_F(HttpTransportTest, FailuresArriveAsErrorsWithoutAStatus) {
         });
     });
     server.server().Get("/headers", [](const httplib::Request&, httplib::Response& res) {
-        for (int i = 0; i < 40; ++i)
-            res.set_header("X-Pad-" + std::to_string(i), std::string(2000, 'h'));
+        for (int i = 0; i < 40; ++i) res.set_header("X-Pad-" + std::to_string(i), std::string(2000, 'h'));
         res.set_content("", "text/plain");
     });
-    server.server().Get("/loop", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/loop"); });
+    server.server().Get("/loop",
+                        [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/loop"); });
     server.server().Get("/tofile", [](const httplib::Request&, httplib::Response& res) {
         res.set_redirect("file:///etc/passwd");
     });
@@ -154,8 +154,8 @@ TEST_F(HttpTransportTest, RefusesAServerWhoseCertificateItCannotVerify) {
     X509_gmtime_adj(X509_getm_notAfter(cert.get()), 3600);
     X509_set_pubkey(cert.get(), key.get());
     X509_NAME* name = X509_get_subject_name(cert.get());
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1,
-                               -1, 0);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"),
+                               -1, -1, 0);
     X509_set_issuer_name(cert.get(), name);
     ASSERT_GT(X509_sign(cert.get(), key.get(), EVP_sha256()), 0);
 
@@ -203,8 +203,7 @@ TEST(RedactUrlTest, KeepsSchemeHostAndPathOnly) {
         {"http://127.0.0.1/a@b", "http://127.0.0.1/a@b"},
         {"", ""},
     };
-    for (const auto& [url, shown] : cases)
-        EXPECT_EQ(engine::net::RedactUrl(url), shown) << url;
+    for (const auto& [url, shown] : cases) EXPECT_EQ(engine::net::RedactUrl(url), shown) << url;
 }
 
 TEST(FakeTransportTest, RecordsRequestsAndDeliversRepliesThroughTheQueue) {
