@@ -20,6 +20,7 @@
 #include "compose/GameAnalytics.h"
 #include "services/Analytics.h"
 #include "services/ServiceSettings.h"
+#include "ui/ConsentWindows.h"
 #include "ui/Panel_GameMain.h"
 
 namespace {
@@ -90,7 +91,7 @@ int RunGame(const GameOptions& options) {
         analytics.emplace(data + "/analytics.jsonl");
     InstallAnalytics(analytics ? &*analytics : nullptr, &LinkGameAnalytics);
     std::optional<OnlineServices> online;
-    online.emplace(data, options.servicesUrl);
+    online.emplace(data, options.servicesUrl, options.headless || options.testScreen ? nullptr : &MakeConsentWindows);
 
     // A window shows the main panel (or the package's test screen); the headless game runs without one.
     if (!options.headless && !options.testScreen)

@@ -1,6 +1,7 @@
 #include "services/ServiceSettings.h"
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <utility>
 
@@ -16,6 +17,7 @@ namespace {
 ServiceSettings gSettings;
 engine::net::HttpTransport* gTransport = nullptr;
 ConsentView* gConsentView = nullptr;
+std::function<ConsentView*()> gConsentProvider;
 
 struct TextField {
     const char* key;
@@ -101,13 +103,18 @@ void SetServiceTransport(engine::net::HttpTransport* transport) {
 }
 
 ConsentView* ConsentViewInUse() {
+    if (gConsentProvider) {
+        if (ConsentView* view = gConsentProvider())
+            return view;
+    }
     return gConsentView;
 }
 void SetConsentView(ConsentView* view) {
     gConsentView = view;
 }
 
-OnlineServices::OnlineServices(const std::string& dataFolder, const std::string& baseUrl) {
+OnlineServices::OnlineServices(const std::string& dataFolder, const std::string& baseUrl,
+                               WindowFactory windows) {
     std::string warning;
     ServiceSettings settings = LoadServiceSettings(dataFolder + "/services.json", baseUrl, &warning);
     if (!warning.empty())
@@ -120,11 +127,20 @@ OnlineServices::OnlineServices(const std::string& dataFolder, const std::string&
     SetServiceTransport(transport_.get());
     view_ = std::make_unique<ConsentScriptedView>(ConsentScriptedView::FromEnvironment());
     SetConsentView(view_.get());
+    if (windows && !Services().antiHost.empty()) {
+        gConsentProvider = [this, windows]() -> ConsentView* {
+            if (!windowView_)
+                windowView_ = windows();
+            return windowView_.get();
+        };
+    }
 }
 
 OnlineServices::~OnlineServices() {
+    gConsentProvider = nullptr;
     SetConsentView(nullptr);
     SetServiceTransport(nullptr);
     transport_.reset();
+    windowView_.reset();
     view_.reset();
 }

@@ -59,11 +59,15 @@ ConsentView* ConsentViewInUse();
 void SetConsentView(ConsentView* view);
 
 // The game's online services for one run: reads "services.json" in `dataFolder`
-// (see LoadServiceSettings), installs the HTTP transport and the consent screens of
-// a run without a window, and takes them away again when it goes.
+// (see LoadServiceSettings), installs the HTTP transport and the consent screens,
+// and takes them away again when it goes. The screens are the windows `windows`
+// makes once the panel is open, when it is given and an anti-addiction server is
+// set; otherwise log lines and the answers of the environment (ConsentScriptedView).
 class OnlineServices {
 public:
-    OnlineServices(const std::string& dataFolder, const std::string& baseUrl);
+    using WindowFactory = std::unique_ptr<ConsentView> (*)();
+    OnlineServices(const std::string& dataFolder, const std::string& baseUrl,
+                   WindowFactory windows = nullptr);
     ~OnlineServices();
     OnlineServices(const OnlineServices&) = delete;
     OnlineServices& operator=(const OnlineServices&) = delete;
@@ -71,4 +75,5 @@ public:
 private:
     std::unique_ptr<engine::net::HttpTransport> transport_;
     std::unique_ptr<ConsentView> view_;
+    std::unique_ptr<ConsentView> windowView_;
 };
