@@ -91,7 +91,9 @@ int RunGame(const GameOptions& options) {
         analytics.emplace(data + "/analytics.jsonl");
     InstallAnalytics(analytics ? &*analytics : nullptr, &LinkGameAnalytics);
     std::optional<OnlineServices> online;
-    online.emplace(data, options.servicesUrl, options.headless || options.testScreen ? nullptr : &MakeConsentWindows);
+    // With a window, the consent screens are drawn over the main panel.
+    const bool panel = !options.headless && !options.testScreen;
+    online.emplace(data, options.servicesUrl, panel ? &MakeConsentWindows : nullptr);
 
     // A window shows the main panel (or the package's test screen); the headless game runs without one.
     if (!options.headless && !options.testScreen)
