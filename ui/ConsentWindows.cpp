@@ -149,7 +149,7 @@ private:
     }
     void Tick(bool ticked) {
         ticked_ = ticked;
-        SetText(Find(anti_, "btn_Tick"), ticked ? "☑" : "☐");
+        SetText(Find(anti_, "btn_Tick"), ticked ? "√" : "");
     }
     // The window's message box, hidden again after a few seconds.
     void Message(ui::Component* w, std::string_view text) {

@@ -1,7 +1,7 @@
 """The consent screens: the agreement with its two document links, a legal document, the
 identity check and the message for minors outside their hours. Their texts come from the
 consent flow (services/ConsentFlow.cpp); ui/ConsentWindows.cpp shows them."""
-from make_panel import BG, DANGER, H, TEXT, TEXT2, W, comp, graph, item, node, text
+from make_panel import ACCENT, BG, DANGER, H, TEXT, TEXT2, W, comp, graph, item, node, text
 
 from winkit import add, backdrop, card, centred, dialog_button
 
@@ -40,7 +40,8 @@ add(item("koru0doc", "Win_Xieyi", (W, H), [backdrop(), card(CX, DY, CW, DH)] + c
 def field(name, y, max_length):
     return [
         text(name + "_Label", (CX + 48, y), (CW - 96, 48), "", 28, TEXT2, single=True),
-        node("input", name, (CX + 48, y + 56), (CW - 96, 88), text="", fontSize=32, color=TEXT, valign="middle",
+        graph(name + "_Bg", (CX + 48, y + 56), (CW - 96, 88), BG, "roundrect", 12, [2, ACCENT]),
+        node("input", name, (CX + 72, y + 56), (CW - 144, 88), text="", fontSize=32, color=TEXT, valign="middle",
              singleLine=True, maxLength=max_length),
     ]
 
