@@ -62,8 +62,9 @@ public:
         SetText(Find(w, "txt_Content"), std::string(text));
         SetText(Find(w, "btn_Close"), "关闭");
         OnClick(Find(w, "btn_Close"), [this] { Show(document_, false); });
-        if (scrollToTop)
-            Find(w, "txt_Content")->SetPosition(Find(w, "txt_Content")->x(), contentTop_);
+        ui::Component* content = Find(w, "txt_Content");
+        if (scrollToTop && content)
+            content->SetPosition(content->x(), contentTop_);
         Front(w);
     }
 
