@@ -62,6 +62,9 @@ void AddGameOptions(CLI::App& app, GameOptions& o) {
         app, "--ads", "NET", ParseAds, [&o](std::string net) { o.ads = std::move(net); }, "house, fake or none",
         "the rewarded ads: house (the game's sponsor cards; the\ndefault in a window), fake (every ad granted at "
         "once)\nor none (every ad fails; the default headless)");
+    cli::Text(app, "--services", "URL", o.servicesUrl,
+              "base address of the anti-addiction and content-review\nservices (default: services.json in the data "
+              "folder)");
     cli::Value<engine::LogLevel>(
         app, "--log-level", "L", ParseLevel, [&o](engine::LogLevel l) { o.logLevel = l; },
         "debug, info, warning or error",

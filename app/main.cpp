@@ -20,6 +20,8 @@
 #include "compose/GameAnalytics.h"
 #include "services/Analytics.h"
 #include "services/ThirdPluginsInit.h"
+#include "services/ServiceSettings.h"
+#include "ui/ConsentWindows.h"
 #include "ui/Panel_GameMain.h"
 
 namespace {
@@ -99,6 +101,10 @@ int RunGame(const GameOptions& options) {
         analytics.emplace(data + "/analytics.jsonl");
     InstallAnalytics(analytics ? &*analytics : nullptr, &LinkGameAnalytics);
     ThirdPluginsInit::Configure(PluginsFor(options));
+    std::optional<OnlineServices> online;
+    // With a window, the consent screens are drawn over the main panel.
+    const bool panel = !options.headless && !options.testScreen;
+    online.emplace(data, options.servicesUrl, panel ? &MakeConsentWindows : nullptr);
 
     // A window shows the main panel (or the package's test screen); the headless game runs without one.
     if (!options.headless && !options.testScreen)
@@ -124,6 +130,7 @@ int RunGame(const GameOptions& options) {
         engine::Log::Error(std::string("starfold stopped: ") + e.what());
         status = 1;
     }
+    online.reset();
     InstallAnalytics(nullptr);
     ThirdPluginsInit::Configure({});
     analytics.reset();

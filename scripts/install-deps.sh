@@ -12,6 +12,7 @@ packages=(
     libsdl2-dev libsdl2-mixer-dev libsndfile1-dev libepoxy-dev libpng-dev libimgui-dev libstb-dev libgl1-mesa-dri
     libnotify-dev
     xvfb xauth librsvg2-bin python3
+    libcurl4-openssl-dev libssl-dev libcpp-httplib-dev
 )
 
 missing=()

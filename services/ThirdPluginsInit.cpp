@@ -10,8 +10,10 @@
 #include "engine/base/Log.h"
 #include "engine/notify/Notifier.h"
 #include "services/ADManager.h"
+#include "services/ConsentFlow.h"
 #include "services/HouseAdNetwork.h"
 #include "services/NotifyConsole.h"
+#include "services/ServiceSettings.h"
 #include "services/TACtrl.h"
 
 namespace {
@@ -63,6 +65,15 @@ void StartNotifications() {
         game->SetNotifications(&console);
 }
 
+// The consent flow, when the application installed its screens.
+void StartConsent() {
+    if (ConsentView* view = ConsentViewInUse()) {
+        KoruManager& consent = KoruManager::Instance();
+        consent.EnterGameAction = [] { engine::Log::Info("consent: the player may play"); };
+        consent.Init(view);
+    }
+}
+
 struct PluginStep {
     const char* name;
     void (*run)();
@@ -74,6 +85,7 @@ constexpr PluginStep kSteps[] = {
     {"channel settings", LoadChannelSettings},
     {"rewarded ads", StartAds},
     {"notifications", StartNotifications},
+    {"consent", StartConsent},
 };
 
 }  // namespace

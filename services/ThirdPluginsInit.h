@@ -17,8 +17,9 @@ struct PluginOptions {
 };
 
 // Starts the outside components once, a frame after the game's own start-up, in the
-// order of its step table: analytics, the channel settings, the rewarded ads and the
-// notifications. A step that fails logs one line; the later steps still run.
+// order of its step table: analytics, the channel settings, the rewarded ads, the
+// notifications and the consent flow (when the application installed its screens).
+// A step that fails logs one line; the later steps still run.
 class ThirdPluginsInit : public T_SingleTonBase<ThirdPluginsInit> {
 public:
     static void Configure(const PluginOptions& options);
