@@ -2,6 +2,7 @@
 // moved with Tab and the arrow keys, pressed with Enter or Space; Escape closes the window.
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "core/UIManager.h"
 #include "engine/ui/InputEvent.h"
@@ -97,18 +98,22 @@ void KeyboardFocus::Bind() {
 }
 
 Component* KeyboardFocus::TopWindow() const {
-    const PanelWindows& w = *panel_.Windows;
-    Component* windows[] = {w.HouseAd.Win_HouseAd,   w.Dialogs.Win_Warning,   w.Dialogs.Win_Ex,        w.Notices.Win_AppComment,
-                            w.Notices.Win_AgeTip,    w.Notices.Win_Document,  w.Dialogs.Win_Tip,
-                            w.Dialogs.Win_PopEvent,  w.Ending.Win_EndCredits, w.Side.Win_PersonData,
-                            w.Side.Win_LoggerData,   w.Ads.Win_AdvRT,         w.Ads.Win_AdvOffLine,
-                            w.Ads.Win_AdvUnlock,     w.Ads.Win_Advertising,   w.Culture.Win_Deterrence};
-    for (Component* window : windows)
-        if (window && window->VisibleInTree())
-            return window;
+    Component* root = panel_.CMP;
+    if (!root)
+        return nullptr;
+    // Pop-ups are drawn above everything; then the windows on the root, the last one on top.
+    for (int i = root->NumChildren() - 1; i >= 0; --i)
+        if (Component* c = root->GetChildAt(i); c->IsPopup() && c->visible())
+            return c;
+    for (int i = root->NumChildren() - 1; i >= 0; --i) {
+        Component* c = root->GetChildAt(i);
+        const std::string_view name = c->Name();
+        if (c->visible() && c->alpha() > 0.0f && (name.starts_with("win_") || name.starts_with("Win_")))
+            return c;
+    }
     if (panel_.Page_Setting && Selected(panel_.Ctr_PanelState) == 1)
         return panel_.Page_Setting;
-    return panel_.CMP;
+    return root;
 }
 
 void KeyboardFocus::Move(int step) {

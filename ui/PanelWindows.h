@@ -302,7 +302,8 @@ public:
     // Every frame: the ring follows the focused button, or hides when it is gone.
     void Update();
     bool OnKey(const engine::ui::KeyEvent& event);
-    // The window keys act on now (the topmost open one), or the panel's root.
+    // The window keys act on now: the topmost open pop-up or window of the root ("win_…"), the
+    // settings page, or the panel's root.
     Component* TopWindow() const;
     // The buttons of `window` that can be pressed, in reading order (rows top to bottom).
     static std::vector<Component*> Focusable(const Component& window);

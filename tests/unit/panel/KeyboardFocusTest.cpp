@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/ui/InputEvent.h"
+#include "engine/ui/Package.h"
 #include "engine/ui/Text.h"
 #include "tests/unit/panel/PanelFixture.h"
 #include "ui/PanelWindows.h"
@@ -104,6 +105,26 @@ TEST_F(KeyboardFocusTest, EscapeClosesEachReadingAndNoticeWindow) {
         EXPECT_TRUE(Press(Key::Escape)) << window->Name();
         EXPECT_FALSE(Visible(window)) << window->Name();
     }
+}
+
+// A window another part puts in front of everything (the consent screens do) is the top one, for
+// the keys and for the tutorial, which waits under it.
+TEST_F(KeyboardFocusTest, AWindowBroughtToTheFrontLaterIsTheTopWindow) {
+    Start();
+    auto* package = engine::ui::GetPackage("MainPackage");
+    ASSERT_NE(package, nullptr);
+    ASSERT_TRUE(package->HasComponent("Win_Privacy"));
+    std::unique_ptr<Component> made = package->CreateObject("Win_Privacy");
+    made->SetName("Win_Privacy");
+    Component& consent = panel->CMP->AddChild(std::move(made));
+    panel->ShowTipMask(1, true);
+    Frame();
+    EXPECT_EQ(Keys().TopWindow(), &consent);
+    EXPECT_EQ(panel->Windows->Guide.Drawn(), 0);
+    consent.SetVisible(false);
+    Frame();
+    EXPECT_EQ(Keys().TopWindow(), panel->CMP);
+    EXPECT_EQ(panel->Windows->Guide.Drawn(), 1);
 }
 
 TEST_F(KeyboardFocusTest, EscapeLeavesAPopUpEventOpenUntilItIsAnswered) {
