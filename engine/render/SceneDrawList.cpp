@@ -80,7 +80,8 @@ private:
         const Vector3 centre = world.Translation();
         if (Depth(centre) < -radius)
             return;
-        MeshDraw draw{r.mesh, world, Combined(r), Distance(centre, out_.camera.position)};
+        const Model model = ModelFor(r.GetNode().Name(), r.SharedMaterials()[0]->Name(), r.mesh);
+        MeshDraw draw{r.mesh, model, world, Combined(r), Distance(centre, out_.camera.position)};
         if (draw.material.blend == Blend::Opaque) {
             out_.opaque.push_back(draw);
         } else {

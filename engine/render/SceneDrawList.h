@@ -10,6 +10,7 @@
 
 #include "engine/render/CameraRig.h"
 #include "engine/render/Mat4.h"
+#include "engine/render/SceneModels.h"
 #include "engine/scene/Renderers.h"
 
 namespace engine {
@@ -39,6 +40,7 @@ MaterialValues ReadMaterial(const Material& material);
 
 struct MeshDraw {
     MeshKind mesh = MeshKind::Cube;
+    Model model = Model::Basic;  // the shape drawn: a dedicated model or the mesh kind itself
     Mat4 world;
     MaterialValues material;
     float distance = 0;  // from the camera to the mesh's centre

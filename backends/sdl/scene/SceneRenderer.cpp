@@ -7,6 +7,7 @@
 #include <string>
 
 #include "backends/sdl/scene/SceneMeshes.h"
+#include "backends/sdl/scene/SceneModelMeshes.h"
 #include "backends/sdl/scene/SceneNoise.h"
 #include "backends/sdl/scene/SceneShaders.h"
 #include "engine/base/Log.h"
@@ -78,27 +79,10 @@ SceneRenderer::SceneRenderer() {
     glowProgram_ = Link(shaders::kGlowVertex, shaders::kGlowFragment);
     pointProgram_ = Link(shaders::kPointVertex, shaders::kPointFragment);
 
-    for (size_t kind = 1; kind < meshes_.size(); ++kind) {
-        const MeshData data = BuildMesh(static_cast<engine::MeshKind>(kind));
-        GpuMesh& m = meshes_[kind];
-        glGenVertexArrays(1, &m.vao);
-        glGenBuffers(1, &m.vbo);
-        glGenBuffers(1, &m.ebo);
-        glBindVertexArray(m.vao);
-        glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.vertices.size() * sizeof(float)), data.vertices.data(),
-                     GL_STATIC_DRAW);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ebo);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(data.indices.size() * sizeof(uint32_t)),
-                     data.indices.data(), GL_STATIC_DRAW);
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 32, nullptr);
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 32, reinterpret_cast<void*>(12));
-        glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, 32, reinterpret_cast<void*>(24));
-        m.count = static_cast<int>(data.indices.size());
-    }
+    for (size_t kind = 1; kind < meshes_.size(); ++kind)
+        meshes_[kind] = Upload(BuildMesh(static_cast<engine::MeshKind>(kind)));
+    for (size_t model = 1; model < models_.size(); ++model)
+        models_[model] = Upload(BuildModel(static_cast<render::Model>(model)));
 
     glGenVertexArrays(1, &glowVao_);
     glGenBuffers(1, &glowVbo_);
@@ -143,12 +127,42 @@ SceneRenderer::SceneRenderer() {
     glBindTexture(GL_TEXTURE_2D, 0);
 }
 
+SceneRenderer::GpuMesh SceneRenderer::Upload(const MeshData& data) {
+    GpuMesh m;
+    glGenVertexArrays(1, &m.vao);
+    glGenBuffers(1, &m.vbo);
+    glGenBuffers(1, &m.ebo);
+    glBindVertexArray(m.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.vertices.size() * sizeof(float)), data.vertices.data(),
+                 GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ebo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(data.indices.size() * sizeof(uint32_t)), data.indices.data(),
+                 GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 32, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 32, reinterpret_cast<void*>(12));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, 32, reinterpret_cast<void*>(24));
+    m.count = static_cast<int>(data.indices.size());
+    return m;
+}
+
+const SceneRenderer::GpuMesh& SceneRenderer::GpuFor(const render::MeshDraw& mesh) const {
+    if (mesh.model != render::Model::Basic && models_[size_t(mesh.model)].count)
+        return models_[size_t(mesh.model)];
+    return meshes_[static_cast<size_t>(mesh.mesh)];
+}
+
 SceneRenderer::~SceneRenderer() {
-    for (GpuMesh& m : meshes_) {
+    auto release = [](GpuMesh& m) {
         glDeleteBuffers(1, &m.vbo);
         glDeleteBuffers(1, &m.ebo);
         glDeleteVertexArrays(1, &m.vao);
-    }
+    };
+    for (GpuMesh& m : meshes_) release(m);
+    for (GpuMesh& m : models_) release(m);
     glDeleteBuffers(1, &glowVbo_);
     glDeleteVertexArrays(1, &glowVao_);
     glDeleteBuffers(1, &starVbo_);
@@ -301,7 +315,7 @@ void SceneRenderer::DrawMeshes(std::span<const render::MeshDraw> meshes, const V
     const int tex = U(meshProgram_, "uTexTransform"), light = U(meshProgram_, "uLightDir");
     const int natural = U(meshProgram_, "uNatural");
     for (const render::MeshDraw& m : meshes) {
-        const GpuMesh& gpu = meshes_[static_cast<size_t>(m.mesh)];
+        const GpuMesh& gpu = GpuFor(m);
         if (!gpu.count)
             continue;
         const Vector3 toStar = (star - m.world.Translation()).Normalized();
@@ -311,7 +325,7 @@ void SceneRenderer::DrawMeshes(std::span<const render::MeshDraw> meshes, const V
         glUniform4f(color, v.color.r, v.color.g, v.color.b, v.color.a);
         glUniform3f(emission, v.emission.r, v.emission.g, v.emission.b);
         glUniform1i(mode, static_cast<int>(v.blend));
-        glUniform1i(natural, m.mesh == engine::MeshKind::Sphere ? 1 : 0);
+        glUniform1i(natural, m.mesh == engine::MeshKind::Sphere && m.model == render::Model::Basic ? 1 : 0);
         glUniform4f(tex, v.texOffset.x, v.texOffset.y, v.texScale.x, v.texScale.y);
         if (v.blend != render::Blend::Opaque)
             UseBlend(v.blend);

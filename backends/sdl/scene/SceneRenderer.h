@@ -18,6 +18,8 @@ class Scene;
 
 namespace sdlbackend {
 
+struct MeshData;
+
 class SceneRenderer {
 public:
     SceneRenderer();
@@ -36,6 +38,8 @@ private:
         unsigned vao = 0, vbo = 0, ebo = 0;
         int count = 0;
     };
+    static GpuMesh Upload(const MeshData& data);
+    const GpuMesh& GpuFor(const engine::render::MeshDraw& mesh) const;
     void DrawStars(float pixelScale);
     void DrawMeshes(std::span<const engine::render::MeshDraw> meshes, const engine::Vector3& star);
     void DrawMesh(const engine::render::MeshDraw& mesh);
@@ -50,6 +54,7 @@ private:
 
     engine::render::SceneDrawList list_;
     std::array<GpuMesh, 8> meshes_{};
+    std::array<GpuMesh, size_t(engine::render::Model::Count)> models_{};
     unsigned meshProgram_ = 0, glowProgram_ = 0, pointProgram_ = 0;
     unsigned glowVao_ = 0, glowVbo_ = 0;
     unsigned starVao_ = 0, starVbo_ = 0;

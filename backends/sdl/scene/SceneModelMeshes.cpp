@@ -1,0 +1,308 @@
+#include "backends/sdl/scene/SceneModelMeshes.h"
+
+#include <array>
+#include <cmath>
+
+#include "backends/sdl/scene/SceneMeshBuilder.h"
+
+namespace sdlbackend {
+
+using engine::kPi;
+using engine::Vector3;
+
+void Builder::Box(const Vector3& c, const Vector3& ax, const Vector3& ay, const Vector3& az) {
+    const Vector3 axes[3] = {ax, ay, az};
+    for (int axis = 0; axis < 3; ++axis) {
+        const Vector3 u = axes[(axis + 1) % 3], v = axes[(axis + 2) % 3];
+        for (float sign : {-1.0f, 1.0f}) {
+            const Vector3 centre = c + axes[axis] * sign;
+            const Vector3 n = (axes[axis] * sign).Normalized();
+            Quad(Vertex(centre - u - v, n, 0, 0), Vertex(centre + u - v, n, 1, 0), Vertex(centre + u + v, n, 1, 1),
+                 Vertex(centre - u + v, n, 0, 1));
+        }
+    }
+}
+
+void Builder::Box(const Vector3& lo, const Vector3& hi) {
+    const Vector3 h = (hi - lo) * 0.5f;
+    Box(lo + h, {h.x, 0, 0}, {0, h.y, 0}, {0, 0, h.z});
+}
+
+void Builder::Lathe(std::span<const ProfilePoint> profile, int segments, bool alongZ, const Vector3& offset) {
+    // The point at angle `a` of a profile point; `radial` and `axial` split a normal the same way.
+    auto place = [alongZ](float radius, float along, float a) {
+        const float c = std::cos(a) * radius, s = std::sin(a) * radius;
+        return alongZ ? Vector3{c, s, along} : Vector3{c, along, s};
+    };
+    for (size_t i = 0; i + 1 < profile.size(); ++i) {
+        const ProfilePoint p0 = profile[i], p1 = profile[i + 1];
+        const float dr = p1.radius - p0.radius, da = p1.along - p0.along;
+        if (std::fabs(dr) + std::fabs(da) < 1e-6f)
+            continue;
+        // Outward normal of the step in the (radius, along) plane; steps running down the axis
+        // face the other way along it.
+        float nr = da, na = -dr;
+        const float len = std::hypot(nr, na);
+        nr /= len, na /= len;
+        if (nr < 0 || (std::fabs(nr) < 1e-6f && na * (p0.along + p1.along) < 0))
+            nr = -nr, na = -na;
+        for (int s = 0; s < segments; ++s) {
+            const float a0 = 2 * kPi * float(s) / float(segments), a1 = 2 * kPi * float(s + 1) / float(segments);
+            const float am = 0.5f * (a0 + a1);
+            const Vector3 n = place(nr, na, am).Normalized();
+            const float v0 = float(i) / float(profile.size() - 1), v1 = float(i + 1) / float(profile.size() - 1);
+            const float u0 = float(s) / float(segments), u1 = float(s + 1) / float(segments);
+            const uint32_t a = Vertex(offset + place(p0.radius, p0.along, a0), n, u0, v0);
+            const uint32_t b = Vertex(offset + place(p0.radius, p0.along, a1), n, u1, v0);
+            const uint32_t c = Vertex(offset + place(p1.radius, p1.along, a1), n, u1, v1);
+            const uint32_t d = Vertex(offset + place(p1.radius, p1.along, a0), n, u0, v1);
+            if (p0.radius > 1e-6f && p1.radius > 1e-6f) {
+                Quad(a, b, c, d);
+            } else if (p0.radius > 1e-6f) {
+                Triangle(a, b, c);
+            } else if (p1.radius > 1e-6f) {
+                Triangle(a, c, d);
+            }
+        }
+    }
+}
+
+namespace {
+
+using engine::render::Model;
+
+// Fins, vanes or wings: `count` thin plates spaced about the y axis (or z), from radius r0 to
+// r1, between `from` and `to` along the axis.
+void Plates(Builder& b, int count, float r0, float r1, float from, float to, float thickness, bool alongZ,
+            float turn = 0) {
+    for (int i = 0; i < count; ++i) {
+        const float a = turn + 2 * kPi * float(i) / float(count);
+        const float rm = 0.5f * (r0 + r1), hr = 0.5f * (r1 - r0), ha = 0.5f * (to - from), am = 0.5f * (from + to);
+        const Vector3 radial = alongZ ? Vector3{std::cos(a), std::sin(a), 0} : Vector3{std::cos(a), 0, std::sin(a)};
+        const Vector3 axis = alongZ ? Vector3{0, 0, 1} : Vector3{0, 1, 0};
+        const Vector3 side = engine::Cross(axis, radial);
+        b.Box(radial * rm + axis * am, radial * hr, axis * ha, side * (0.5f * thickness));
+    }
+}
+
+MeshData Ark() {
+    Builder b;
+    // Nose, forward hull with two bands, waist, aft hull and the engine skirt.
+    constexpr std::array<ProfilePoint, 16> hull = {{{0, 1.0f},
+                                                    {0.14f, 0.93f},
+                                                    {0.27f, 0.76f},
+                                                    {0.34f, 0.55f},
+                                                    {0.34f, 0.44f},
+                                                    {0.4f, 0.42f},
+                                                    {0.4f, 0.34f},
+                                                    {0.33f, 0.32f},
+                                                    {0.31f, -0.1f},
+                                                    {0.39f, -0.12f},
+                                                    {0.39f, -0.22f},
+                                                    {0.3f, -0.24f},
+                                                    {0.27f, -0.62f},
+                                                    {0.36f, -0.78f},
+                                                    {0.41f, -1.0f},
+                                                    {0, -1.0f}}};
+    b.Lathe(hull, 12, false);
+    Plates(b, 3, 0.28f, 0.5f, -0.95f, -0.45f, 0.035f, false, kPi / 6);
+    // Two radiator spines along the forward hull.
+    Plates(b, 2, 0.3f, 0.45f, -0.05f, 0.3f, 0.02f, false, kPi / 2);
+    return b.data;
+}
+
+MeshData ArkCabin() {
+    Builder b;
+    constexpr std::array<ProfilePoint, 12> shell = {{{0, 1.0f},
+                                                     {0.22f, 0.95f},
+                                                     {0.4f, 0.8f},
+                                                     {0.46f, 0.55f},
+                                                     {0.5f, 0.5f},
+                                                     {0.5f, 0.35f},
+                                                     {0.45f, 0.3f},
+                                                     {0.45f, -0.3f},
+                                                     {0.5f, -0.35f},
+                                                     {0.5f, -0.5f},
+                                                     {0.3f, -0.9f},
+                                                     {0, -1.0f}}};
+    b.Lathe(shell, 14, false);
+    return b.data;
+}
+
+MeshData ArkEngine() {
+    Builder b;
+    constexpr std::array<ProfilePoint, 9> bell = {{{0, 1.0f},
+                                                   {0.3f, 1.0f},
+                                                   {0.3f, 0.7f},
+                                                   {0.36f, 0.6f},
+                                                   {0.5f, -0.55f},
+                                                   {0.5f, -1.0f},
+                                                   {0.4f, -1.0f},
+                                                   {0.28f, -0.2f},
+                                                   {0, -0.2f}}};
+    b.Lathe(bell, 16, false);
+    // Vanes round the throat: the engine's spin shows in them.
+    Plates(b, 6, 0.3f, 0.46f, 0.2f, 0.75f, 0.05f, false);
+    return b.data;
+}
+
+MeshData Fighter() {
+    Builder b;
+    // Fuselage along +z, swept wings, twin engine pods at the back.
+    constexpr std::array<ProfilePoint, 6> body = {
+        {{0, 0.5f}, {0.08f, 0.32f}, {0.14f, 0.05f}, {0.15f, -0.3f}, {0.11f, -0.45f}, {0, -0.45f}}};
+    b.Lathe(body, 6, true);
+    for (float side : {-1.0f, 1.0f}) {
+        const Vector3 root{0.12f * side, 0, -0.1f}, tip{0.5f * side, -0.04f, -0.38f};
+        const Vector3 span = (tip - root) * 0.5f;
+        b.Box(root + span, span, {0, 0.025f, 0}, Vector3{0, 0, 0.14f});
+        b.Box({0.2f * side - 0.05f, -0.07f, -0.5f}, {0.2f * side + 0.05f, 0.03f, -0.12f});
+    }
+    b.Box({-0.02f, 0.05f, -0.4f}, {0.02f, 0.25f, -0.2f});
+    return b.data;
+}
+
+MeshData Cruiser() {
+    Builder b;
+    // A long hull along y with a bridge tower, armour bands and a drive section.
+    constexpr std::array<ProfilePoint, 10> hull = {{{0, 1.0f},
+                                                    {0.2f, 0.82f},
+                                                    {0.3f, 0.5f},
+                                                    {0.3f, 0.3f},
+                                                    {0.42f, 0.25f},
+                                                    {0.42f, -0.25f},
+                                                    {0.32f, -0.3f},
+                                                    {0.3f, -0.8f},
+                                                    {0.4f, -1.0f},
+                                                    {0, -1.0f}}};
+    b.Lathe(hull, 8, false);
+    b.Box({-0.12f, -0.1f, 0.3f}, {0.12f, 0.35f, 0.5f});
+    Plates(b, 4, 0.3f, 0.5f, -0.95f, -0.55f, 0.04f, false, kPi / 4);
+    return b.data;
+}
+
+MeshData Gun() {
+    Builder b;
+    b.Box({-0.4f, -0.5f, -0.4f}, {0.4f, -0.25f, 0.4f});
+    b.Box({-0.28f, -0.25f, -0.3f}, {0.28f, 0.12f, 0.22f});
+    for (float x : {-0.12f, 0.12f}) {
+        constexpr std::array<ProfilePoint, 5> barrel = {
+            {{0, 0.1f}, {0.07f, 0.1f}, {0.07f, 0.44f}, {0.09f, 0.5f}, {0, 0.5f}}};
+        b.Lathe(barrel, 6, true, {x, -0.05f, 0});
+    }
+    return b.data;
+}
+
+MeshData Station() {
+    Builder b;
+    // Armoured hub, a dorsal deck and radiator wings to both sides.
+    b.Box({-0.2f, -0.2f, -0.3f}, {0.2f, 0.2f, 0.3f});
+    b.Box({-0.3f, -0.08f, -0.4f}, {0.3f, 0.08f, 0.4f});
+    b.Box({-0.12f, 0.2f, -0.15f}, {0.12f, 0.32f, 0.2f});
+    for (float side : {-1.0f, 1.0f}) {
+        b.Box({0.3f * side - 0.02f, -0.02f, -0.05f}, {0.3f * side + 0.02f, 0.02f, 0.05f});
+        const float x0 = side > 0 ? 0.32f : -0.5f, x1 = side > 0 ? 0.5f : -0.32f;
+        b.Box({x0, -0.015f, -0.3f}, {x1, 0.015f, 0.3f});
+    }
+    return b.data;
+}
+
+MeshData Missile() {
+    Builder b;
+    constexpr std::array<ProfilePoint, 7> body = {
+        {{0, 0.5f}, {0.14f, 0.36f}, {0.2f, 0.2f}, {0.2f, -0.38f}, {0.16f, -0.45f}, {0.16f, -0.5f}, {0, -0.5f}}};
+    b.Lathe(body, 8, true);
+    Plates(b, 4, 0.18f, 0.48f, -0.5f, -0.22f, 0.05f, true, kPi / 4);
+    return b.data;
+}
+
+MeshData Bolt() {
+    Builder b;
+    constexpr std::array<ProfilePoint, 7> spindle = {
+        {{0, 0.5f}, {0.22f, 0.34f}, {0.42f, 0.12f}, {0.5f, -0.05f}, {0.36f, -0.25f}, {0.14f, -0.42f}, {0, -0.5f}}};
+    b.Lathe(spindle, 8, true);
+    return b.data;
+}
+
+MeshData Robot() {
+    Builder b;
+    // A round body with a sensor head and two working arms.
+    constexpr std::array<ProfilePoint, 8> body = {
+        {{0, 0.55f}, {0.24f, 0.5f}, {0.34f, 0.3f}, {0.36f, -0.1f}, {0.3f, -0.4f}, {0.2f, -0.6f}, {0.1f, -1.0f}, {0, -1.0f}}};
+    b.Lathe(body, 8, false);
+    constexpr std::array<ProfilePoint, 5> head = {{{0, 1.0f}, {0.12f, 0.96f}, {0.18f, 0.8f}, {0.12f, 0.58f}, {0, 0.55f}}};
+    b.Lathe(head, 8, false);
+    for (float side : {-1.0f, 1.0f}) {
+        b.Box({0.33f * side, 0.15f, 0}, {0.17f * side, 0, 0}, {0, 0.05f, 0}, {0, 0, 0.05f});
+        b.Box({0.48f * side, -0.1f, 0.06f}, {0.03f * side, 0, 0}, {0, 0.26f, 0}, {0, 0, 0.03f});
+    }
+    return b.data;
+}
+
+MeshData City() {
+    Builder b;
+    // Towers of several heights on a shared deck; tall ones stepped back.
+    b.Box({-0.5f, -0.5f, -0.5f}, {0.5f, -0.38f, 0.5f});
+    constexpr std::array<std::array<float, 5>, 9> towers = {{{-0.42f, -0.42f, -0.12f, -0.14f, 0.3f},
+                                                             {-0.08f, -0.45f, 0.16f, -0.18f, 0.5f},
+                                                             {0.2f, -0.4f, 0.44f, -0.1f, 0.05f},
+                                                             {-0.44f, -0.05f, -0.2f, 0.2f, -0.05f},
+                                                             {-0.14f, -0.1f, 0.1f, 0.14f, 0.2f},
+                                                             {0.16f, -0.02f, 0.46f, 0.24f, 0.4f},
+                                                             {-0.4f, 0.26f, -0.1f, 0.46f, 0.1f},
+                                                             {-0.02f, 0.22f, 0.2f, 0.46f, -0.1f},
+                                                             {0.26f, 0.3f, 0.44f, 0.46f, 0.22f}}};
+    for (const auto& t : towers) {
+        b.Box({t[0], -0.38f, t[1]}, {t[2], t[4], t[3]});
+        const float inset = 0.25f * (t[2] - t[0]);
+        b.Box({t[0] + inset, t[4], t[1] + inset}, {t[2] - inset, t[4] + 0.08f, t[3] - inset});
+    }
+    return b.data;
+}
+
+MeshData Tower() {
+    Builder b;
+    b.Box({-0.5f, -0.5f, -0.5f}, {0.5f, -0.3f, 0.5f});
+    b.Box({-0.32f, -0.3f, -0.32f}, {0.32f, 0.15f, 0.32f});
+    b.Box({-0.2f, 0.15f, -0.2f}, {0.2f, 0.32f, 0.2f});
+    constexpr std::array<ProfilePoint, 4> mast = {{{0, 0.5f}, {0.03f, 0.5f}, {0.05f, 0.32f}, {0, 0.32f}}};
+    b.Lathe(mast, 6, false);
+    return b.data;
+}
+
+}  // namespace
+
+MeshData BuildModel(Model model) {
+    switch (model) {
+        case Model::Basic:
+        case Model::Count:
+            break;
+        case Model::Ark:
+            return Ark();
+        case Model::ArkCabin:
+            return ArkCabin();
+        case Model::ArkEngine:
+            return ArkEngine();
+        case Model::Fighter:
+            return Fighter();
+        case Model::Cruiser:
+            return Cruiser();
+        case Model::Gun:
+            return Gun();
+        case Model::Station:
+            return Station();
+        case Model::Missile:
+            return Missile();
+        case Model::Bolt:
+            return Bolt();
+        case Model::Robot:
+            return Robot();
+        case Model::City:
+            return City();
+        case Model::Tower:
+            return Tower();
+    }
+    return {};
+}
+
+}  // namespace sdlbackend

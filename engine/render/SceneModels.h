@@ -1,0 +1,34 @@
+#pragma once
+// The dedicated models the renderer draws in place of a plain mesh kind. A mesh node keeps
+// its mesh kind in the scene data (a collider or a tween never sees the difference); the
+// renderer picks a model from the node's name and its first material, and the model fills the
+// same unit bounds as the mesh kind it replaces, so the node's scale fits it as it fitted the
+// primitive.
+#include <cstdint>
+#include <string_view>
+
+#include "engine/scene/Renderers.h"
+
+namespace engine::render {
+
+enum class Model : uint8_t {
+    Basic,      // the mesh kind itself
+    Ark,        // the ark's hull: nose, bands, engine skirt and fins (capsule bounds, along y)
+    ArkCabin,   // a pressurised module with window bands (capsule bounds, along y)
+    ArkEngine,  // an engine bell with vanes that show its spin (cylinder bounds, along y)
+    Fighter,    // a small attack craft pointing along +z (cube bounds)
+    Cruiser,    // a capital ship (capsule bounds, along y)
+    Gun,        // a turret on its base with a barrel along +z (cube bounds)
+    Station,    // a defence platform: hub, armour and radiator wings (cube bounds)
+    Missile,    // a finned missile along +z (capsule bounds)
+    Bolt,       // a tapered shot of light along +z (capsule bounds)
+    Robot,      // a worker drone with arms (capsule bounds)
+    City,       // a block of towers standing on -y (cube bounds)
+    Tower,      // a target building with an antenna (cube bounds)
+    Count
+};
+
+// The model for a mesh node named `node` whose first material is `material`.
+Model ModelFor(std::string_view node, std::string_view material, MeshKind mesh);
+
+}  // namespace engine::render
