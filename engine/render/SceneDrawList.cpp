@@ -143,8 +143,10 @@ private:
         // Emitters differ by their place in the list, the same from run to run.
         const auto seed = static_cast<uint32_t>(out_.particles.size() + 1) * 2654435761u;
         out_.blended.push_back({BlendedRef::Kind::Particles, static_cast<uint32_t>(out_.particles.size())});
-        out_.particles.push_back(
-            {centre, scale, ps.PlayTime(), ps.emissionEnabled, seed, Distance(centre, out_.camera.position)});
+        ParticleDraw draw{centre, scale, ps.PlayTime(), ps.emissionEnabled, seed, Distance(centre, out_.camera.position)};
+        draw.style = ParticleStyleFor(ps.GetNode().Name());
+        draw.up = world.TransformDirection({0, 1, 0}).Normalized();
+        out_.particles.push_back(draw);
     }
 
     SceneDrawList& out_;

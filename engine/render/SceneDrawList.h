@@ -63,6 +63,8 @@ struct ParticleDraw {
     bool emitting = true;
     uint32_t seed = 0;
     float distance = 0;
+    ParticleStyle style = ParticleStyle::Sparkle;
+    Vector3 up{0, 1, 0};  // the node's y axis in the world (a warp's direction of travel)
 };
 
 struct ProjectorDraw {

@@ -16,7 +16,7 @@ struct ModelRule {
 };
 
 // First matching row wins: weapons before the hulls that carry them.
-constexpr std::array<ModelRule, 16> kRules = {{
+constexpr std::array<ModelRule, 18> kRules = {{
     {Match::Exact, "ARK", MeshKind::Capsule, Model::Ark},
     {Match::Exact, "ARK_LOD", MeshKind::Capsule, Model::Ark},
     {Match::Exact, "MainCabin", MeshKind::Capsule, Model::ArkCabin},
@@ -32,6 +32,8 @@ constexpr std::array<ModelRule, 16> kRules = {{
     {Match::Prefix, "Robot_", MeshKind::Capsule, Model::Robot},
     {Match::Prefix, "City_", MeshKind::Cube, Model::City},
     {Match::Prefix, "Target_", MeshKind::Cube, Model::Tower},
+    {Match::Prefix, "StructModel_", MeshKind::Cube, Model::Truss},
+    {Match::Prefix, "Overlay_", MeshKind::Sphere, Model::Shell},
     {Match::Prefix, "D", MeshKind::Cube, Model::Station},
 }};
 
@@ -58,6 +60,16 @@ Model ModelFor(std::string_view node, std::string_view material, MeshKind mesh) 
             return rule.model;
     }
     return Model::Basic;
+}
+
+ParticleStyle ParticleStyleFor(std::string_view node) {
+    if (node.starts_with("Effect_Warp"))
+        return ParticleStyle::Warp;
+    for (std::string_view word : {"Explosion", "Impact"}) {
+        if (node.find(word) != std::string_view::npos)
+            return ParticleStyle::Burst;
+    }
+    return ParticleStyle::Sparkle;
 }
 
 }  // namespace engine::render

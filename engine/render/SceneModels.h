@@ -25,10 +25,20 @@ enum class Model : uint8_t {
     Robot,      // a worker drone with arms (capsule bounds)
     City,       // a block of towers standing on -y (cube bounds)
     Tower,      // a target building with an antenna (cube bounds)
+    Truss,      // an open cage of beams with braced faces (cube bounds)
+    Shell,      // a sphere of light around a body, glowing at its limb (sphere bounds)
     Count
 };
 
 // The model for a mesh node named `node` whose first material is `material`.
 Model ModelFor(std::string_view node, std::string_view material, MeshKind mesh);
+
+// How a particle system looks, by the name of its node.
+enum class ParticleStyle : uint8_t {
+    Sparkle,  // drifting motes that loop (flares at a gun's muzzle, ambient sparkle)
+    Burst,    // an explosion or impact: sparks thrown out once, fading
+    Warp,     // streaks of light rushing at the eye
+};
+ParticleStyle ParticleStyleFor(std::string_view node);
 
 }  // namespace engine::render

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -28,6 +29,16 @@ protected:
         return RunWindow(dir.path(), "",
                          {"--fast", "--seconds", seconds, "--scene-only", "--screenshot", Shot()});
     }
+    // The shot of a save after `seconds` of simulated play, checked for its size.
+    sdlbackend::RgbaImage ShotOf(const std::string& save, const char* seconds) {
+        UseSave(save);
+        const WindowRun run = Run(seconds);
+        EXPECT_EQ(run.status, 0) << run.err << run.log;
+        auto shot = LoadImage(Shot());
+        EXPECT_EQ(shot.width, 540);
+        EXPECT_EQ(shot.height, 960);
+        return shot;
+    }
 
     TempDir dir;
 };
@@ -43,6 +54,19 @@ double BrightFraction(const sdlbackend::RgbaImage& image, int level, int x0, int
         }
     }
     return double(bright) / double(total);
+}
+
+// Share of the pixels in the rectangle for which `test(r, g, b)` holds.
+template <class Test>
+double ShareWhere(const sdlbackend::RgbaImage& image, int x0, int y0, int x1, int y1, Test test) {
+    size_t hits = 0;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            const uint8_t* p = &image.pixels[(size_t(y) * size_t(image.width) + size_t(x)) * 4];
+            hits += test(int(p[0]), int(p[1]), int(p[2]));
+        }
+    }
+    return double(hits) / double((x1 - x0) * (y1 - y0));
 }
 
 // Mean of the colour channels over the rectangle.
@@ -79,6 +103,49 @@ TEST_F(SceneWindowTest, AtTheFourthStarThePlanetHangsInAStarField) {
     const double space = BrightFraction(shot, 40, 0, 880, 540, 960);
     EXPECT_LT(space, 0.05);
     EXPECT_EQ(CompareWithGolden(Shot(), "scene-star4", 24, 0.02), "");
+}
+
+// Warm light of fire: missile exhausts, their trails and explosions (red well above blue).
+bool Fiery(int r, int g, int b) {
+    return r > 120 && r > b + 70 && g > b;
+}
+
+TEST_F(SceneWindowTest, AtTheFifthStarTheSiegeIsFoughtWithMissilesInFlight) {
+    const auto shot = ShotOf("Star5Siege.json", "12");
+    ASSERT_EQ(shot.width, 540);
+    // Seen from far out: the planet in the middle, lit, with dark space round the defence ring.
+    EXPECT_GT(BrightFraction(shot, 60, 180, 420, 260, 500), 0.9);
+    EXPECT_LT(BrightFraction(shot, 40, 0, 860, 540, 960), 0.05);
+    // The defence ring's metal stands all round the planet, above and below it.
+    auto metal = [](int r, int g, int b) { return b > 110 && std::abs(r - g) < 30 && b >= r; };
+    EXPECT_GT(ShareWhere(shot, 0, 120, 540, 330, metal), 0.01);
+    EXPECT_GT(ShareWhere(shot, 0, 600, 540, 800, metal), 0.01);
+    // Fire: missile trails and explosions away from the planet's disc.
+    EXPECT_GT(ShareWhere(shot, 0, 0, 540, 380, Fiery) + ShareWhere(shot, 0, 580, 540, 960, Fiery), 0.0008);
+    EXPECT_EQ(CompareWithGolden(Shot(), "scene-star5-siege", 24, 0.03), "");
+}
+
+TEST_F(SceneWindowTest, AtTheSeventhStarTheWarRingCirclesThePlanet) {
+    const auto shot = ShotOf("Star7WarRing.json", "6");
+    ASSERT_EQ(shot.width, 540);
+    // The frame's rings cross the view above and below the planet, lit metal against space.
+    auto metal = [](int r, int g, int b) { return b > 70 && b >= r && std::abs(r - g) < 25; };
+    EXPECT_GT(ShareWhere(shot, 0, 0, 540, 200, metal), 0.2);
+    EXPECT_GT(ShareWhere(shot, 0, 760, 540, 960, metal), 0.2);
+    // Between the rings space is still dark.
+    EXPECT_GT(ShareWhere(shot, 0, 0, 540, 960, [](int r, int g, int b) { return std::max({r, g, b}) < 25; }), 0.05);
+    EXPECT_EQ(CompareWithGolden(Shot(), "scene-star7-war-ring", 24, 0.03), "");
+}
+
+TEST_F(SceneWindowTest, TheFinishedArkWarpsAwayInStreaksOfLight) {
+    // The save was left just short of a finished ark; the earnings of the time away finish it.
+    const auto shot = ShotOf("Star1Warp.json", "8");
+    ASSERT_EQ(shot.width, 540);
+    // Thin pale-blue streaks over the sky around the ark, which none of the still scene has.
+    auto streak = [](int r, int g, int b) { return b > 200 && g > 170 && r > 130; };
+    EXPECT_GT(ShareWhere(shot, 0, 0, 540, 380, streak), 0.0015);
+    EXPECT_GT(ShareWhere(shot, 0, 380, 540, 960, streak), 0.004);
+    EXPECT_EQ(CompareWithGolden(Shot(), "scene-star1-warp", 24, 0.03), "");
 }
 
 }  // namespace

@@ -155,7 +155,7 @@ MeshData Fighter() {
     for (float side : {-1.0f, 1.0f}) {
         const Vector3 root{0.12f * side, 0, -0.1f}, tip{0.5f * side, -0.04f, -0.38f};
         const Vector3 span = (tip - root) * 0.5f;
-        b.Box(root + span, span, {0, 0.025f, 0}, Vector3{0, 0, 0.14f});
+        b.Box(root + span, span, {0, 0.025f, 0}, Vector3{0, 0, 0.12f});
         b.Box({0.2f * side - 0.05f, -0.07f, -0.5f}, {0.2f * side + 0.05f, 0.03f, -0.12f});
     }
     b.Box({-0.02f, 0.05f, -0.4f}, {0.02f, 0.25f, -0.2f});
@@ -234,7 +234,7 @@ MeshData Robot() {
     b.Lathe(head, 8, false);
     for (float side : {-1.0f, 1.0f}) {
         b.Box({0.33f * side, 0.15f, 0}, {0.17f * side, 0, 0}, {0, 0.05f, 0}, {0, 0, 0.05f});
-        b.Box({0.48f * side, -0.1f, 0.06f}, {0.03f * side, 0, 0}, {0, 0.26f, 0}, {0, 0, 0.03f});
+        b.Box({0.46f * side, -0.1f, 0.06f}, {0.03f * side, 0, 0}, {0, 0.26f, 0}, {0, 0, 0.03f});
     }
     return b.data;
 }
@@ -244,7 +244,7 @@ MeshData City() {
     // Towers of several heights on a shared deck; tall ones stepped back.
     b.Box({-0.5f, -0.5f, -0.5f}, {0.5f, -0.38f, 0.5f});
     constexpr std::array<std::array<float, 5>, 9> towers = {{{-0.42f, -0.42f, -0.12f, -0.14f, 0.3f},
-                                                             {-0.08f, -0.45f, 0.16f, -0.18f, 0.5f},
+                                                             {-0.08f, -0.45f, 0.16f, -0.18f, 0.4f},
                                                              {0.2f, -0.4f, 0.44f, -0.1f, 0.05f},
                                                              {-0.44f, -0.05f, -0.2f, 0.2f, -0.05f},
                                                              {-0.14f, -0.1f, 0.1f, 0.14f, 0.2f},
@@ -267,6 +267,38 @@ MeshData Tower() {
     b.Box({-0.2f, 0.15f, -0.2f}, {0.2f, 0.32f, 0.2f});
     constexpr std::array<ProfilePoint, 4> mast = {{{0, 0.5f}, {0.03f, 0.5f}, {0.05f, 0.32f}, {0, 0.32f}}};
     b.Lathe(mast, 6, false);
+    return b.data;
+}
+
+Vector3 UnitAxis(int k) {
+    return {k == 0 ? 1.0f : 0.0f, k == 1 ? 1.0f : 0.0f, k == 2 ? 1.0f : 0.0f};
+}
+
+MeshData Truss() {
+    Builder b;
+    constexpr float kBeam = 0.035f, kEdge = 0.5f;
+    for (int axis = 0; axis < 3; ++axis) {
+        const Vector3 along = UnitAxis(axis), u = UnitAxis((axis + 1) % 3), v = UnitAxis((axis + 2) % 3);
+        // The four edges along this axis.
+        for (float s : {-kEdge, kEdge}) {
+            for (float t : {-kEdge, kEdge}) b.Box(u * s + v * t, along * (kEdge + kBeam), u * kBeam, v * kBeam);
+        }
+        // A diagonal brace on both faces across this axis.
+        for (float side : {-kEdge, kEdge}) {
+            const Vector3 diagonal = (u + v) * kEdge;
+            b.Box(along * side, diagonal, along * (0.7f * kBeam), engine::Cross(along, diagonal).Normalized() * (0.7f * kBeam));
+        }
+    }
+    return b.data;
+}
+
+MeshData Shell() {
+    Builder b;
+    b.Grid(40, 20, [](float u, float v, Vector3& p, Vector3& n) {
+        const float a = 2 * kPi * u, t = kPi * (v - 0.5f);
+        n = {std::cos(t) * std::cos(a), std::sin(t), std::cos(t) * std::sin(a)};
+        p = n * 0.5f;
+    });
     return b.data;
 }
 
@@ -301,6 +333,10 @@ MeshData BuildModel(Model model) {
             return City();
         case Model::Tower:
             return Tower();
+        case Model::Truss:
+            return Truss();
+        case Model::Shell:
+            return Shell();
     }
     return {};
 }

@@ -25,6 +25,8 @@ constexpr int kNoiseSize = 256;
 // Above this many pixels the scene is drawn at half the resolution.
 constexpr long kFullResolutionPixels = 1200L * 1000L;
 constexpr int kParticlesPerEmitter = 48;
+constexpr int kWarpStreaks = 360;
+constexpr int kBurstSparks = 36;
 // The star's halo, this many times its size.
 constexpr float kHaloScale = 2.6f;
 
@@ -78,6 +80,7 @@ SceneRenderer::SceneRenderer() {
     meshProgram_ = Link(shaders::kMeshVertex, shaders::kMeshFragment);
     glowProgram_ = Link(shaders::kGlowVertex, shaders::kGlowFragment);
     pointProgram_ = Link(shaders::kPointVertex, shaders::kPointFragment);
+    streakProgram_ = Link(shaders::kStreakVertex, shaders::kStreakFragment);
 
     for (size_t kind = 1; kind < meshes_.size(); ++kind)
         meshes_[kind] = Upload(BuildMesh(static_cast<engine::MeshKind>(kind)));
@@ -175,6 +178,7 @@ SceneRenderer::~SceneRenderer() {
     glDeleteProgram(meshProgram_);
     glDeleteProgram(glowProgram_);
     glDeleteProgram(pointProgram_);
+    glDeleteProgram(streakProgram_);
 }
 
 void SceneRenderer::Draw(const engine::Scene& scene, int x, int y, int width, int height, float pixelScale) {
@@ -186,6 +190,8 @@ void SceneRenderer::Draw(const engine::Scene& scene, int x, int y, int width, in
     if (half)
         pixelScale *= 0.5f;
     SizeTarget(w, h);
+    viewportWidth_ = float(w);
+    viewportHeight_ = float(h);
     glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
     glViewport(0, 0, w, h);
     glDisable(GL_SCISSOR_TEST);
@@ -313,7 +319,7 @@ void SceneRenderer::DrawMeshes(std::span<const render::MeshDraw> meshes, const V
     const int model = U(meshProgram_, "uModel"), color = U(meshProgram_, "uColor");
     const int emission = U(meshProgram_, "uEmission"), mode = U(meshProgram_, "uMode");
     const int tex = U(meshProgram_, "uTexTransform"), light = U(meshProgram_, "uLightDir");
-    const int natural = U(meshProgram_, "uNatural");
+    const int natural = U(meshProgram_, "uNatural"), rim = U(meshProgram_, "uRim");
     for (const render::MeshDraw& m : meshes) {
         const GpuMesh& gpu = GpuFor(m);
         if (!gpu.count)
@@ -326,6 +332,7 @@ void SceneRenderer::DrawMeshes(std::span<const render::MeshDraw> meshes, const V
         glUniform3f(emission, v.emission.r, v.emission.g, v.emission.b);
         glUniform1i(mode, static_cast<int>(v.blend));
         glUniform1i(natural, m.mesh == engine::MeshKind::Sphere && m.model == render::Model::Basic ? 1 : 0);
+        glUniform1i(rim, m.model == render::Model::Shell ? 1 : 0);
         glUniform4f(tex, v.texOffset.x, v.texOffset.y, v.texScale.x, v.texScale.y);
         if (v.blend != render::Blend::Opaque)
             UseBlend(v.blend);
@@ -405,6 +412,10 @@ void SceneRenderer::DrawRibbon(const render::RibbonDraw& ribbon) {
 }
 
 void SceneRenderer::DrawParticles(const render::ParticleDraw& p, float pixelScale) {
+    if (p.style != render::ParticleStyle::Sparkle) {
+        DrawStreaks(p, pixelScale);
+        return;
+    }
     if (!p.emitting)
         return;
     UseBlend(render::Blend::Additive);
@@ -419,6 +430,37 @@ void SceneRenderer::DrawParticles(const render::ParticleDraw& p, float pixelScal
     SetMatrix(pointProgram_, "uViewProj", list_.viewProjection);
     glBindVertexArray(particleVao_);
     glDrawArrays(GL_POINTS, 0, kParticlesPerEmitter);
+}
+
+void SceneRenderer::DrawStreaks(const render::ParticleDraw& p, float pixelScale) {
+    const bool warp = p.style == render::ParticleStyle::Warp;
+    if (warp && !p.emitting)
+        return;
+    UseBlend(render::Blend::Additive);
+    glUseProgram(streakProgram_);
+    SetMatrix(streakProgram_, "uViewProj", list_.viewProjection);
+    glUniform3f(U(streakProgram_, "uOrigin"), p.position.x, p.position.y, p.position.z);
+    glUniform3f(U(streakProgram_, "uScale"), p.scale.x, p.scale.y, p.scale.z);
+    // A warp rushes at the eye whatever way the ship points: it fills the view as it starts.
+    const Vector3 up = warp ? list_.camera.rotation * Vector3::Forward() : p.up;
+    glUniform3f(U(streakProgram_, "uUp"), up.x, up.y, up.z);
+    glUniform1f(U(streakProgram_, "uTime"), p.playTime);
+    glUniform1f(U(streakProgram_, "uSeed"), float(p.seed % 997u));
+    glUniform1i(U(streakProgram_, "uStyle"), warp ? 0 : 1);
+    glUniform2f(U(streakProgram_, "uViewport"), viewportWidth_, viewportHeight_);
+    glUniform1f(U(streakProgram_, "uWidth"), (warp ? 2.2f : 1.6f) * pixelScale);
+    if (warp) {
+        glUniform4f(U(streakProgram_, "uColor"), 0.7f, 0.88f, 1.0f, 1.8f);
+    } else {
+        glUniform4f(U(streakProgram_, "uColor"), 1.0f, 0.62f, 0.25f, 2.2f);
+    }
+    glDisable(GL_CULL_FACE);
+    if (warp)
+        glDisable(GL_DEPTH_TEST);
+    glBindVertexArray(particleVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 6 * (warp ? kWarpStreaks : kBurstSparks));
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
 }
 
 }  // namespace sdlbackend

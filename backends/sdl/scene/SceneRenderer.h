@@ -46,6 +46,7 @@ private:
     void DrawHalo(const engine::render::MeshDraw& mesh);
     void DrawRibbon(const engine::render::RibbonDraw& ribbon);
     void DrawParticles(const engine::render::ParticleDraw& particles, float pixelScale);
+    void DrawStreaks(const engine::render::ParticleDraw& particles, float pixelScale);
     void DrawProjector(const engine::render::ProjectorDraw& projector);
     void UseBlend(engine::render::Blend blend);
     void DrawQuads(const std::vector<float>& vertices, const engine::Color& color, int shape);
@@ -55,7 +56,8 @@ private:
     engine::render::SceneDrawList list_;
     std::array<GpuMesh, 8> meshes_{};
     std::array<GpuMesh, size_t(engine::render::Model::Count)> models_{};
-    unsigned meshProgram_ = 0, glowProgram_ = 0, pointProgram_ = 0;
+    unsigned meshProgram_ = 0, glowProgram_ = 0, pointProgram_ = 0, streakProgram_ = 0;
+    float viewportWidth_ = 1, viewportHeight_ = 1;
     unsigned glowVao_ = 0, glowVbo_ = 0;
     unsigned starVao_ = 0, starVbo_ = 0;
     int starCount_ = 0;

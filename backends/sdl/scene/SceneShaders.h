@@ -12,5 +12,8 @@ extern const char* const kGlowFragment;
 // Points: the star field, and particles moved by the vertex shader from their play time.
 extern const char* const kPointVertex;
 extern const char* const kPointFragment;
+// Streaks made from the vertex number alone: a warp's rushing light, an explosion's sparks.
+extern const char* const kStreakVertex;
+extern const char* const kStreakFragment;
 
 }  // namespace sdlbackend::shaders
