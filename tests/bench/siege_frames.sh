@@ -6,15 +6,18 @@
 # page through the panel), so the copy used here opens the four pages; the script answers the
 # pop-up and pages right to the view page in the first two seconds.
 #   tests/bench/siege_frames.sh [BUILD_DIR]        (default build/release; FRAME_SECONDS as there)
+#   FRAME_QUALITY=2                                 the screen-effect level (default 0 as saved;
+#                                                   2 colour grade and glow, 3 the full stack)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${1:-build/release}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-python3 - tests/data/saves/Star5Siege.json "$work/save.json" <<'PY'
+python3 - tests/data/saves/Star5Siege.json "$work/save.json" "${FRAME_QUALITY:-0}" <<'PY'
 import json, sys
 save = json.loads(open(sys.argv[1], encoding="utf-8-sig").read())
 save["PageCount"] = 4
+save["PostLevel"] = int(sys.argv[3])
 open(sys.argv[2], "w", encoding="utf-8-sig").write(json.dumps(save, ensure_ascii=False, separators=(",", ":")))
 PY
 printf '1 click 540 1268\n2 click 995 1760\n' > "$work/script.txt"

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "tests/unit/engine/TempDir.h"
@@ -23,7 +25,19 @@ protected:
     void UseSave(const std::string& name) {
         std::filesystem::create_directories(dir / "data");
         std::filesystem::copy_file(std::string(STARFOLD_TEST_DATA) + "/saves/" + name,
-                                   dir / "data/ReadMe.json");
+                                   dir / "data/ReadMe.json", std::filesystem::copy_options::overwrite_existing);
+    }
+    // The save with its screen-effect quality level (0 in every prepared save) set to `level`.
+    void UseSaveAtQuality(const std::string& name, int level) {
+        UseSave(name);
+        std::ifstream in(dir / "data/ReadMe.json", std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        in.close();
+        const std::string off = "\"PostLevel\":0,";
+        const size_t at = text.find(off);
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, off.size(), "\"PostLevel\":" + std::to_string(level) + ",");
+        std::ofstream(dir / "data/ReadMe.json", std::ios::binary) << text;
     }
     WindowRun Run(const char* seconds) {
         return RunWindow(dir.path(), "",
@@ -146,6 +160,19 @@ TEST_F(SceneWindowTest, TheFinishedArkWarpsAwayInStreaksOfLight) {
     EXPECT_GT(ShareWhere(shot, 0, 0, 540, 380, streak), 0.0015);
     EXPECT_GT(ShareWhere(shot, 0, 380, 540, 960, streak), 0.004);
     EXPECT_EQ(CompareWithGolden(Shot(), "scene-star1-warp", 24, 0.03), "");
+}
+
+TEST_F(SceneWindowTest, AtTheGlowingQualityLevelsLightBleedsIntoTheDarkAroundIt) {
+    // The warping ark glows brightest; with the glow on, its light spreads over the sky beside
+    // the hull while the far corner of the sky keeps its colour.
+    const auto plain = ShotOf("Star1Warp.json", "8");
+    UseSaveAtQuality("Star1Warp.json", 2);
+    ASSERT_EQ(Run("8").status, 0);
+    const auto glowing = LoadImage(Shot());
+    ASSERT_EQ(glowing.width, plain.width);
+    EXPECT_GT(Mean(glowing, 60, 600, 110, 700) - Mean(plain, 60, 600, 110, 700), 15.0);
+    EXPECT_GT(Mean(glowing, 200, 420, 340, 520) - Mean(plain, 200, 420, 340, 520), 20.0);
+    EXPECT_NEAR(Mean(glowing, 0, 0, 100, 100), Mean(plain, 0, 0, 100, 100), 8.0);
 }
 
 }  // namespace

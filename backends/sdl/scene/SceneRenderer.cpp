@@ -9,6 +9,7 @@
 #include "backends/sdl/scene/SceneMeshes.h"
 #include "backends/sdl/scene/SceneModelMeshes.h"
 #include "backends/sdl/scene/SceneNoise.h"
+#include "backends/sdl/scene/ScenePost.h"
 #include "backends/sdl/scene/SceneShaders.h"
 #include "engine/base/Log.h"
 
@@ -30,38 +31,6 @@ constexpr int kBurstSparks = 36;
 // The star's halo, this many times its size.
 constexpr float kHaloScale = 2.6f;
 
-unsigned Compile(GLenum type, const char* source) {
-    const unsigned shader = glCreateShader(type);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024];
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        engine::Log::Error(std::string("scene shader does not compile: ") + log);
-    }
-    return shader;
-}
-
-unsigned Link(const char* vertex, const char* fragment) {
-    const unsigned program = glCreateProgram();
-    const unsigned vs = Compile(GL_VERTEX_SHADER, vertex), fs = Compile(GL_FRAGMENT_SHADER, fragment);
-    glAttachShader(program, vs);
-    glAttachShader(program, fs);
-    glLinkProgram(program);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char log[1024];
-        glGetProgramInfoLog(program, sizeof log, nullptr, log);
-        engine::Log::Error(std::string("scene shaders do not link: ") + log);
-    }
-    return program;
-}
-
 int U(unsigned program, const char* name) {
     return glGetUniformLocation(program, name);
 }
@@ -77,10 +46,10 @@ float Length(const Vector3& v) {
 }  // namespace
 
 SceneRenderer::SceneRenderer() {
-    meshProgram_ = Link(shaders::kMeshVertex, shaders::kMeshFragment);
-    glowProgram_ = Link(shaders::kGlowVertex, shaders::kGlowFragment);
-    pointProgram_ = Link(shaders::kPointVertex, shaders::kPointFragment);
-    streakProgram_ = Link(shaders::kStreakVertex, shaders::kStreakFragment);
+    meshProgram_ = shaders::Link(shaders::kMeshVertex, shaders::kMeshFragment);
+    glowProgram_ = shaders::Link(shaders::kGlowVertex, shaders::kGlowFragment);
+    pointProgram_ = shaders::Link(shaders::kPointVertex, shaders::kPointFragment);
+    streakProgram_ = shaders::Link(shaders::kStreakVertex, shaders::kStreakFragment);
 
     for (size_t kind = 1; kind < meshes_.size(); ++kind)
         meshes_[kind] = Upload(BuildMesh(static_cast<engine::MeshKind>(kind)));
@@ -173,7 +142,7 @@ SceneRenderer::~SceneRenderer() {
     glDeleteVertexArrays(1, &particleVao_);
     glDeleteTextures(1, &noise_);
     glDeleteFramebuffers(1, &fbo_);
-    glDeleteRenderbuffers(1, &colorRb_);
+    glDeleteTextures(1, &colorTex_);
     glDeleteRenderbuffers(1, &depthRb_);
     glDeleteProgram(meshProgram_);
     glDeleteProgram(glowProgram_);
@@ -256,11 +225,8 @@ void SceneRenderer::Draw(const engine::Scene& scene, int x, int y, int width, in
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, w, h, x, y, x + width, y + height, GL_COLOR_BUFFER_BIT,
-                      half ? GL_LINEAR : GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    post_.Compose(colorTex_, w, h, list_.glow, list_.colorGrade, x, y, width, height);
 }
 
 void SceneRenderer::SizeTarget(int width, int height) {
@@ -268,17 +234,22 @@ void SceneRenderer::SizeTarget(int width, int height) {
         return;
     if (!fbo_) {
         glGenFramebuffers(1, &fbo_);
-        glGenRenderbuffers(1, &colorRb_);
+        glGenTextures(1, &colorTex_);
         glGenRenderbuffers(1, &depthRb_);
     }
     targetWidth_ = width;
     targetHeight_ = height;
-    glBindRenderbuffer(GL_RENDERBUFFER, colorRb_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    glBindTexture(GL_TEXTURE_2D, colorTex_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindTexture(GL_TEXTURE_2D, 0);
     glBindRenderbuffer(GL_RENDERBUFFER, depthRb_);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
     glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorRb_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colorTex_, 0);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthRb_);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         engine::Log::Error("scene framebuffer is incomplete");

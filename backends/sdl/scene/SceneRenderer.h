@@ -10,6 +10,7 @@
 #include <array>
 #include <span>
 
+#include "backends/sdl/scene/ScenePost.h"
 #include "engine/render/SceneDrawList.h"
 
 namespace engine {
@@ -67,7 +68,8 @@ private:
     engine::Color lightColor_{1, 0.9f, 0.75f, 1};
     std::vector<float> scratch_;
     unsigned noise_ = 0;
-    unsigned fbo_ = 0, colorRb_ = 0, depthRb_ = 0;
+    unsigned fbo_ = 0, colorTex_ = 0, depthRb_ = 0;
+    ScenePost post_;
     int targetWidth_ = 0, targetHeight_ = 0;
 };
 

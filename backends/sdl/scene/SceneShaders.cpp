@@ -1,5 +1,11 @@
 #include "backends/sdl/scene/SceneShaders.h"
 
+#include <epoxy/gl.h>
+
+#include <string>
+
+#include "engine/base/Log.h"
+
 namespace sdlbackend::shaders {
 
 const char* const kMeshVertex = R"(#version 330 core
@@ -244,5 +250,41 @@ void main() {
     fragColor = vec4(uColor.rgb * uColor.a * k, k);
 }
 )";
+
+namespace {
+
+unsigned Compile(GLenum type, const char* source) {
+    const unsigned shader = glCreateShader(type);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[1024];
+        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        engine::Log::Error(std::string("scene shader does not compile: ") + log);
+    }
+    return shader;
+}
+
+}  // namespace
+
+unsigned Link(const char* vertex, const char* fragment) {
+    const unsigned program = glCreateProgram();
+    const unsigned vs = Compile(GL_VERTEX_SHADER, vertex), fs = Compile(GL_FRAGMENT_SHADER, fragment);
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    glLinkProgram(program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[1024];
+        glGetProgramInfoLog(program, sizeof log, nullptr, log);
+        engine::Log::Error(std::string("scene shaders do not link: ") + log);
+    }
+    return program;
+}
 
 }  // namespace sdlbackend::shaders

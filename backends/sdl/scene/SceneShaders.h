@@ -2,6 +2,9 @@
 // GLSL 3.30 sources of the scene renderer.
 namespace sdlbackend::shaders {
 
+// A program of the two sources; a shader that does not compile or link is logged.
+unsigned Link(const char* vertex, const char* fragment);
+
 // Meshes: lit from the star with a soft wrap, a cool rim light, emission, and for the
 // additive kind a glow that is brightest where the surface faces the eye.
 extern const char* const kMeshVertex;
