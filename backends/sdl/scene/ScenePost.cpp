@@ -59,14 +59,12 @@ const char* const kComposeFragment = R"(#version 330 core
 in vec2 vUv;
 uniform sampler2D uScene;
 uniform sampler2D uGlow;
-uniform int uExact;   // 1: the viewport is the scene's size, texel for pixel
 uniform int uUseGlow;
 uniform int uGrade;
 uniform vec2 uOrigin; // the viewport's corner in window pixels
 out vec4 fragColor;
 void main() {
-    vec3 c = uExact == 1 ? texelFetch(uScene, ivec2(gl_FragCoord.xy - uOrigin), 0).rgb
-                         : texture(uScene, vUv).rgb;
+    vec3 c = texelFetch(uScene, ivec2(gl_FragCoord.xy - uOrigin), 0).rgb;
     if (uUseGlow == 1)
         c += texture(uGlow, vUv).rgb * 1.6;
     if (uGrade == 1) {
@@ -107,6 +105,8 @@ ScenePost::ScenePost() {
 ScenePost::~ScenePost() {
     glDeleteFramebuffers(2, glowFbo_);
     glDeleteTextures(2, glowTex_);
+    glDeleteFramebuffers(1, &outFbo_);
+    glDeleteTextures(1, &outTex_);
     glDeleteVertexArrays(1, &vao_);
     glDeleteProgram(brightProgram_);
     glDeleteProgram(blurProgram_);
@@ -126,6 +126,19 @@ void ScenePost::SizeGlow(int width, int height) {
     }
     glowWidth_ = width;
     glowHeight_ = height;
+}
+
+void ScenePost::SizeOutput(int width, int height) {
+    if (outFbo_ && width == outWidth_ && height == outHeight_)
+        return;
+    glDeleteFramebuffers(1, &outFbo_);
+    glDeleteTextures(1, &outTex_);
+    glGenFramebuffers(1, &outFbo_);
+    outTex_ = MakeTexture(width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, outFbo_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, outTex_, 0);
+    outWidth_ = width;
+    outHeight_ = height;
 }
 
 void ScenePost::Compose(unsigned sceneTexture, int width, int height, bool glow, bool grade, int x, int y,
@@ -160,19 +173,32 @@ void ScenePost::Compose(unsigned sceneTexture, int width, int height, bool glow,
             glDrawArrays(GL_TRIANGLES, 0, 3);
         }
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<unsigned>(target));
-    glViewport(x, y, w, h);
+    // At the scene's own size: composed texel for pixel, then stretched by the cheapest copy.
+    const bool stretched = width != w || height != h;
+    if (stretched) {
+        SizeOutput(width, height);
+        glBindFramebuffer(GL_FRAMEBUFFER, outFbo_);
+        glViewport(0, 0, width, height);
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<unsigned>(target));
+        glViewport(x, y, w, h);
+    }
     glUseProgram(composeProgram_);
     glBindTexture(GL_TEXTURE_2D, sceneTexture);
     glUniform1i(U(composeProgram_, "uScene"), 0);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, glow ? glowTex_[0] : 0);
     glUniform1i(U(composeProgram_, "uGlow"), 1);
-    glUniform1i(U(composeProgram_, "uExact"), width == w && height == h ? 1 : 0);
     glUniform1i(U(composeProgram_, "uUseGlow"), glow ? 1 : 0);
     glUniform1i(U(composeProgram_, "uGrade"), grade ? 1 : 0);
-    glUniform2f(U(composeProgram_, "uOrigin"), float(x), float(y));
+    glUniform2f(U(composeProgram_, "uOrigin"), stretched ? 0.0f : float(x), stretched ? 0.0f : float(y));
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    if (stretched) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, outFbo_);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<unsigned>(target));
+        glBlitFramebuffer(0, 0, width, height, x, y, x + w, y + h, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<unsigned>(target));
+    }
     glBindTexture(GL_TEXTURE_2D, 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, 0);

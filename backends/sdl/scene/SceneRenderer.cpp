@@ -225,8 +225,16 @@ void SceneRenderer::Draw(const engine::Scene& scene, int x, int y, int width, in
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    post_.Compose(colorTex_, w, h, list_.glow, list_.colorGrade, x, y, width, height);
+    if (list_.glow || list_.colorGrade) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        post_.Compose(colorTex_, w, h, list_.glow, list_.colorGrade, x, y, width, height);
+    } else {
+        // Nothing to add: the cheapest copy there is.
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, w, h, x, y, x + width, y + height, GL_COLOR_BUFFER_BIT, half ? GL_LINEAR : GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
 }
 
 void SceneRenderer::SizeTarget(int width, int height) {
