@@ -10,7 +10,7 @@ packages=(
     zlib1g-dev libzip-dev nlohmann-json3-dev
     libfreetype-dev libharfbuzz-dev fonts-noto-core fonts-wqy-microhei
     libsdl2-dev libsdl2-mixer-dev libsndfile1-dev libepoxy-dev libpng-dev libimgui-dev libstb-dev libgl1-mesa-dri
-    xvfb xauth librsvg2-bin
+    xvfb xauth librsvg2-bin python3
 )
 
 missing=()
