@@ -38,19 +38,16 @@ void main() {
 }
 )";
 
-// Nine-tap Gaussian along one axis.
+// A nine-texel Gaussian along one axis in five filtered reads (each between two texels).
 const char* const kBlurFragment = R"(#version 330 core
 in vec2 vUv;
 uniform sampler2D uSource;
 uniform vec2 uStep;
 out vec4 fragColor;
 void main() {
-    const float w[5] = float[](0.227, 0.195, 0.122, 0.054, 0.016);
-    vec3 c = texture(uSource, vUv).rgb * w[0];
-    for (int i = 1; i < 5; ++i) {
-        c += texture(uSource, vUv + uStep * float(i)).rgb * w[i];
-        c += texture(uSource, vUv - uStep * float(i)).rgb * w[i];
-    }
+    vec3 c = texture(uSource, vUv).rgb * 0.227;
+    c += (texture(uSource, vUv + uStep * 1.3846).rgb + texture(uSource, vUv - uStep * 1.3846).rgb) * 0.3162;
+    c += (texture(uSource, vUv + uStep * 3.2308).rgb + texture(uSource, vUv - uStep * 3.2308).rgb) * 0.0703;
     fragColor = vec4(c, 1.0);
 }
 )";
@@ -162,10 +159,10 @@ void ScenePost::Compose(unsigned sceneTexture, int width, int height, bool glow,
         glDrawArrays(GL_TRIANGLES, 0, 3);
         glUseProgram(blurProgram_);
         glUniform1i(U(blurProgram_, "uSource"), 0);
-        // Across, down, and once more wider: a soft wide glow for four cheap passes.
-        for (int pass = 0; pass < 4; ++pass) {
-            const int from = pass % 2;
-            const float spread = pass < 2 ? 1.5f : 3.0f;
+        // Across, then down, a texel and a half apart: a soft glow for two cheap passes.
+        for (int pass = 0; pass < 2; ++pass) {
+            const int from = pass;
+            const float spread = 1.5f;
             glBindFramebuffer(GL_FRAMEBUFFER, glowFbo_[1 - from]);
             glBindTexture(GL_TEXTURE_2D, glowTex_[from]);
             glUniform2f(U(blurProgram_, "uStep"), from == 0 ? spread / float(gw) : 0.0f,
