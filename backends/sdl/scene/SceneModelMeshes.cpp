@@ -29,7 +29,7 @@ void Builder::Box(const Vector3& lo, const Vector3& hi) {
 }
 
 void Builder::Lathe(std::span<const ProfilePoint> profile, int segments, bool alongZ, const Vector3& offset) {
-    // The point at angle `a` of a profile point; `radial` and `axial` split a normal the same way.
+    // The point at angle `a` of a profile point (also used for normals: radial and axial parts).
     auto place = [alongZ](float radius, float along, float a) {
         const float c = std::cos(a) * radius, s = std::sin(a) * radius;
         return alongZ ? Vector3{c, s, along} : Vector3{c, along, s};

@@ -3,8 +3,10 @@
 // then blended meshes, ribbons (lines and trails), halos and particles back to front, as the
 // draw list built by engine/render orders them. The meshes are built once; the scene's star
 // (its largest glowing sphere, drawn with a halo) lights everything, with a soft key light beside the eye.
-// The window has no depth buffer (the UI needs none), so the scene draws into its own
-// framebuffer with depth and copies the result into the window's; on a large window that
+// Named nodes get their dedicated models (engine/render/SceneModels.h), warps and explosions
+// their streaks. The window has no depth buffer (the UI needs none), so the scene draws into
+// its own framebuffer with depth and copies the result into the window's (through the glow
+// and colour grade when the quality level turns them on, ScenePost.h); on a large window that
 // framebuffer has half the window's resolution (a soft scene under a sharp UI, a quarter of
 // the pixels to shade). Needs a current GL context.
 #include <array>
