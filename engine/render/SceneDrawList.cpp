@@ -82,6 +82,8 @@ private:
             return;
         const Model model = ModelFor(r.GetNode().Name(), r.SharedMaterials()[0]->Name(), r.mesh);
         MeshDraw draw{r.mesh, model, world, Combined(r), Distance(centre, out_.camera.position)};
+        if (draw.material.blend == Blend::Additive)
+            FlashOfBurst(r.GetNode(), draw);
         if (draw.material.blend == Blend::Opaque) {
             out_.opaque.push_back(draw);
         } else {
@@ -89,6 +91,22 @@ private:
                 {BlendedRef::Kind::Mesh, static_cast<uint32_t>(out_.blendedMeshes.size())});
             out_.blendedMeshes.push_back(draw);
         }
+    }
+
+    // The glowing ball of an explosion swells and fades with its burst of sparks (the particle
+    // system on the same node): full and small at the blast, all but gone after a second.
+    static void FlashOfBurst(const Node& node, MeshDraw& draw) {
+        const auto* ps = node.GetComponent<ParticleSystem>();
+        if (!ps || !ps->IsPlaying() || ParticleStyleFor(node.Name()) != ParticleStyle::Burst)
+            return;
+        const float t = ps->PlayTime();
+        const float fade = std::exp(-3.0f * t);
+        const float grow = 0.55f + 0.9f * (1.0f - std::exp(-6.0f * t));
+        for (int column = 0; column < 3; ++column) {
+            for (int row = 0; row < 3; ++row) draw.world.m[column * 4 + row] *= grow;
+        }
+        Color& c = draw.material.color;
+        c = {c.r, c.g, c.b, c.a * fade};
     }
 
     void AddRibbon(RibbonDraw ribbon) {

@@ -90,4 +90,34 @@ TEST(SceneModelsTest, TheDrawListCarriesTheModelAndTheParticleStyle) {
     EXPECT_NEAR(list.particles[0].up.z, 1.0f, 1e-4f);
 }
 
+TEST(SceneModelsTest, AnExplosionsFlashStartsSmallWhileOtherLightsKeepTheirSize) {
+    engine::Scene scene;
+    auto& cam = scene.CreateNode("Main Camera").AddComponent<engine::Camera>();
+    cam.isMain = true;
+    auto glowing = [&](const char* name, float x, bool burst) {
+        engine::Node& node = scene.CreateNode(name);
+        node.SetLocalPosition({x, 0, 10});
+        node.SetLocalScale({2, 2, 2});
+        auto& r = node.AddComponent<engine::MeshRenderer>();
+        r.mesh = MeshKind::Sphere;
+        auto m = std::make_shared<engine::Material>("Flash", "Additive");
+        m->SetColor("_TintColor", {1, 0.6f, 0.2f, 1});
+        r.SetSharedMaterial(m);
+        if (burst)
+            node.AddComponent<engine::ParticleSystem>().Play();
+    };
+    glowing("Explosion_Big", -1, true);
+    glowing("Core_0", 1, false);
+    render::SceneDrawList list;
+    render::BuildDrawList(scene, 1.0f, list);
+    ASSERT_EQ(list.blendedMeshes.size(), 2u);
+    for (const render::MeshDraw& m : list.blendedMeshes) {
+        const float size = m.world.TransformDirection({1, 0, 0}).Magnitude();
+        const bool blast = m.world.Translation().x < 0;
+        // At the blast itself the flash is a little over half its size, at full strength.
+        EXPECT_NEAR(size, blast ? 2 * 0.55f : 2.0f, 1e-4f);
+        EXPECT_NEAR(m.material.color.a, 1.0f, 1e-4f);
+    }
+}
+
 }  // namespace
