@@ -11,6 +11,9 @@ namespace engine::render {
 
 namespace {
 
+// The "_intensity" of a glowing material at rest: the colour as it stands.
+constexpr float kRestingIntensity = 3.0f;
+
 // Half the largest extent of the unit meshes (the cylinder and capsule are 2 tall).
 constexpr float kMeshRadius = 1.0f;
 
@@ -210,6 +213,12 @@ MaterialValues ReadMaterial(const Material& material) {
         const float k = material.GetFloat("_PBREmissiveIntensity");
         v.emission = {v.emission.r * k, v.emission.g * k, v.emission.b * k, v.emission.a};
     }
+    // A revealing shape shows as much of itself as its reveal has reached; a cover's glow
+    // flares with its intensity (3 at rest).
+    if (material.Shader() == "Reveal" && material.HasProperty("_ShapeEnd"))
+        v.color.a *= std::clamp(material.GetFloat("_ShapeEnd"), 0.0f, 1.0f);
+    if (v.blend == Blend::Additive && material.HasProperty("_intensity"))
+        v.color.a *= std::max(0.0f, material.GetFloat("_intensity")) / kRestingIntensity;
     v.texOffset = material.GetTextureOffset("_MainTex");
     v.texScale = material.GetTextureScale("_MainTex");
     return v;

@@ -35,7 +35,8 @@ struct MaterialValues {
 };
 // The values a material gives the shaders. Additive materials take "_TintColor" (else
 // "_Color"); emission is "_EmissionColor" or "_EmissiveColor", scaled by "_PBREmissiveIntensity"
-// when set; the texture transform is that of "_MainTex".
+// when set; the texture transform is that of "_MainTex". A "Reveal" material's alpha follows its
+// "_ShapeEnd" (0 unseen, 1 whole); an additive "_intensity" scales the alpha (3 leaves it).
 MaterialValues ReadMaterial(const Material& material);
 
 struct MeshDraw {
