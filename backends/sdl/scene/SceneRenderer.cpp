@@ -175,7 +175,9 @@ void SceneRenderer::Draw(const engine::Scene& scene, int x, int y, int width, in
     float starSize = 0;
     const render::MeshDraw* starMesh = nullptr;
     for (const render::MeshDraw& m : list_.blendedMeshes) {
-        if (m.mesh != engine::MeshKind::Sphere || m.material.blend != render::Blend::Additive)
+        // A shell of light round a planet is no star.
+        if (m.mesh != engine::MeshKind::Sphere || m.material.blend != render::Blend::Additive ||
+            m.model == render::Model::Shell)
             continue;
         const float size = Length(m.world.TransformDirection({1, 0, 0}));
         if (size > starSize) {
