@@ -23,7 +23,7 @@ enum class Model : uint8_t {
     Missile,    // a finned missile along +z (capsule bounds)
     Bolt,       // a tapered shot of light along +z (capsule bounds)
     Robot,      // a worker drone with arms (capsule bounds)
-    City,       // a block of towers standing on -y (cube bounds)
+    City,       // an eighth of a city ring round y, towers above and below its deck (cube bounds)
     Tower,      // a target building with an antenna (cube bounds)
     Truss,      // an open cage of beams with braced faces (cube bounds)
     Shell,      // a sphere of light around a body, glowing at its limb (sphere bounds)

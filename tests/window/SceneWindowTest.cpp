@@ -124,6 +124,19 @@ bool Fiery(int r, int g, int b) {
     return r > 120 && r > b + 70 && g > b;
 }
 
+TEST_F(SceneWindowTest, AtTheSecondStarACityRingGirdlesThePlanet) {
+    // Played to the reaping of the second star: the outer ring with its city, the inner ring.
+    const auto shot = ShotOf("Star2Rings.json", "8");
+    ASSERT_EQ(shot.width, 540);
+    // The city's towers rise above and hang below its deck across the whole width.
+    auto metal = [](int r, int g, int b) { return b > 90 && std::abs(r - g) < 25 && b >= r; };
+    EXPECT_GT(ShareWhere(shot, 0, 380, 540, 460, metal), 0.3);
+    EXPECT_GT(ShareWhere(shot, 0, 500, 540, 570, metal), 0.2);
+    // Above and below the city, space stays mostly dark.
+    EXPECT_LT(ShareWhere(shot, 0, 0, 540, 120, metal), 0.1);
+    EXPECT_EQ(CompareWithGolden(Shot(), "scene-star2-rings", 24, 0.03), "");
+}
+
 TEST_F(SceneWindowTest, AtTheFifthStarTheSiegeIsFoughtWithMissilesInFlight) {
     const auto shot = ShotOf("Star5Siege.json", "12");
     ASSERT_EQ(shot.width, 540);

@@ -241,21 +241,26 @@ MeshData Robot() {
 
 MeshData City() {
     Builder b;
-    // Towers of several heights on a shared deck; tall ones stepped back.
-    b.Box({-0.5f, -0.5f, -0.5f}, {0.5f, -0.38f, 0.5f});
-    constexpr std::array<std::array<float, 5>, 9> towers = {{{-0.42f, -0.42f, -0.12f, -0.14f, 0.3f},
-                                                             {-0.08f, -0.45f, 0.16f, -0.18f, 0.4f},
-                                                             {0.2f, -0.4f, 0.44f, -0.1f, 0.05f},
-                                                             {-0.44f, -0.05f, -0.2f, 0.2f, -0.05f},
-                                                             {-0.14f, -0.1f, 0.1f, 0.14f, 0.2f},
-                                                             {0.16f, -0.02f, 0.46f, 0.24f, 0.4f},
-                                                             {-0.4f, 0.26f, -0.1f, 0.46f, 0.1f},
-                                                             {-0.02f, 0.22f, 0.2f, 0.46f, -0.1f},
-                                                             {0.26f, 0.3f, 0.44f, 0.46f, 0.22f}}};
-    for (const auto& t : towers) {
-        b.Box({t[0], -0.38f, t[1]}, {t[2], t[4], t[3]});
-        const float inset = 0.25f * (t[2] - t[0]);
-        b.Box({t[0] + inset, t[4], t[1] + inset}, {t[2] - inset, t[4] + 0.08f, t[3] - inset});
+    // One eighth of a city ring: a curved deck just inside the outer ring's band (radius 0.5
+    // of the unit cube, the ring's own radius), towers standing up and hanging down from it.
+    // Eight of them, turned by 45 degrees each, close the circle as they are built.
+    constexpr int kSteps = 6;
+    constexpr float kInner = 0.4f, kOuter = 0.47f, kSpan = kPi / 4;
+    for (int i = 0; i < kSteps; ++i) {
+        const float a = -kSpan / 2 + kSpan * (float(i) + 0.5f) / float(kSteps);
+        const Vector3 radial{std::cos(a), 0, std::sin(a)}, along{-std::sin(a), 0, std::cos(a)};
+        const float half = 0.5f * kSpan / float(kSteps) * kOuter;
+        b.Box(radial * (0.5f * (kInner + kOuter)), radial * (0.5f * (kOuter - kInner)), {0, 0.008f, 0},
+              along * half);
+        // Two towers a step, of heights that do not repeat from step to step.
+        for (int t = 0; t < 2; ++t) {
+            const float r = kInner + (kOuter - kInner) * (t == 0 ? 0.3f : 0.72f);
+            const float height = 0.02f + 0.045f * std::fabs(std::sin(float(i * 2 + t) * 2.3f + 0.7f));
+            const float sign = (i + t) % 2 == 0 ? 1.0f : -1.0f;
+            const Vector3 base = radial * r + along * (half * (t == 0 ? -0.4f : 0.45f));
+            b.Box(base + Vector3{0, sign * (0.008f + height / 2), 0}, radial * 0.011f, {0, height / 2, 0},
+                  along * (half * 0.35f));
+        }
     }
     return b.data;
 }
