@@ -16,7 +16,7 @@ struct ModelRule {
 };
 
 // First matching row wins: weapons before the hulls that carry them.
-constexpr std::array<ModelRule, 18> kRules = {{
+constexpr std::array<ModelRule, 20> kRules = {{
     {Match::Exact, "ARK", MeshKind::Capsule, Model::Ark},
     {Match::Exact, "ARK_LOD", MeshKind::Capsule, Model::Ark},
     {Match::Exact, "MainCabin", MeshKind::Capsule, Model::ArkCabin},
@@ -33,6 +33,8 @@ constexpr std::array<ModelRule, 18> kRules = {{
     {Match::Prefix, "City_", MeshKind::Cube, Model::City},
     {Match::Prefix, "Target_", MeshKind::Cube, Model::Tower},
     {Match::Prefix, "StructModel_", MeshKind::Cube, Model::Truss},
+    {Match::Prefix, "OuterRing_", MeshKind::Ring, Model::RingArc},
+    {Match::Prefix, "InnerRing_", MeshKind::Ring, Model::RingArc},
     {Match::Prefix, "Overlay_", MeshKind::Sphere, Model::Shell},
     {Match::Prefix, "D", MeshKind::Cube, Model::Station},
 }};

@@ -26,6 +26,7 @@ enum class Model : uint8_t {
     City,       // an eighth of a city ring round y, towers above and below its deck (cube bounds)
     Tower,      // a target building with an antenna (cube bounds)
     Truss,      // an open cage of beams with braced faces (cube bounds)
+    RingArc,    // a sixth of a ring's band round y with ribs, centred on +x (ring bounds)
     Shell,      // a sphere of light around a body, glowing at its limb (sphere bounds)
     Count
 };

@@ -297,6 +297,23 @@ MeshData Truss() {
     return b.data;
 }
 
+MeshData RingArc() {
+    Builder b;
+    // A sixth of the band (the ring models are placed sixty degrees apart, so the ring closes
+    // as they are built), in straight sections, with a rib every other section.
+    constexpr int kSections = 12;
+    constexpr float kSpan = kPi / 3, kRadius = 0.5f;
+    for (int i = 0; i < kSections; ++i) {
+        const float a = -kSpan / 2 + kSpan * (float(i) + 0.5f) / float(kSections);
+        const Vector3 radial{std::cos(a), 0, std::sin(a)}, along{-std::sin(a), 0, std::cos(a)};
+        const float half = 0.5f * kSpan / float(kSections) * kRadius * 1.02f;
+        b.Box(radial * kRadius, radial * 0.028f, {0, 0.01f, 0}, along * half);
+        if (i % 2 == 1)
+            b.Box(radial * kRadius + along * half * 0.8f, radial * 0.027f, {0, 0.018f, 0}, along * (half * 0.18f));
+    }
+    return b.data;
+}
+
 MeshData Shell() {
     Builder b;
     b.Grid(40, 20, [](float u, float v, Vector3& p, Vector3& n) {
@@ -340,6 +357,8 @@ MeshData BuildModel(Model model) {
             return Tower();
         case Model::Truss:
             return Truss();
+        case Model::RingArc:
+            return RingArc();
         case Model::Shell:
             return Shell();
     }

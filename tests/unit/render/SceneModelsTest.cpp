@@ -45,6 +45,9 @@ TEST(SceneModelsTest, NodesGetTheirModelByNameAndMaterialAndOnlyForTheMeshKindTh
         {"City_3", "CityAlbedo_1", MeshKind::Cube, Model::City},
         {"Target_2", "Target", MeshKind::Cube, Model::Tower},
         {"StructModel_1", "StarCtrlStruct", MeshKind::Cube, Model::Truss},
+        {"OuterRing_4", "OutSideRing_1", MeshKind::Ring, Model::RingArc},
+        {"InnerRing_6", "InSideRing_2", MeshKind::Ring, Model::RingArc},
+        {"FrameModel_2", "StarCtrlFrame", MeshKind::Ring, Model::Basic},  // frames are whole rings
         {"Overlay_Reaping", "Overlay", MeshKind::Sphere, Model::Shell},
         {"Planet_3", "Planet_3", MeshKind::Sphere, Model::Basic},
         {"Keel", "Hull", MeshKind::Cube, Model::Basic},

@@ -28,6 +28,7 @@ TEST(SceneModelMeshesTest, EveryModelFitsItsPrimitiveAndWindsOutward) {
         {Model::Station, kCube},     {Model::Missile, kCapsule},  {Model::Bolt, kCapsule},
         {Model::Robot, kCapsule},    {Model::City, kCube},        {Model::Tower, kCube},
         {Model::Truss, {0.54f, 0.54f, 0.54f}}, {Model::Shell, kSphere},
+        {Model::RingArc, {0.53f, 0.03f, 0.53f}},  // the ring primitive: a torus 1 across, its tube 0.06
     };
     for (const Bounds& b : cases) {
         SCOPED_TRACE(static_cast<int>(b.model));
