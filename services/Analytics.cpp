@@ -1,5 +1,6 @@
 #include "services/Analytics.h"
 
+#include <iterator>
 #include <utility>
 
 #include "core/PluginHooks.h"
@@ -86,6 +87,14 @@ void InstallAnalytics(engine::analytics::Sink* sink, std::function<void()> linkG
         if (linkGame)
             linkGame();
     };
+    Plugins().StartStep = [](int step) {
+        static constexpr const char* kStepNames[] = {"打开游戏", "初始第三方插件", "数据初始化", "初始化完成"};
+        if (step < 1 || step > static_cast<int>(std::size(kStepNames)))
+            return;
+        EventLog::Instance().SendEvent("lumaro_game_init", {{"initid", std::to_string(step)},
+                                                            {"initname", kStepNames[step - 1]},
+                                                            {"initresult", "0"}});
+    };
     Plugins().Init = [] { ThirdPluginsInit::Instance().Init(); };
     Plugins().OnApplicationPause = [](bool paused) {
         Analytics::Instance().AppPause(paused);
@@ -95,10 +104,13 @@ void InstallAnalytics(engine::analytics::Sink* sink, std::function<void()> linkG
 
 void SendGameEvent(const std::string& name, const std::map<std::string, std::string>& props) {
     if (name.rfind(EventLog::kPrefix, 0) == 0) {
-        EventLog::Instance().SendEvent(name, {});
+        EventLog::Instance().SendEvent(name, props);
         return;
     }
     Analytics::Properties properties;
     for (const auto& [key, value] : props) properties[key] = value;
-    Analytics::Instance().Track(name, properties);
+    if (name == kUserPropertyEvent)
+        Analytics::Instance().UserSet(properties);
+    else
+        Analytics::Instance().Track(name, properties);
 }
