@@ -1,6 +1,6 @@
 #pragma once
 // The main panel's windows over its pages: the settings page with the language switch
-// (SettingsPage.cpp), the pop-up event window and the small dialogs (Dialogs.cpp), and the
+// (SettingsPage.cpp; its achievements view: SidePages.h), the pop-up event window and the small dialogs (Dialogs.cpp), and the
 // ending of a round with its end credits (EndingSequence.cpp).
 //
 // Each window is a component of the UI package "MainPackage"; a window the package's panel
@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "ui/SidePages.h"
 
 class Item_PopEvent;
 class Panel_GameMain;
@@ -69,8 +71,6 @@ public:
     void ChangeLG();
     void SetListBtnTitle();
     void InitListSetting();
-    // The achievements view: every row of the achievement table, the locked ones dimmed.
-    void RefreshAchieveList();
     // Takes the name typed into "txt_Inputfile" when the sensitive-word table allows it.
     void Rename();
     // Back to the button list, or closes the page from there.
@@ -249,6 +249,8 @@ public:
     EndingSequence Ending;
     CultureWindows Culture;
     AdWindows Ads;
+    SidePages Side;
+    AchieveView Achieve;
 
 private:
     void Mount(const char* name, const char* item);

@@ -123,9 +123,6 @@ void SettingsPage::Bind() {
     Select(Ctr_PostLevel, d.PostLevel);
     InitListSetting();
     SetTexts();
-    if (auto* achievements = Find<engine::ui::List>(Page, "list_Achieve"))
-        achievements->SetVirtual();
-    RefreshAchieveList();
 
     OnClick(Find(Page, "btn_Return"), [this] { Return(); });
     OnClick(Find(Page, "btn_Language"), [this] {
@@ -231,11 +228,7 @@ void SettingsPage::InitListSetting() {
         SetIcon(button, kListButtons[i].icon);
         switch (i) {
         case 0:
-            OnClick(button, [this] {
-                OpenView(1, "tx_User_Achieve");
-                panel_.CurData->IsNewAchieve = false;
-                RefreshAchieveList();
-            });
+            OnClick(button, [this] { panel_.Windows->Achieve.BtnAchieveClick(); });
             break;
         case 2:
             OnClick(button, [this] { OpenView(2, "tx_User_GameSet"); });
@@ -248,25 +241,6 @@ void SettingsPage::InitListSetting() {
     }
     Show(Find(list, "img_Gift"), false);
     SetListBtnTitle();
-}
-
-void SettingsPage::RefreshAchieveList() {
-    auto* list = Find<engine::ui::List>(Page, "list_Achieve");
-    if (!list)
-        return;
-    const auto& all = panel_.DataInstance->AllAchieve;
-    list->SetItemRenderer([this](int index, Component& item) {
-        const auto& rows = panel_.DataInstance->AllAchieve;
-        if (index < 0 || index >= static_cast<int>(rows.size()))
-            return;
-        const Item_Achievement& a = *rows[static_cast<std::size_t>(index)];
-        SetText(Find(&item, "title"), PanelTexts::Text(a.Title));
-        SetText(Find(&item, "content"), a.IsTitle ? std::string() : PanelTexts::Text(a.Content));
-        SetIcon(Find(&item, "icon"), a.IconURL);
-        // Locked achievements are shown dimmed.
-        item.SetAlpha(a.IsActive || a.IsTitle ? 1.0f : 0.45f);
-    });
-    list->SetNumItems(static_cast<int>(all.size()));
 }
 
 void SettingsPage::SetListBtnTitle() {
@@ -357,8 +331,9 @@ void SettingsPage::ChangeLG() {
     panel_.BindTexts();
     SetTexts();
     SetListBtnTitle();
-    RefreshAchieveList();
     PanelWindows& windows = *panel_.Windows;
+    windows.Achieve.ChangeLG();
+    windows.Side.ChangeLG();
     windows.Ending.SetTexts();
     windows.Culture.ChangeLG();
     windows.Ads.RefreshAdv();

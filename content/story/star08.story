@@ -171,7 +171,7 @@ loran: 秤没了。 | No more scale.
 @3559 vesper: 我把禾束的名字写进了日志。下一颗星，就是它们的粮仓。 | I have written the Sheaf's name in the log. The next star is their granary.
 kit: 看热闹的都散了。一艘都不剩。 | The gawkers have all gone. Not one left.
 vesper: 它们看到了想看的。 | They saw what they came to see.
-vesper: 砝码里还剩下一样东西，没有被星环吃掉：一枚很小的秤星。 | One thing in the Counterweight was not eaten by the ring: a very small model of the scale.
+vesper: 砝码里还剩下一样东西，没有被星环吃掉：一杆很小的秤。 | One thing in the Counterweight was not eaten by the ring: a very small model of the scale.
 @3563 vesper: 我把它收进了收藏。曲速已列入计划。 | I have put it in the collection. The warp is on the plans list.
 kit: 我们把法官吃了，留下了法槌。 | We ate the judge and kept the gavel.
 loran: 柯缇。 | Kit.

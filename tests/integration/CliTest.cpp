@@ -335,3 +335,41 @@ TEST(Cli, ContentCheckStatusTellsDamagedTablesFromFaults) {
 }
 
 }  // namespace
+
+// The translator's round trip on the shipped content: exporting a language and importing
+// the same file back leaves every source file as it was, byte for byte (so the packed
+// tables built from them are the same too).
+TEST(Cli, ContentExportThenImportOfEachLanguageChangesNoSourceByte) {
+    namespace fs = std::filesystem;
+    TempDir dir;
+    const std::string content = dir / "content";
+    fs::copy(std::string(STARFOLD_SOURCE_DIR) + "/content", content, fs::copy_options::recursive);
+    auto snapshot = [&] {
+        std::vector<std::pair<std::string, std::string>> files;
+        for (const auto& entry : fs::recursive_directory_iterator(content)) {
+            if (entry.is_regular_file())
+                files.emplace_back(entry.path().string(), Slurp(entry.path().string()));
+        }
+        std::sort(files.begin(), files.end());
+        return files;
+    };
+    const auto before = snapshot();
+    for (const char* lang : {"TW", "JA", "KO"}) {
+        const std::string po = dir / (std::string(lang) + ".po");
+        const RunResult out = RunStarfold({"content", "export", "--lang", lang, "--content", content, "--out", po});
+        ASSERT_EQ(out.status, 0) << lang << "\n" << out.out << out.err;
+        const std::string exported = Slurp(po);
+        size_t entries = 0;
+        for (size_t at = exported.find("\nmsgctxt "); at != std::string::npos; at = exported.find("\nmsgctxt ", at + 1))
+            ++entries;
+        EXPECT_GT(entries, 3000u) << lang << ": the export holds every text of the game";
+        const RunResult in = RunStarfold({"content", "import", "--lang", lang, "--content", content, po});
+        ASSERT_EQ(in.status, 0) << lang << "\n" << in.out << in.err;
+        const auto after = snapshot();
+        ASSERT_EQ(after.size(), before.size()) << lang;
+        for (size_t i = 0; i < before.size(); ++i) {
+            EXPECT_EQ(after[i].first, before[i].first) << lang;
+            EXPECT_TRUE(after[i].second == before[i].second) << lang << ": " << after[i].first << " changed";
+        }
+    }
+}
