@@ -120,7 +120,6 @@ void CultureWindows::ShowDeterMenu(bool IsShow) {
         panel_.ShowTipMask(4, true);
         if (panel_.List_Page && panel_.List_Page->scrollPane())
             panel_.List_Page->scrollPane()->SetTouchEffect(false);
-        panel_.TrackEvent("lumaro_game_guide", {{"guideid", "12"}, {"guidedesc", "提示打开文明页面"}});
     }
     RefreshCulture();
 }
@@ -148,8 +147,6 @@ void CultureWindows::SetCultureMenu() {
                 if (!panel_.CurData->DeterTipComplete) {
                     panel_.ShowTipMask(5, false);
                     panel_.ShowTipMask(6, true);
-                    panel_.TrackEvent("lumaro_game_guide",
-                                      {{"guideid", "14"}, {"guidedesc", "介绍文明面板内容并提示关闭面板"}});
                     Play(Trs_DeterGuide);
                 }
                 CurDeterIndex = i;
@@ -180,7 +177,6 @@ void CultureWindows::MenuClick() {
         if (!d.DeterTipComplete) {
             panel_.ShowTipMask(4, false);
             panel_.ShowTipMask(5, true);
-            panel_.TrackEvent("lumaro_game_guide", {{"guideid", "13"}, {"guidedesc", "提示展开文明面板"}});
         }
     }
 }

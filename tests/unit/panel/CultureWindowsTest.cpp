@@ -1,10 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <string>
-#include <utility>
-#include <vector>
-
-#include "core/PluginHooks.h"
 #include "tests/unit/panel/PanelFixture.h"
 #include "ui/PanelWindows.h"
 
@@ -132,52 +127,6 @@ TEST_F(CultureWindowsTest, BeforeTheTutorialEndsTheCloseButtonDoesNothing) {
     Run(0.4f);
     EXPECT_FALSE(Visible(C().Win_Deterrence));
 }
-
-// The culture tutorial's steps each report their guide event once, in the order they begin:
-// the menu offered, the menu opened, a culture opened. Once the tutorial is done, none.
-struct GuideCase {
-    bool tutorialDone;
-    std::vector<std::pair<std::string, std::string>> guides;  // guideid, guidedesc
-};
-void PrintTo(const GuideCase& c, std::ostream* os) {
-    *os << (c.tutorialDone ? "tutorial done" : "tutorial running");
-}
-
-class CultureGuideTest : public CultureWindowsTest, public ::testing::WithParamInterface<GuideCase> {
-protected:
-    void TearDown() override {
-        Plugins() = {};
-        CultureWindowsTest::TearDown();
-    }
-};
-
-TEST_P(CultureGuideTest, TutorialStepsReportTheirGuideEvents) {
-    // Every event the game sends, from the first step of its start-up on.
-    std::vector<std::pair<std::string, StoryLinks::Props>> events;
-    Plugins().Attach = [&] {
-        DataManager::Instance().Links.TrackEvent = [&](const std::string& name, const StoryLinks::Props& props) {
-            events.emplace_back(name, props);
-        };
-    };
-    StartWithCultures(GetParam().tutorialDone);
-    Open(0);
-    std::vector<std::pair<std::string, std::string>> guides;
-    for (const auto& [name, props] : events) {
-        EXPECT_NE(name, "guide");
-        if (name == "lumaro_game_guide")
-            guides.emplace_back(props.at("guideid"), props.at("guidedesc"));
-    }
-    EXPECT_EQ(guides, GetParam().guides);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Tutorial, CultureGuideTest,
-    ::testing::Values(GuideCase{false,
-                                {{"12", "提示打开文明页面"},
-                                 {"13", "提示展开文明面板"},
-                                 {"14", "介绍文明面板内容并提示关闭面板"}}},
-                      GuideCase{true, {}}),
-    [](const ::testing::TestParamInfo<GuideCase>& c) { return c.param.tutorialDone ? "Done" : "Running"; });
 
 TEST_F(CultureWindowsTest, TheStrikeButtonStaysLockedWhileTheStrikeBuildingsAreShort) {
     StartWithCultures();
