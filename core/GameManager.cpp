@@ -58,6 +58,12 @@ int TruncateSeconds(float seconds) {
     return static_cast<int>(whole);
 }
 
+// Tells the plug-ins which step of the start-up the game has reached.
+void ReportStartStep(int step) {
+    if (Plugins().StartStep)
+        Plugins().StartStep(step);
+}
+
 }  // namespace
 
 GameManager::GameManager() : GameManager(Platform{}) {}
@@ -79,15 +85,6 @@ GameManager::~GameManager() {
     if (g_instance == this)
         g_instance = nullptr;
 }
-
-namespace {
-
-void ReportStartStep(int step) {
-    if (Plugins().StartStep)
-        Plugins().StartStep(step);
-}
-
-}  // namespace
 
 GameManager* GameManager::Instance() {
     return g_instance;

@@ -9,7 +9,7 @@ struct PluginHooks {
     // the game's managers report through.
     std::function<void()> Attach;
     // Each of the four steps of GameManager::Start, numbered 1 to 4: the game opened, the
-    // plug-ins' start-up scheduled, the data read, the start-up done.
+    // resources ready (the plug-ins start on the first frame), the data read, the start-up done.
     std::function<void(int)> StartStep;
     // Runs once, on the first frame after GameManager::Start.
     std::function<void()> Init;
