@@ -1,6 +1,7 @@
 // The game's events on their whole way: a trigger in the rules, the game's event link, the
 // analytics service or the event log, and the sink the headless game writes.
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <ostream>
@@ -28,6 +29,7 @@ public:
 struct Expected {
     std::string event;
     std::map<std::string, std::string> props;  // each must be there with this text
+    std::map<std::string, Value> numbers = {};  // and these with these values
 };
 
 struct EventCase {
@@ -75,10 +77,12 @@ TEST_P(GameEventsTest, EachTriggerSendsItsEventsOnceWithTheirProperties) {
     ASSERT_EQ(names, expectedNames);
     for (std::size_t i = 0; i < c.events.size(); ++i) {
         SCOPED_TRACE(c.events[i].event);
-        for (const auto& [key, value] : c.events[i].props) {
+        std::map<std::string, Value> expected(c.events[i].numbers);
+        for (const auto& [key, text] : c.events[i].props) expected.emplace(key, Value(text));
+        for (const auto& [key, value] : expected) {
             const auto found = sink.records[i].properties.find(key);
             ASSERT_NE(found, sink.records[i].properties.end()) << key;
-            EXPECT_EQ(found->second, Value(value)) << key;
+            EXPECT_EQ(found->second, value) << key;
         }
     }
 }
@@ -92,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"lumaro_game_scenemap", {{"sceneid", "204"}, {"sceneresult", "开始"}, {"score", "前进至该章节"}}}}},
         EventCase{"NextRound",
                   [](DataManager& dm) { dm.RestartGame(true); },
-                  {{"multi-period", {{"curRound", "3"}}}, {"restart", {}}}},
+                  {{"multi-period", {}, {{"curRound", Value(int64_t{3})}}}, {"restart", {}}}},
         EventCase{"SettingsRestart", [](DataManager& dm) { dm.RestartGame(false); }, {{"restart", {}}}},
         EventCase{"Revert",
                   [](DataManager& dm) {

@@ -211,20 +211,25 @@ TEST_F(TACtrlTest, StartUpStepsAreReportedInOrder) {
 }
 
 // What the game's event link does with each kind of name: event-log events and analytics
-// events are tracked with all their properties, the user-property name sets user properties.
+// events are tracked with all their properties, the user-property name sets user properties;
+// the analytics properties that are whole numbers are recorded as numbers when they read as one.
 TEST_F(TACtrlTest, GameEventLinkRoutesEachKindOfName) {
+    using engine::analytics::Value;
     struct Case {
         std::string name;
         std::map<std::string, std::string> props;
         RecordKind kind;
-        std::string recorded;  // the record's name
+        std::string recorded;                          // the record's name
+        std::map<std::string, Value> typed;            // properties recorded other than as text
     };
     const Case cases[] = {
-        {"lumaro_game_task", {{"tasktype", "航行日志"}, {"taskid", "301"}}, RecordKind::Track, "lumaro_game_task"},
-        {"lumaro_game_logout", {{"onlinetime", "12"}}, RecordKind::Track, "lumaro_game_logout"},
-        {"user_property", {{"role_name", "Aurora"}}, RecordKind::UserSet, ""},
-        {"chapter", {{"curStar", "到达2号星球"}}, RecordKind::Track, "chapter"},
-        {"restart", {}, RecordKind::Track, "restart"},
+        {"lumaro_game_task", {{"tasktype", "航行日志"}, {"taskid", "301"}}, RecordKind::Track, "lumaro_game_task", {}},
+        {"lumaro_game_logout", {{"onlinetime", "12"}}, RecordKind::Track, "lumaro_game_logout", {}},
+        {"user_property", {{"role_name", "Aurora"}}, RecordKind::UserSet, "", {}},
+        {"chapter", {{"curStar", "到达2号星球"}}, RecordKind::Track, "chapter", {}},
+        {"restart", {}, RecordKind::Track, "restart", {}},
+        {"multi-period", {{"curRound", "3"}}, RecordKind::Track, "multi-period", {{"curRound", Value(int64_t{3})}}},
+        {"multi-period", {{"curRound", "3x"}}, RecordKind::Track, "multi-period", {}},
     };
     Analytics::Instance().SetSink(&sink);
     for (const Case& c : cases) {
@@ -236,7 +241,10 @@ TEST_F(TACtrlTest, GameEventLinkRoutesEachKindOfName) {
         EXPECT_EQ(r.kind, c.kind);
         EXPECT_EQ(r.name, c.recorded);
         EXPECT_EQ(r.properties.size(), c.props.size());
-        for (const auto& [key, value] : c.props) EXPECT_EQ(r.properties.at(key), engine::analytics::Value(value));
+        for (const auto& [key, value] : c.props) {
+            const auto typed = c.typed.find(key);
+            EXPECT_EQ(r.properties.at(key), typed != c.typed.end() ? typed->second : Value(value)) << key;
+        }
     }
 }
 
