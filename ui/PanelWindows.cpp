@@ -20,13 +20,13 @@ constexpr std::pair<const char*, const char*> kWindows[] = {
     {"win_PersonData", "Win_PersonData"}, {"win_LoggerData", "Win_LoggerData"},
     {"win_PopEvent", "Win_PopEvent"}, {"win_Tip", "Win_Tip"},         {"img_BlackOut", "Img_BlackOut"},
     {"win_Ex", "Win_Ex"},             {"cmp_NewAchieve", "Group_NewAchieve"}, {"win_EndCredits", "Win_EndCredits"}, {"win_Fade", "Win_Fade"},
-    {"win_Warning", "Win_Warning"},
+    {"win_Warning", "Win_Warning"},     {"win_HouseAd", "Win_HouseAd"},
 };
 
 }  // namespace
 
 PanelWindows::PanelWindows(Panel_GameMain& panel)
-    : Dialogs(panel), Settings(panel), Ending(panel), Culture(panel), Ads(panel), Side(panel), Achieve(panel), panel_(panel) {}
+    : Dialogs(panel), Settings(panel), Ending(panel), Culture(panel), Ads(panel), Side(panel), Achieve(panel), HouseAd(panel), panel_(panel) {}
 
 void PanelWindows::Mount(const char* name, const char* item) {
     Component* root = panel_.CMP;
@@ -53,6 +53,7 @@ void PanelWindows::Bind() {
     Ads.Bind();
     Side.Bind();
     Achieve.Bind();
+    HouseAd.Bind();
     DataManager& dm = *panel_.DataInstance;
     dm.SetCGPlay([this] { Ending.OnCGPlay(); });
     if (ModelManager* mm = ModelManager::Instance)
@@ -65,6 +66,7 @@ void PanelWindows::Update(float dt) {
     Ending.Update(dt);
     Culture.Update();
     Ads.Update(dt);
+    HouseAd.Update(dt);
 }
 
 void PanelWindows::OnRestart() {

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "services/HouseAdNetwork.h"
 #include "ui/SidePages.h"
 
 class Item_PopEvent;
@@ -132,6 +133,8 @@ private:
     void AppendCharacter();
     void EndTyping();
     void OnCreditsEnd();
+    // The share button: the screen and the ending's title saved, and where they went.
+    void ShareEnding();
 
     Panel_GameMain& panel_;
     Phase phase_ = Phase::Idle;
@@ -234,6 +237,30 @@ private:
     float rtTaskLeft_ = 0.0f;
 };
 
+// The sponsor card of the game's own ad network, over the whole window: it is the house
+// network's view and passes it the frame time.
+class HouseAdWindow final : public HouseAdView {
+public:
+    using Component = engine::ui::Component;
+    explicit HouseAdWindow(Panel_GameMain& panel) : panel_(panel) {}
+    ~HouseAdWindow() override;
+    HouseAdWindow(const HouseAdWindow&) = delete;
+    HouseAdWindow& operator=(const HouseAdWindow&) = delete;
+
+    // Finds the card and becomes the house network's view.
+    void Bind();
+    void Update(float dt);
+    void OpenCard(const HouseAdCard& card, float seconds) override;
+    void UpdateCard(float secondsLeft, bool closable) override;
+    void CloseCard() override;
+
+    Component *Win_HouseAd = nullptr, *Btn_Close = nullptr;
+
+private:
+    Panel_GameMain& panel_;
+    float seconds_ = 0.0f;
+};
+
 // The windows of the panel together.
 class PanelWindows {
 public:
@@ -251,6 +278,7 @@ public:
     AdWindows Ads;
     SidePages Side;
     AchieveView Achieve;
+    HouseAdWindow HouseAd;
 
 private:
     void Mount(const char* name, const char* item);

@@ -10,6 +10,7 @@
 #include "engine/base/Prefs.h"
 #include "game/DataManager.h"
 #include "scene/CamManager.h"
+#include "services/ContentReview.h"
 #include "ui/PanelTexts.h"
 #include "ui/PanelWidgets.h"
 #include "ui/PanelWindows.h"
@@ -309,12 +310,15 @@ void SettingsPage::Rename() {
         return;
     const std::string name = input->text();
     input->SetText("");
-    const bool blank = name.find_first_not_of(" \t") == std::string::npos;
-    if (blank || !SensitiveWordDBModel::Instance().CheckWordlegal(name))
-        return;
-    panel_.DataInstance->RefreshName(name);
-    SetText(panel_.Txt_ShipName, "\"" + name + "\"");
-    panel_.TrackEvent("user_property", {{"role_name", name}});
+    // The online review answers in a later frame; the local word table decides after it.
+    ContentSecurityTool::Instance().CheckContent(name, [this, name](bool passed) {
+        const bool blank = name.find_first_not_of(" \t") == std::string::npos;
+        if (!passed || blank || !SensitiveWordDBModel::Instance().CheckWordlegal(name))
+            return;
+        panel_.DataInstance->RefreshName(name);
+        SetText(panel_.Txt_ShipName, "\"" + name + "\"");
+        panel_.TrackEvent("user_property", {{"role_name", name}});
+    });
 }
 
 void SettingsPage::ConfirmRestart() {
