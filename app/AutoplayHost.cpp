@@ -7,7 +7,7 @@
 #include "ui/Panel_GameMain.h"
 
 namespace {
-constexpr double kReadingAtTheEnd = 4.0;
+constexpr double kRestAtTheEnd = 4.0;
 }
 
 AutoplayHost::AutoplayHost(FrameHost* inner, AutoplayOptions options, double endAt)
@@ -32,9 +32,9 @@ void AutoplayHost::PumpInput() {
         }
     }
     const double now = engine::Time().RunTime();
-    if (endAt_ > 0.0 && now >= endAt_ - kReadingAtTheEnd) {
+    if (endAt_ > 0.0 && now >= endAt_ - kRestAtTheEnd) {
         if (hands_)
-            hands_->GoHome();
+            hands_->Rest();
         return;
     }
     player_.Step(now);

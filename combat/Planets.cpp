@@ -7,6 +7,7 @@
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "game/DataManager.h"
+#include "game/SideCommon.h"
 
 namespace {
 
@@ -66,4 +67,5 @@ void Planets::Fall() {
         if (dm.Links.TrackEvent)
             dm.Links.TrackEvent("missionFailed", {{"curMission", engine::Format("{0}号星球", star)}});
     }
+    Side::TrackSceneEnd(dm, "失败");
 }

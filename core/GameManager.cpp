@@ -58,6 +58,12 @@ int TruncateSeconds(float seconds) {
     return static_cast<int>(whole);
 }
 
+// Tells the plug-ins which step of the start-up the game has reached.
+void ReportStartStep(int step) {
+    if (Plugins().StartStep)
+        Plugins().StartStep(step);
+}
+
 }  // namespace
 
 GameManager::GameManager() : GameManager(Platform{}) {}
@@ -103,7 +109,9 @@ void GameManager::Start() {
     if (!steps_.InitData)
         engine::Log::Error("GameManager: no game steps are registered (ComposeGame); only the shell starts");
     engine::Application::SetScreenNeverSleep(true);
+    ReportStartStep(1);
     ResManager::Instance().Init();
+    ReportStartStep(2);
     engine::Application::SetTargetFrameRate(45);
     // The tables are read from the game's streaming-assets folder.
     TablePaths::SetStreamingAssets(engine::AppFolders().StreamingAssetsPath());
@@ -111,6 +119,7 @@ void GameManager::Start() {
     timers.SetTickMode(platform_.timerTicks);
     timers.Init(20);
     std::shared_ptr<PlayerData> record = steps_.InitData ? steps_.InitData() : nullptr;
+    ReportStartStep(3);
     UIManager::Instance().Init(record);
     FlowPathManager::Instance().RunFlowPath(FlowPathName::FlowPath_GameMain);
     if (!FlowPathManager::Instance().MainView && steps_.StartWithoutPanel)
@@ -124,6 +133,7 @@ void GameManager::Start() {
     InitEnd = true;
     engine::Log::Info("=== 开始异步初始化第三方插件 ===");
     pluginsPending_ = true;
+    ReportStartStep(4);
 }
 
 void GameManager::Update() {

@@ -8,6 +8,9 @@ struct PluginHooks {
     // Runs first in GameManager::Start, before any manager starts: connects the links
     // the game's managers report through.
     std::function<void()> Attach;
+    // Each of the four steps of GameManager::Start, numbered 1 to 4: the game opened, the
+    // resources ready (the plug-ins start on the first frame), the data read, the start-up done.
+    std::function<void(int)> StartStep;
     // Runs once, on the first frame after GameManager::Start.
     std::function<void()> Init;
     // The application goes to the background (true) or comes back (false).

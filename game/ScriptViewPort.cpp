@@ -1,8 +1,23 @@
 #include "game/ScriptPorts.h"
 
+#include <iterator>
+#include <string>
+
 #include "core/GameManager.h"
 #include "game/DataManager.h"
 #include "game/SideCommon.h"
+
+namespace {
+
+// The name the "end" event gives each ending (CurEndCreditIndex 0 to 4).
+std::string EndingName(int index) {
+    static constexpr const char* kNames[] = {"大撕裂", "大冻结", "大反冲", "门与桥", "桥与门"};
+    if (index < 0 || index >= static_cast<int>(std::size(kNames)))
+        return "未知";
+    return kNames[index];
+}
+
+}  // namespace
 
 void GameScriptAnalytics::Track(std::string_view event, std::string_view property, std::string_view value) {
     if (dm_.Links.TrackEvent)
@@ -63,6 +78,7 @@ void GameScriptView::InvokeHook(HookId hook, bool flag) {
         case HookId::OnTipSlide:
             return call(dm_.OnTipSlide, "OnTipSlide");
         case HookId::OnCGPlay:
+            Side::Track(dm_, "end", {{"curEnd", EndingName(dm_.CurEndCreditIndex)}});
             return call(dm_.OnCGPlay, "OnCGPlay");
         case HookId::OnCloseDeterBtn:
             return call(dm_.OnCloseDeterBtn, "OnCloseDeterBtn", flag);

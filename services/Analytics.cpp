@@ -1,5 +1,11 @@
 #include "services/Analytics.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <iterator>
+#include <string_view>
+#include <system_error>
 #include <utility>
 
 #include "core/PluginHooks.h"
@@ -86,6 +92,14 @@ void InstallAnalytics(engine::analytics::Sink* sink, std::function<void()> linkG
         if (linkGame)
             linkGame();
     };
+    Plugins().StartStep = [](int step) {
+        static constexpr const char* kStepNames[] = {"打开游戏", "初始第三方插件", "数据初始化", "初始化完成"};
+        if (step < 1 || step > static_cast<int>(std::size(kStepNames)))
+            return;
+        EventLog::Instance().SendEvent("lumaro_game_init", {{"initid", std::to_string(step)},
+                                                            {"initname", kStepNames[step - 1]},
+                                                            {"initresult", "0"}});
+    };
     Plugins().Init = [] { ThirdPluginsInit::Instance().Init(); };
     Plugins().OnApplicationPause = [](bool paused) {
         Analytics::Instance().AppPause(paused);
@@ -93,12 +107,33 @@ void InstallAnalytics(engine::analytics::Sink* sink, std::function<void()> linkG
     };
 }
 
+namespace {
+
+// The game's link carries text; these analytics properties are whole numbers.
+constexpr std::string_view kWholeNumberProperties[] = {"curRound"};
+
+engine::analytics::Value TypedValue(const std::string& key, const std::string& text) {
+    if (std::find(std::begin(kWholeNumberProperties), std::end(kWholeNumberProperties), key) ==
+        std::end(kWholeNumberProperties))
+        return text;
+    int64_t number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size())
+        return text;
+    return number;
+}
+
+}  // namespace
+
 void SendGameEvent(const std::string& name, const std::map<std::string, std::string>& props) {
     if (name.rfind(EventLog::kPrefix, 0) == 0) {
-        EventLog::Instance().SendEvent(name, {});
+        EventLog::Instance().SendEvent(name, props);
         return;
     }
     Analytics::Properties properties;
-    for (const auto& [key, value] : props) properties[key] = value;
-    Analytics::Instance().Track(name, properties);
+    for (const auto& [key, value] : props) properties[key] = TypedValue(key, value);
+    if (name == kUserPropertyEvent)
+        Analytics::Instance().UserSet(properties);
+    else
+        Analytics::Instance().Track(name, properties);
 }

@@ -55,5 +55,10 @@ private:
 // `sink` (not owned; nullptr drops them).
 void InstallAnalytics(engine::analytics::Sink* sink, std::function<void()> linkGame = {});
 
-// An event of the game: "lumaro_game_*" ones to the publisher sink, the others tracked.
+// The name under which the game sends user properties to set (its properties are the
+// user properties) rather than an event.
+inline constexpr const char* kUserPropertyEvent = "user_property";
+
+// An event of the game: "lumaro_game_*" ones to the publisher sink, kUserPropertyEvent as a
+// user-set, the others tracked.
 void SendGameEvent(const std::string& name, const std::map<std::string, std::string>& props);

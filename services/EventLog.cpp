@@ -1,6 +1,5 @@
 #include "services/EventLog.h"
 
-#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <random>
@@ -10,6 +9,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/base/Prefs.h"
+#include "services/Analytics.h"
 
 namespace {
 
@@ -35,10 +35,10 @@ std::string NewGuidText() {
 
 }  // namespace
 
-void EventLog::SendEvent(const std::string& label, const Properties&) {
-    static std::atomic<bool> said{false};
-    if (!said.exchange(true))
-        engine::Log::Debug("EventLog: " + label + " and the other " + kPrefix + "* events stay on the device");
+void EventLog::SendEvent(const std::string& label, const Properties& properties) {
+    Analytics::Properties record;
+    for (const auto& [key, value] : properties) record[key] = value;
+    Analytics::Instance().Track(label, record);
 }
 
 int EventLog::GetLevel() const {

@@ -6,8 +6,9 @@
 
 #include "core/Singleton.h"
 
-// The publisher-style event sink. Its events (named with kPrefix) stay on the device:
-// sending them does nothing beyond one debug-log line per process.
+// The publisher-style event sink. Its events (named with kPrefix) stay on the device: they
+// are written to the local analytics records beside the analytics events (all properties
+// as text) and sent nowhere.
 class EventLog : public T_SingleTonBase<EventLog> {
 public:
     using Properties = std::map<std::string, std::string>;

@@ -120,7 +120,6 @@ void CultureWindows::ShowDeterMenu(bool IsShow) {
         panel_.ShowTipMask(4, true);
         if (panel_.List_Page && panel_.List_Page->scrollPane())
             panel_.List_Page->scrollPane()->SetTouchEffect(false);
-        panel_.TrackEvent("guide", {{"step", "12"}});
     }
     RefreshCulture();
 }
@@ -148,7 +147,6 @@ void CultureWindows::SetCultureMenu() {
                 if (!panel_.CurData->DeterTipComplete) {
                     panel_.ShowTipMask(5, false);
                     panel_.ShowTipMask(6, true);
-                    panel_.TrackEvent("guide", {{"step", "14"}});
                     Play(Trs_DeterGuide);
                 }
                 CurDeterIndex = i;
@@ -179,7 +177,6 @@ void CultureWindows::MenuClick() {
         if (!d.DeterTipComplete) {
             panel_.ShowTipMask(4, false);
             panel_.ShowTipMask(5, true);
-            panel_.TrackEvent("guide", {{"step", "13"}});
         }
     }
 }

@@ -13,6 +13,7 @@ using namespace panelui;
 namespace {
 
 constexpr int kChatPage = 0;
+constexpr int kViewPage = 1;
 constexpr int kBuildPage = 2;
 
 // Index of the entry with row ID `id` in a visible list; -1 when it is not listed.
@@ -44,9 +45,13 @@ bool PanelAutoplay::TurnToPage(int page) {
         return false;
     if (panel_.CurrentPage() != page)
         panel_.ScrollToPage(page, false);
-    if (page != kChatPage)
+    if (page != RestingPage())
         homeAt_ = now_ + dwell_;
     return panel_.CurrentPage() == page;
+}
+
+int PanelAutoplay::RestingPage() const {
+    return panel_.CurData->PageCount > kViewPage ? kViewPage : kChatPage;
 }
 
 void PanelAutoplay::Step(double now) {
@@ -55,7 +60,7 @@ void PanelAutoplay::Step(double now) {
         return;
     if (homeAt_ >= 0.0 && now >= homeAt_) {
         homeAt_ = -1.0;
-        TurnToPage(kChatPage);
+        TurnToPage(RestingPage());
     }
 }
 
@@ -95,9 +100,9 @@ bool PanelAutoplay::AnswerWindows(double now) {
     return true;
 }
 
-void PanelAutoplay::GoHome() {
+void PanelAutoplay::Rest() {
     homeAt_ = -1.0;
-    TurnToPage(kChatPage);
+    TurnToPage(RestingPage());
 }
 
 bool PanelAutoplay::Tap() {

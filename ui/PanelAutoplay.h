@@ -5,8 +5,9 @@
 //
 // To buy, the hands turn to the project page and the item's tab, scroll the entry into
 // view, expand it when its buy button is hidden and click that button; to answer they
-// turn to the chat. After `dwellSeconds` on another page they go back to the chat, so a
-// watcher mostly reads the story. What a click achieved is read back from the game.
+// turn to the chat. After `dwellSeconds` on another page they rest on the view page, where
+// the ark can be watched (on the chat while the view page is not yet open). What a click
+// achieved is read back from the game.
 #include "game/autoplay/AutoplayHands.h"
 
 class Panel_GameMain;
@@ -27,10 +28,10 @@ public:
     bool Answer(int row) override;
 
     // Once per frame with the run time: answers an open pop-up event, starts the next round
-    // from the end credits, and returns to the chat after a stay elsewhere.
+    // from the end credits, and turns to the resting page after a stay elsewhere.
     void Step(double now);
-    // Turns back to the chat at once.
-    void GoHome();
+    // Turns to the resting page at once.
+    void Rest();
     // Clicks made so far (every successful press of a component).
     int Clicks() const { return clicks_; }
 
@@ -38,6 +39,8 @@ private:
     enum class Tab { Build = 0, Plan = 1, Upgrade = 2 };
     PurchaseOutcome Buy(Tab tab, int id);
     bool TurnToPage(int page);
+    // The view page once it is open, else the chat.
+    int RestingPage() const;
     bool Press(engine::ui::Component* target);
     // Presses what an open window waits for after a read; true while a window holds the panel.
     bool AnswerWindows(double now);

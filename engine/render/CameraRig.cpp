@@ -1,5 +1,6 @@
 #include "engine/render/CameraRig.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/camera/Camera.h"
@@ -10,10 +11,35 @@ namespace engine::render {
 
 namespace {
 
+// The point of the path (in world space) nearest to `target`.
+Vector3 NearestOnPath(const Node& pathNode, const DollyPath& path, const Vector3& target) {
+    const size_t n = path.waypoints.size();
+    Vector3 best = pathNode.TransformPoint(path.waypoints[0]);
+    float bestDistance = (best - target).SqrMagnitude();
+    const size_t segments = path.looped ? n : n - 1;
+    for (size_t i = 0; i < segments; ++i) {
+        const Vector3 a = pathNode.TransformPoint(path.waypoints[i]);
+        const Vector3 ab = pathNode.TransformPoint(path.waypoints[(i + 1) % n]) - a;
+        const float length2 = ab.SqrMagnitude();
+        const float t = length2 > 0 ? std::clamp(Dot(target - a, ab) / length2, 0.0f, 1.0f) : 0.0f;
+        const Vector3 p = a + ab * t;
+        if (const float d = (p - target).SqrMagnitude(); d < bestDistance) {
+            best = p;
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
 Vector3 BodyOf(const VirtualCamera& cam) {
     if (Node* pathNode = cam.path.Get()) {
-        if (auto* path = pathNode->GetComponent<DollyPath>(); path && !path->waypoints.empty())
+        if (auto* path = pathNode->GetComponent<DollyPath>(); path && !path->waypoints.empty()) {
+            // A camera on a track that also follows something rides the track to the point
+            // nearest to it (the planet view's anchor moves it between distances).
+            if (const Node* follow = cam.follow.Get())
+                return NearestOnPath(*pathNode, *path, follow->Position()) + cam.pathOffset;
             return pathNode->TransformPoint(path->EvaluateLocal(cam.pathPosition)) + cam.pathOffset;
+        }
     }
     if (Node* follow = cam.follow.Get())
         return follow->Position() + kFollowOffset + cam.pathOffset;

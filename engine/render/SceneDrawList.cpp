@@ -11,6 +11,9 @@ namespace engine::render {
 
 namespace {
 
+// The "_intensity" of a glowing material at rest: the colour as it stands.
+constexpr float kRestingIntensity = 3.0f;
+
 // Half the largest extent of the unit meshes (the cylinder and capsule are 2 tall).
 constexpr float kMeshRadius = 1.0f;
 
@@ -80,7 +83,10 @@ private:
         const Vector3 centre = world.Translation();
         if (Depth(centre) < -radius)
             return;
-        MeshDraw draw{r.mesh, world, Combined(r), Distance(centre, out_.camera.position)};
+        const Model model = ModelFor(r.GetNode().Name(), r.SharedMaterials()[0]->Name(), r.mesh);
+        MeshDraw draw{r.mesh, model, world, Combined(r), Distance(centre, out_.camera.position)};
+        if (draw.material.blend == Blend::Additive)
+            FlashOfBurst(r.GetNode(), draw);
         if (draw.material.blend == Blend::Opaque) {
             out_.opaque.push_back(draw);
         } else {
@@ -88,6 +94,22 @@ private:
                 {BlendedRef::Kind::Mesh, static_cast<uint32_t>(out_.blendedMeshes.size())});
             out_.blendedMeshes.push_back(draw);
         }
+    }
+
+    // The glowing ball of an explosion swells and fades with its burst of sparks (the particle
+    // system on the same node): full and small at the blast, all but gone after a second.
+    static void FlashOfBurst(const Node& node, MeshDraw& draw) {
+        const auto* ps = node.GetComponent<ParticleSystem>();
+        if (!ps || !ps->IsPlaying() || ParticleStyleFor(node.Name()) != ParticleStyle::Burst)
+            return;
+        const float t = ps->PlayTime();
+        const float fade = std::exp(-3.0f * t);
+        const float grow = 0.55f + 0.9f * (1.0f - std::exp(-6.0f * t));
+        for (int column = 0; column < 3; ++column) {
+            for (int row = 0; row < 3; ++row) draw.world.m[column * 4 + row] *= grow;
+        }
+        Color& c = draw.material.color;
+        c = {c.r, c.g, c.b, c.a * fade};
     }
 
     void AddRibbon(RibbonDraw ribbon) {
@@ -142,8 +164,10 @@ private:
         // Emitters differ by their place in the list, the same from run to run.
         const auto seed = static_cast<uint32_t>(out_.particles.size() + 1) * 2654435761u;
         out_.blended.push_back({BlendedRef::Kind::Particles, static_cast<uint32_t>(out_.particles.size())});
-        out_.particles.push_back(
-            {centre, scale, ps.PlayTime(), ps.emissionEnabled, seed, Distance(centre, out_.camera.position)});
+        ParticleDraw draw{centre, scale, ps.PlayTime(), ps.emissionEnabled, seed, Distance(centre, out_.camera.position)};
+        draw.style = ParticleStyleFor(ps.GetNode().Name());
+        draw.up = world.TransformDirection({0, 1, 0}).Normalized();
+        out_.particles.push_back(draw);
     }
 
     SceneDrawList& out_;
@@ -189,6 +213,12 @@ MaterialValues ReadMaterial(const Material& material) {
         const float k = material.GetFloat("_PBREmissiveIntensity");
         v.emission = {v.emission.r * k, v.emission.g * k, v.emission.b * k, v.emission.a};
     }
+    // A revealing shape shows as much of itself as its reveal has reached; a cover's glow
+    // flares with its intensity (3 at rest).
+    if (material.Shader() == "Reveal" && material.HasProperty("_ShapeEnd"))
+        v.color.a *= std::clamp(material.GetFloat("_ShapeEnd"), 0.0f, 1.0f);
+    if (v.blend == Blend::Additive && material.HasProperty("_intensity"))
+        v.color.a *= std::max(0.0f, material.GetFloat("_intensity")) / kRestingIntensity;
     v.texOffset = material.GetTextureOffset("_MainTex");
     v.texScale = material.GetTextureScale("_MainTex");
     return v;

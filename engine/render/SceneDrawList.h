@@ -10,6 +10,7 @@
 
 #include "engine/render/CameraRig.h"
 #include "engine/render/Mat4.h"
+#include "engine/render/SceneModels.h"
 #include "engine/scene/Renderers.h"
 
 namespace engine {
@@ -34,11 +35,13 @@ struct MaterialValues {
 };
 // The values a material gives the shaders. Additive materials take "_TintColor" (else
 // "_Color"); emission is "_EmissionColor" or "_EmissiveColor", scaled by "_PBREmissiveIntensity"
-// when set; the texture transform is that of "_MainTex".
+// when set; the texture transform is that of "_MainTex". A "Reveal" material's alpha follows its
+// "_ShapeEnd" (0 unseen, 1 whole); an additive "_intensity" scales the alpha (3 leaves it).
 MaterialValues ReadMaterial(const Material& material);
 
 struct MeshDraw {
     MeshKind mesh = MeshKind::Cube;
+    Model model = Model::Basic;  // the shape drawn: a dedicated model or the mesh kind itself
     Mat4 world;
     MaterialValues material;
     float distance = 0;  // from the camera to the mesh's centre
@@ -61,6 +64,8 @@ struct ParticleDraw {
     bool emitting = true;
     uint32_t seed = 0;
     float distance = 0;
+    ParticleStyle style = ParticleStyle::Sparkle;
+    Vector3 up{0, 1, 0};  // the node's y axis in the world (a warp's direction of travel)
 };
 
 struct ProjectorDraw {

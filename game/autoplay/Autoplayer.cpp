@@ -73,7 +73,6 @@ void Autoplayer::Step(double now) {
         return;
     if (endingSeen_ && !ending_ && dm.CurEndCreditIndex >= 0) {
         ending_ = dm.CurEndCreditIndex;
-        dm.GetCurEndCreditsInfo();
     }
     if (revertAt_ && now >= *revertAt_ && dm.CurData->IsWarp) {
         revertAt_.reset();

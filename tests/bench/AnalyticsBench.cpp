@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "core/Singleton.h"
@@ -57,5 +58,25 @@ void BM_TrackEvent(benchmark::State& state) {
     SingletonRegistry::ResetAll();
 }
 BENCHMARK(BM_TrackEvent);
+
+// A purchase's event-log event as the game's link sends it: eight text properties turned into
+// a record for the local file.
+void BM_GameEventLogEvent(benchmark::State& state) {
+    SingletonRegistry::ResetAll();
+    BenchDir dir;
+    engine::analytics::JsonLinesSink sink(dir.path + "/analytics.jsonl");
+    Analytics& analytics = Analytics::Instance();
+    analytics.SetSink(&sink);
+    analytics.Identify("0123456789abcdef");
+    analytics.SetSuperProperties({{"channel", std::string("desktop")}});
+    const std::map<std::string, std::string> props{
+        {"sceneid", "103"},    {"bufftype", "设施建造机"}, {"buffid", "104"}, {"buffname", "Solar panel"},
+        {"uptype", "建造"},    {"bef", "3"},               {"af", "4"},       {"reason", "消耗能量"}};
+    for (auto _ : state) SendGameEvent("lumaro_game_bufflevelup", props);
+    sink.Flush();
+    analytics.SetSink(nullptr);
+    SingletonRegistry::ResetAll();
+}
+BENCHMARK(BM_GameEventLogEvent);
 
 }  // namespace

@@ -6,6 +6,7 @@
 #   tests/bench/window_frames.sh [BUILD_DIR [GAME FLAGS...]]   (default build/release)
 #   e.g. tests/bench/window_frames.sh build/release --assets-dir DIR
 #   FRAME_SECONDS=30                            seconds of real play (default 20)
+#   FRAME_SAVE=tests/data/saves/Star5Siege.json start from this save (the fullest siege)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${1:-build/release}
@@ -16,6 +17,10 @@ command -v xvfb-run >/dev/null || { echo "window_frames.sh: needs xvfb-run (pack
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+if [ -n "${FRAME_SAVE:-}" ]; then
+    mkdir -p "$work/data"
+    cp "$FRAME_SAVE" "$work/data/ReadMe.json"
+fi
 LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1200x2000x24" \
     /usr/bin/time -v -o "$work/time.txt" \
     "$build/starfold" --size 1080x1920 --seconds "$seconds" --seed 1 \

@@ -35,6 +35,20 @@ Outcome Starfold(const std::vector<std::string>& args) {
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Slurp(capture / "out"), Slurp(capture / "err")};
 }
 
+// The count the summary table gives `event`, or -1 when it has no row for it.
+int SummaryCount(const std::string& summary, const std::string& event) {
+    std::istringstream lines(summary);
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::istringstream row(line);
+        std::string name;
+        int count = -1;
+        if (row >> name >> count && name == event)
+            return count;
+    }
+    return -1;
+}
+
 TEST(AnalyticsCli, TheHeadlessGameWritesItsEventsUnlessTurnedOff) {
     TempDir dir;
     const std::string data = dir / "data";
@@ -44,8 +58,9 @@ TEST(AnalyticsCli, TheHeadlessGameWritesItsEventsUnlessTurnedOff) {
     ASSERT_EQ(second.status, 0) << second.err;
     const Outcome summary = Starfold({"analytics", "summary", data + "/analytics.jsonl"});
     EXPECT_EQ(summary.status, 0) << summary.err;
-    EXPECT_NE(summary.out.find("login      2\n"), std::string::npos) << summary.out;
-    EXPECT_NE(summary.out.find("register   1\n"), std::string::npos) << summary.out;
+    EXPECT_EQ(SummaryCount(summary.out, "login"), 2) << summary.out;
+    EXPECT_EQ(SummaryCount(summary.out, "register"), 1) << summary.out;
+    EXPECT_EQ(SummaryCount(summary.out, "lumaro_game_init"), 8) << "four start-up steps per start\n" << summary.out;
     const Outcome tail = Starfold({"analytics", "tail", data + "/analytics.jsonl", "-n", "1"});
     EXPECT_NE(tail.out.find("first_login=false"), std::string::npos) << tail.out;
 

@@ -33,6 +33,20 @@ double TextShare(const sdlbackend::RgbaImage& image, int x0, int y0, int x1, int
     return static_cast<double>(bright) / all;
 }
 
+// Share of the pixels of a region that are lit (their brightest channel above 60): the 3D
+// scene fills the view page with them, the chat's dark bubbles have few.
+double LitShare(const sdlbackend::RgbaImage& image, int x0, int y0, int x1, int y1) {
+    int lit = 0, all = 0;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            const uint8_t* p = &image.pixels[(static_cast<std::size_t>(y) * image.width + x) * 4];
+            lit += std::max({p[0], p[1], p[2]}) > 60;
+            ++all;
+        }
+    }
+    return static_cast<double>(lit) / all;
+}
+
 // Share of the pixels of a region near a colour.
 double ColourShare(const sdlbackend::RgbaImage& image, int x0, int y0, int x1, int y1, int r, int g, int b) {
     int near = 0, all = 0;
@@ -112,7 +126,7 @@ TEST_F(PanelWindowTest, TheFirstMinutesPlayByClicksOnThePanel) {
 }
 
 // The built-in player, pressing the panel's buttons, plays the first minutes and buys; the
-// window ends on the chat with the story in it.
+// window ends resting on the view page, with the scene drawn behind the panel.
 TEST_F(PanelWindowTest, TheBuiltInPlayerPlaysThroughThePanel) {
     const WindowRun run =
         RunWindow(dir.path(), "", {"--autoplay", "--fast", "--seconds", "180", "--screenshot", Shot("end")});
@@ -125,7 +139,8 @@ TEST_F(PanelWindowTest, TheBuiltInPlayerPlaysThroughThePanel) {
     EXPECT_GT(buildings, 3) << "the player bought through the panel";
     EXPECT_GT(saved->ClickNum, 50);
     const auto end = LoadImage(Shot("end"));
-    EXPECT_GT(TextShare(end, 40, kPageTop, 500, kPageBottom), 0.004) << "the chat with story text";
+    // The scene lights about 60 % of the page here; the chat's bubbles and text about 17 %.
+    EXPECT_GT(LitShare(end, 40, kPageTop, 500, kPageBottom), 0.35) << "the scene on the view page";
 }
 
 }  // namespace

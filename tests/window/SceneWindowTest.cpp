@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "tests/unit/engine/TempDir.h"
@@ -22,11 +25,33 @@ protected:
     void UseSave(const std::string& name) {
         std::filesystem::create_directories(dir / "data");
         std::filesystem::copy_file(std::string(STARFOLD_TEST_DATA) + "/saves/" + name,
-                                   dir / "data/ReadMe.json");
+                                   dir / "data/ReadMe.json", std::filesystem::copy_options::overwrite_existing);
+    }
+    // The save with its screen-effect quality level (0 in every prepared save) set to `level`.
+    void UseSaveAtQuality(const std::string& name, int level) {
+        UseSave(name);
+        std::ifstream in(dir / "data/ReadMe.json", std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        in.close();
+        const std::string off = "\"PostLevel\":0,";
+        const size_t at = text.find(off);
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, off.size(), "\"PostLevel\":" + std::to_string(level) + ",");
+        std::ofstream(dir / "data/ReadMe.json", std::ios::binary) << text;
     }
     WindowRun Run(const char* seconds) {
         return RunWindow(dir.path(), "",
                          {"--fast", "--seconds", seconds, "--scene-only", "--screenshot", Shot()});
+    }
+    // The shot of a save after `seconds` of simulated play, checked for its size.
+    sdlbackend::RgbaImage ShotOf(const std::string& save, const char* seconds) {
+        UseSave(save);
+        const WindowRun run = Run(seconds);
+        EXPECT_EQ(run.status, 0) << run.err << run.log;
+        auto shot = LoadImage(Shot());
+        EXPECT_EQ(shot.width, 540);
+        EXPECT_EQ(shot.height, 960);
+        return shot;
     }
 
     TempDir dir;
@@ -43,6 +68,19 @@ double BrightFraction(const sdlbackend::RgbaImage& image, int level, int x0, int
         }
     }
     return double(bright) / double(total);
+}
+
+// Share of the pixels in the rectangle for which `test(r, g, b)` holds.
+template <class Test>
+double ShareWhere(const sdlbackend::RgbaImage& image, int x0, int y0, int x1, int y1, Test test) {
+    size_t hits = 0;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            const uint8_t* p = &image.pixels[(size_t(y) * size_t(image.width) + size_t(x)) * 4];
+            hits += test(int(p[0]), int(p[1]), int(p[2]));
+        }
+    }
+    return double(hits) / double((x1 - x0) * (y1 - y0));
 }
 
 // Mean of the colour channels over the rectangle.
@@ -79,6 +117,75 @@ TEST_F(SceneWindowTest, AtTheFourthStarThePlanetHangsInAStarField) {
     const double space = BrightFraction(shot, 40, 0, 880, 540, 960);
     EXPECT_LT(space, 0.05);
     EXPECT_EQ(CompareWithGolden(Shot(), "scene-star4", 24, 0.02), "");
+}
+
+// Warm light of fire: missile exhausts, their trails and explosions (red well above blue).
+bool Fiery(int r, int g, int b) {
+    return r > 120 && r > b + 70 && g > b;
+}
+
+TEST_F(SceneWindowTest, AtTheSecondStarACityRingGirdlesThePlanet) {
+    // Played to the reaping of the second star: the outer ring with its city, the inner ring.
+    const auto shot = ShotOf("Star2Rings.json", "8");
+    ASSERT_EQ(shot.width, 540);
+    // The city's towers rise above and hang below its deck across the whole width.
+    auto metal = [](int r, int g, int b) { return b > 90 && std::abs(r - g) < 25 && b >= r; };
+    EXPECT_GT(ShareWhere(shot, 0, 380, 540, 460, metal), 0.3);
+    EXPECT_GT(ShareWhere(shot, 0, 500, 540, 570, metal), 0.2);
+    // Above and below the city, space stays mostly dark.
+    EXPECT_LT(ShareWhere(shot, 0, 0, 540, 120, metal), 0.1);
+    EXPECT_EQ(CompareWithGolden(Shot(), "scene-star2-rings", 24, 0.03), "");
+}
+
+TEST_F(SceneWindowTest, AtTheFifthStarTheSiegeIsFoughtWithMissilesInFlight) {
+    const auto shot = ShotOf("Star5Siege.json", "12");
+    ASSERT_EQ(shot.width, 540);
+    // Seen from far out: the planet in the middle, lit, with dark space round the defence ring.
+    EXPECT_GT(BrightFraction(shot, 60, 180, 420, 260, 500), 0.9);
+    EXPECT_LT(BrightFraction(shot, 40, 0, 860, 540, 960), 0.05);
+    // The defence ring's metal stands all round the planet, above and below it.
+    auto metal = [](int r, int g, int b) { return b > 110 && std::abs(r - g) < 30 && b >= r; };
+    EXPECT_GT(ShareWhere(shot, 0, 120, 540, 330, metal), 0.01);
+    EXPECT_GT(ShareWhere(shot, 0, 600, 540, 800, metal), 0.01);
+    // Fire: missile trails and explosions away from the planet's disc.
+    EXPECT_GT(ShareWhere(shot, 0, 0, 540, 380, Fiery) + ShareWhere(shot, 0, 580, 540, 960, Fiery), 0.0008);
+    EXPECT_EQ(CompareWithGolden(Shot(), "scene-star5-siege", 24, 0.03), "");
+}
+
+TEST_F(SceneWindowTest, AtTheSeventhStarTheWarRingCirclesThePlanet) {
+    const auto shot = ShotOf("Star7WarRing.json", "6");
+    ASSERT_EQ(shot.width, 540);
+    // The frame's rings cross the view above and below the planet, lit metal against space.
+    auto metal = [](int r, int g, int b) { return b > 70 && b >= r && std::abs(r - g) < 25; };
+    EXPECT_GT(ShareWhere(shot, 0, 0, 540, 200, metal), 0.2);
+    EXPECT_GT(ShareWhere(shot, 0, 760, 540, 960, metal), 0.2);
+    // Between the rings space is still dark.
+    EXPECT_GT(ShareWhere(shot, 0, 0, 540, 960, [](int r, int g, int b) { return std::max({r, g, b}) < 25; }), 0.05);
+    EXPECT_EQ(CompareWithGolden(Shot(), "scene-star7-war-ring", 24, 0.03), "");
+}
+
+TEST_F(SceneWindowTest, TheFinishedArkWarpsAwayInStreaksOfLight) {
+    // The save was left just short of a finished ark; the earnings of the time away finish it.
+    const auto shot = ShotOf("Star1Warp.json", "8");
+    ASSERT_EQ(shot.width, 540);
+    // Thin pale-blue streaks over the sky around the ark, which none of the still scene has.
+    auto streak = [](int r, int g, int b) { return b > 200 && g > 170 && r > 130; };
+    EXPECT_GT(ShareWhere(shot, 0, 0, 540, 380, streak), 0.0015);
+    EXPECT_GT(ShareWhere(shot, 0, 380, 540, 960, streak), 0.004);
+    EXPECT_EQ(CompareWithGolden(Shot(), "scene-star1-warp", 24, 0.03), "");
+}
+
+TEST_F(SceneWindowTest, AtTheGlowingQualityLevelsLightBleedsIntoTheDarkAroundIt) {
+    // The warping ark glows brightest; with the glow on, its light spreads over the sky beside
+    // the hull while the far corner of the sky keeps its colour.
+    const auto plain = ShotOf("Star1Warp.json", "8");
+    UseSaveAtQuality("Star1Warp.json", 2);
+    ASSERT_EQ(Run("8").status, 0);
+    const auto glowing = LoadImage(Shot());
+    ASSERT_EQ(glowing.width, plain.width);
+    EXPECT_GT(Mean(glowing, 60, 600, 110, 700) - Mean(plain, 60, 600, 110, 700), 15.0);
+    EXPECT_GT(Mean(glowing, 200, 420, 340, 520) - Mean(plain, 200, 420, 340, 520), 20.0);
+    EXPECT_NEAR(Mean(glowing, 0, 0, 100, 100), Mean(plain, 0, 0, 100, 100), 8.0);
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include <string>
 
 #include "backends/sdl/scene/SceneMeshes.h"
+#include "backends/sdl/scene/SceneModelMeshes.h"
 #include "backends/sdl/scene/SceneNoise.h"
+#include "backends/sdl/scene/ScenePost.h"
 #include "backends/sdl/scene/SceneShaders.h"
 #include "engine/base/Log.h"
 
@@ -24,40 +26,10 @@ constexpr int kNoiseSize = 256;
 // Above this many pixels the scene is drawn at half the resolution.
 constexpr long kFullResolutionPixels = 1200L * 1000L;
 constexpr int kParticlesPerEmitter = 48;
+constexpr int kWarpStreaks = 360;
+constexpr int kBurstSparks = 36;
 // The star's halo, this many times its size.
 constexpr float kHaloScale = 2.6f;
-
-unsigned Compile(GLenum type, const char* source) {
-    const unsigned shader = glCreateShader(type);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024];
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        engine::Log::Error(std::string("scene shader does not compile: ") + log);
-    }
-    return shader;
-}
-
-unsigned Link(const char* vertex, const char* fragment) {
-    const unsigned program = glCreateProgram();
-    const unsigned vs = Compile(GL_VERTEX_SHADER, vertex), fs = Compile(GL_FRAGMENT_SHADER, fragment);
-    glAttachShader(program, vs);
-    glAttachShader(program, fs);
-    glLinkProgram(program);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char log[1024];
-        glGetProgramInfoLog(program, sizeof log, nullptr, log);
-        engine::Log::Error(std::string("scene shaders do not link: ") + log);
-    }
-    return program;
-}
 
 int U(unsigned program, const char* name) {
     return glGetUniformLocation(program, name);
@@ -74,31 +46,15 @@ float Length(const Vector3& v) {
 }  // namespace
 
 SceneRenderer::SceneRenderer() {
-    meshProgram_ = Link(shaders::kMeshVertex, shaders::kMeshFragment);
-    glowProgram_ = Link(shaders::kGlowVertex, shaders::kGlowFragment);
-    pointProgram_ = Link(shaders::kPointVertex, shaders::kPointFragment);
+    meshProgram_ = shaders::Link(shaders::kMeshVertex, shaders::kMeshFragment);
+    glowProgram_ = shaders::Link(shaders::kGlowVertex, shaders::kGlowFragment);
+    pointProgram_ = shaders::Link(shaders::kPointVertex, shaders::kPointFragment);
+    streakProgram_ = shaders::Link(shaders::kStreakVertex, shaders::kStreakFragment);
 
-    for (size_t kind = 1; kind < meshes_.size(); ++kind) {
-        const MeshData data = BuildMesh(static_cast<engine::MeshKind>(kind));
-        GpuMesh& m = meshes_[kind];
-        glGenVertexArrays(1, &m.vao);
-        glGenBuffers(1, &m.vbo);
-        glGenBuffers(1, &m.ebo);
-        glBindVertexArray(m.vao);
-        glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.vertices.size() * sizeof(float)), data.vertices.data(),
-                     GL_STATIC_DRAW);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ebo);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(data.indices.size() * sizeof(uint32_t)),
-                     data.indices.data(), GL_STATIC_DRAW);
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 32, nullptr);
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 32, reinterpret_cast<void*>(12));
-        glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, 32, reinterpret_cast<void*>(24));
-        m.count = static_cast<int>(data.indices.size());
-    }
+    for (size_t kind = 1; kind < meshes_.size(); ++kind)
+        meshes_[kind] = Upload(BuildMesh(static_cast<engine::MeshKind>(kind)));
+    for (size_t model = 1; model < models_.size(); ++model)
+        models_[model] = Upload(BuildModel(static_cast<render::Model>(model)));
 
     glGenVertexArrays(1, &glowVao_);
     glGenBuffers(1, &glowVbo_);
@@ -143,12 +99,42 @@ SceneRenderer::SceneRenderer() {
     glBindTexture(GL_TEXTURE_2D, 0);
 }
 
+SceneRenderer::GpuMesh SceneRenderer::Upload(const MeshData& data) {
+    GpuMesh m;
+    glGenVertexArrays(1, &m.vao);
+    glGenBuffers(1, &m.vbo);
+    glGenBuffers(1, &m.ebo);
+    glBindVertexArray(m.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.vertices.size() * sizeof(float)), data.vertices.data(),
+                 GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ebo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(data.indices.size() * sizeof(uint32_t)), data.indices.data(),
+                 GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 32, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 32, reinterpret_cast<void*>(12));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, 32, reinterpret_cast<void*>(24));
+    m.count = static_cast<int>(data.indices.size());
+    return m;
+}
+
+const SceneRenderer::GpuMesh& SceneRenderer::GpuFor(const render::MeshDraw& mesh) const {
+    if (mesh.model != render::Model::Basic && models_[size_t(mesh.model)].count)
+        return models_[size_t(mesh.model)];
+    return meshes_[static_cast<size_t>(mesh.mesh)];
+}
+
 SceneRenderer::~SceneRenderer() {
-    for (GpuMesh& m : meshes_) {
+    auto release = [](GpuMesh& m) {
         glDeleteBuffers(1, &m.vbo);
         glDeleteBuffers(1, &m.ebo);
         glDeleteVertexArrays(1, &m.vao);
-    }
+    };
+    for (GpuMesh& m : meshes_) release(m);
+    for (GpuMesh& m : models_) release(m);
     glDeleteBuffers(1, &glowVbo_);
     glDeleteVertexArrays(1, &glowVao_);
     glDeleteBuffers(1, &starVbo_);
@@ -156,11 +142,12 @@ SceneRenderer::~SceneRenderer() {
     glDeleteVertexArrays(1, &particleVao_);
     glDeleteTextures(1, &noise_);
     glDeleteFramebuffers(1, &fbo_);
-    glDeleteRenderbuffers(1, &colorRb_);
+    glDeleteTextures(1, &colorTex_);
     glDeleteRenderbuffers(1, &depthRb_);
     glDeleteProgram(meshProgram_);
     glDeleteProgram(glowProgram_);
     glDeleteProgram(pointProgram_);
+    glDeleteProgram(streakProgram_);
 }
 
 void SceneRenderer::Draw(const engine::Scene& scene, int x, int y, int width, int height, float pixelScale) {
@@ -172,6 +159,8 @@ void SceneRenderer::Draw(const engine::Scene& scene, int x, int y, int width, in
     if (half)
         pixelScale *= 0.5f;
     SizeTarget(w, h);
+    viewportWidth_ = float(w);
+    viewportHeight_ = float(h);
     glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
     glViewport(0, 0, w, h);
     glDisable(GL_SCISSOR_TEST);
@@ -186,7 +175,9 @@ void SceneRenderer::Draw(const engine::Scene& scene, int x, int y, int width, in
     float starSize = 0;
     const render::MeshDraw* starMesh = nullptr;
     for (const render::MeshDraw& m : list_.blendedMeshes) {
-        if (m.mesh != engine::MeshKind::Sphere || m.material.blend != render::Blend::Additive)
+        // A shell of light round a planet is no star.
+        if (m.mesh != engine::MeshKind::Sphere || m.material.blend != render::Blend::Additive ||
+            m.model == render::Model::Shell)
             continue;
         const float size = Length(m.world.TransformDirection({1, 0, 0}));
         if (size > starSize) {
@@ -236,11 +227,16 @@ void SceneRenderer::Draw(const engine::Scene& scene, int x, int y, int width, in
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, w, h, x, y, x + width, y + height, GL_COLOR_BUFFER_BIT,
-                      half ? GL_LINEAR : GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (list_.glow || list_.colorGrade) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        post_.Compose(colorTex_, w, h, list_.glow, list_.colorGrade, x, y, width, height);
+    } else {
+        // Nothing to add: the cheapest copy there is.
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, w, h, x, y, x + width, y + height, GL_COLOR_BUFFER_BIT, half ? GL_LINEAR : GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
 }
 
 void SceneRenderer::SizeTarget(int width, int height) {
@@ -248,17 +244,22 @@ void SceneRenderer::SizeTarget(int width, int height) {
         return;
     if (!fbo_) {
         glGenFramebuffers(1, &fbo_);
-        glGenRenderbuffers(1, &colorRb_);
+        glGenTextures(1, &colorTex_);
         glGenRenderbuffers(1, &depthRb_);
     }
     targetWidth_ = width;
     targetHeight_ = height;
-    glBindRenderbuffer(GL_RENDERBUFFER, colorRb_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    glBindTexture(GL_TEXTURE_2D, colorTex_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindTexture(GL_TEXTURE_2D, 0);
     glBindRenderbuffer(GL_RENDERBUFFER, depthRb_);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
     glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorRb_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colorTex_, 0);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthRb_);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         engine::Log::Error("scene framebuffer is incomplete");
@@ -299,9 +300,9 @@ void SceneRenderer::DrawMeshes(std::span<const render::MeshDraw> meshes, const V
     const int model = U(meshProgram_, "uModel"), color = U(meshProgram_, "uColor");
     const int emission = U(meshProgram_, "uEmission"), mode = U(meshProgram_, "uMode");
     const int tex = U(meshProgram_, "uTexTransform"), light = U(meshProgram_, "uLightDir");
-    const int natural = U(meshProgram_, "uNatural");
+    const int natural = U(meshProgram_, "uNatural"), rim = U(meshProgram_, "uRim");
     for (const render::MeshDraw& m : meshes) {
-        const GpuMesh& gpu = meshes_[static_cast<size_t>(m.mesh)];
+        const GpuMesh& gpu = GpuFor(m);
         if (!gpu.count)
             continue;
         const Vector3 toStar = (star - m.world.Translation()).Normalized();
@@ -311,7 +312,8 @@ void SceneRenderer::DrawMeshes(std::span<const render::MeshDraw> meshes, const V
         glUniform4f(color, v.color.r, v.color.g, v.color.b, v.color.a);
         glUniform3f(emission, v.emission.r, v.emission.g, v.emission.b);
         glUniform1i(mode, static_cast<int>(v.blend));
-        glUniform1i(natural, m.mesh == engine::MeshKind::Sphere ? 1 : 0);
+        glUniform1i(natural, m.mesh == engine::MeshKind::Sphere && m.model == render::Model::Basic ? 1 : 0);
+        glUniform1i(rim, m.model == render::Model::Shell ? 1 : 0);
         glUniform4f(tex, v.texOffset.x, v.texOffset.y, v.texScale.x, v.texScale.y);
         if (v.blend != render::Blend::Opaque)
             UseBlend(v.blend);
@@ -391,6 +393,10 @@ void SceneRenderer::DrawRibbon(const render::RibbonDraw& ribbon) {
 }
 
 void SceneRenderer::DrawParticles(const render::ParticleDraw& p, float pixelScale) {
+    if (p.style != render::ParticleStyle::Sparkle) {
+        DrawStreaks(p, pixelScale);
+        return;
+    }
     if (!p.emitting)
         return;
     UseBlend(render::Blend::Additive);
@@ -405,6 +411,37 @@ void SceneRenderer::DrawParticles(const render::ParticleDraw& p, float pixelScal
     SetMatrix(pointProgram_, "uViewProj", list_.viewProjection);
     glBindVertexArray(particleVao_);
     glDrawArrays(GL_POINTS, 0, kParticlesPerEmitter);
+}
+
+void SceneRenderer::DrawStreaks(const render::ParticleDraw& p, float pixelScale) {
+    const bool warp = p.style == render::ParticleStyle::Warp;
+    if (warp && !p.emitting)
+        return;
+    UseBlend(render::Blend::Additive);
+    glUseProgram(streakProgram_);
+    SetMatrix(streakProgram_, "uViewProj", list_.viewProjection);
+    glUniform3f(U(streakProgram_, "uOrigin"), p.position.x, p.position.y, p.position.z);
+    glUniform3f(U(streakProgram_, "uScale"), p.scale.x, p.scale.y, p.scale.z);
+    // A warp rushes at the eye whatever way the ship points: it fills the view as it starts.
+    const Vector3 up = warp ? list_.camera.rotation * Vector3::Forward() : p.up;
+    glUniform3f(U(streakProgram_, "uUp"), up.x, up.y, up.z);
+    glUniform1f(U(streakProgram_, "uTime"), p.playTime);
+    glUniform1f(U(streakProgram_, "uSeed"), float(p.seed % 997u));
+    glUniform1i(U(streakProgram_, "uStyle"), warp ? 0 : 1);
+    glUniform2f(U(streakProgram_, "uViewport"), viewportWidth_, viewportHeight_);
+    glUniform1f(U(streakProgram_, "uWidth"), (warp ? 2.2f : 1.6f) * pixelScale);
+    if (warp) {
+        glUniform4f(U(streakProgram_, "uColor"), 0.7f, 0.88f, 1.0f, 1.8f);
+    } else {
+        glUniform4f(U(streakProgram_, "uColor"), 1.0f, 0.62f, 0.25f, 2.2f);
+    }
+    glDisable(GL_CULL_FACE);
+    if (warp)
+        glDisable(GL_DEPTH_TEST);
+    glBindVertexArray(particleVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 6 * (warp ? kWarpStreaks : kBurstSparks));
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
 }
 
 }  // namespace sdlbackend

@@ -3,13 +3,16 @@
 // then blended meshes, ribbons (lines and trails), halos and particles back to front, as the
 // draw list built by engine/render orders them. The meshes are built once; the scene's star
 // (its largest glowing sphere, drawn with a halo) lights everything, with a soft key light beside the eye.
-// The window has no depth buffer (the UI needs none), so the scene draws into its own
-// framebuffer with depth and copies the result into the window's; on a large window that
+// Named nodes get their dedicated models (engine/render/SceneModels.h), warps and explosions
+// their streaks. The window has no depth buffer (the UI needs none), so the scene draws into
+// its own framebuffer with depth and copies the result into the window's (through the glow
+// and colour grade when the quality level turns them on, ScenePost.h); on a large window that
 // framebuffer has half the window's resolution (a soft scene under a sharp UI, a quarter of
 // the pixels to shade). Needs a current GL context.
 #include <array>
 #include <span>
 
+#include "backends/sdl/scene/ScenePost.h"
 #include "engine/render/SceneDrawList.h"
 
 namespace engine {
@@ -17,6 +20,8 @@ class Scene;
 }
 
 namespace sdlbackend {
+
+struct MeshData;
 
 class SceneRenderer {
 public:
@@ -36,12 +41,15 @@ private:
         unsigned vao = 0, vbo = 0, ebo = 0;
         int count = 0;
     };
+    static GpuMesh Upload(const MeshData& data);
+    const GpuMesh& GpuFor(const engine::render::MeshDraw& mesh) const;
     void DrawStars(float pixelScale);
     void DrawMeshes(std::span<const engine::render::MeshDraw> meshes, const engine::Vector3& star);
     void DrawMesh(const engine::render::MeshDraw& mesh);
     void DrawHalo(const engine::render::MeshDraw& mesh);
     void DrawRibbon(const engine::render::RibbonDraw& ribbon);
     void DrawParticles(const engine::render::ParticleDraw& particles, float pixelScale);
+    void DrawStreaks(const engine::render::ParticleDraw& particles, float pixelScale);
     void DrawProjector(const engine::render::ProjectorDraw& projector);
     void UseBlend(engine::render::Blend blend);
     void DrawQuads(const std::vector<float>& vertices, const engine::Color& color, int shape);
@@ -50,7 +58,9 @@ private:
 
     engine::render::SceneDrawList list_;
     std::array<GpuMesh, 8> meshes_{};
-    unsigned meshProgram_ = 0, glowProgram_ = 0, pointProgram_ = 0;
+    std::array<GpuMesh, size_t(engine::render::Model::Count)> models_{};
+    unsigned meshProgram_ = 0, glowProgram_ = 0, pointProgram_ = 0, streakProgram_ = 0;
+    float viewportWidth_ = 1, viewportHeight_ = 1;
     unsigned glowVao_ = 0, glowVbo_ = 0;
     unsigned starVao_ = 0, starVbo_ = 0;
     int starCount_ = 0;
@@ -60,7 +70,8 @@ private:
     engine::Color lightColor_{1, 0.9f, 0.75f, 1};
     std::vector<float> scratch_;
     unsigned noise_ = 0;
-    unsigned fbo_ = 0, colorRb_ = 0, depthRb_ = 0;
+    unsigned fbo_ = 0, colorTex_ = 0, depthRb_ = 0;
+    ScenePost post_;
     int targetWidth_ = 0, targetHeight_ = 0;
 };
 

@@ -1,5 +1,11 @@
 #include "backends/sdl/scene/SceneShaders.h"
 
+#include <epoxy/gl.h>
+
+#include <string>
+
+#include "engine/base/Log.h"
+
 namespace sdlbackend::shaders {
 
 const char* const kMeshVertex = R"(#version 330 core
@@ -36,6 +42,7 @@ uniform vec3 uKeyDir;     // a soft key light from beside the eye
 uniform int uMode;        // 0 solid, 1 blended, 2 additive
 uniform vec4 uTexTransform; // offset.xy, scale.zw
 uniform int uNatural;       // 1: a world (land and sea), 0: built metal (panels)
+uniform int uRim;           // additive only: 1 glows at the limb (a shell of light), 0 at the core
 out vec4 fragColor;
 
 uniform sampler2D uNoise;  // tiling noise: r land, g clouds, b panels
@@ -46,7 +53,7 @@ void main() {
     if (dot(n, v) < 0.0) n = -n;
     float facing = clamp(dot(n, v), 0.0, 1.0);
     if (uMode == 2) {
-        float core = pow(facing, 1.5);
+        float core = uRim == 1 ? 0.9 * pow(1.0 - facing, 2.5) - 0.2 : pow(facing, 1.5);
         float flicker = 0.9 + 0.2 * texture(uNoise, vUv * 2.0 + uTexTransform.xy).r;
         vec3 c = uColor.rgb * uColor.a * (0.25 + 1.1 * core) * flicker + uEmission * 0.2;
         fragColor = vec4(c, 1.0);
@@ -162,5 +169,122 @@ void main() {
     fragColor = vec4(uColor.rgb * min(1.6 * vBright, 1.0) * vFade * k, 1.0);
 }
 )";
+
+const char* const kStreakVertex = R"(#version 330 core
+// Streaks of light made from nothing but the vertex number: six vertices a streak, its head
+// and tail placed by the style, widened across the screen.
+uniform mat4 uViewProj;
+uniform vec3 uOrigin;
+uniform vec3 uScale;
+uniform vec3 uUp;
+uniform float uTime;
+uniform float uSeed;
+uniform int uStyle;     // 0 warp, 1 burst
+uniform vec2 uViewport; // pixels
+uniform float uWidth;   // pixels
+out float vFade;
+out float vAcross;
+out float vAlong;
+float h(float x) { return fract(sin(x * 91.345 + uSeed) * 47453.5453); }
+void main() {
+    int corner = gl_VertexID % 6;
+    float id = float(gl_VertexID / 6);
+    vec3 head, tail;
+    float fade;
+    if (uStyle == 0) {
+        // A tunnel of streaks along uUp rushing toward -uUp, ever faster and longer.
+        vec3 up = normalize(uUp);
+        vec3 side = normalize(abs(up.y) < 0.9 ? cross(up, vec3(0.0, 1.0, 0.0)) : cross(up, vec3(1.0, 0.0, 0.0)));
+        vec3 other = cross(up, side);
+        float a = 6.2831853 * h(id);
+        float r = 0.5 + 5.5 * h(id + 3.1) * h(id + 3.1);
+        float ramp = clamp(uTime / 3.0, 0.0, 1.0);
+        float span = 70.0;
+        float along = 35.0 - mod(h(id + 1.3) * span + uTime * (25.0 + 35.0 * h(id + 5.7)) * (0.3 + ramp), span);
+        float len = 0.4 + 7.0 * ramp * ramp;
+        head = uOrigin + (side * cos(a) + other * sin(a)) * r * uScale.x + up * along;
+        tail = head + up * len;
+        fade = (0.35 + 0.65 * h(id + 9.1)) * clamp(uTime * 1.5, 0.0, 1.0);
+    } else {
+        // Sparks thrown out once from the centre, slowing and fading.
+        vec3 dir = normalize(vec3(h(id) - 0.5, h(id + 7.1) - 0.5, h(id + 3.3) - 0.5));
+        float life = 0.5 + 0.9 * h(id + 1.7);
+        float age = uTime / life;
+        float t = min(age, 1.0);
+        float reach = (1.0 - (1.0 - t) * (1.0 - t) * (1.0 - t)) * (1.2 + 2.8 * h(id + 2.2));
+        head = uOrigin + dir * uScale * reach;
+        tail = uOrigin + dir * uScale * reach * 0.45;
+        fade = age < 1.0 ? (1.0 - age) : 0.0;
+    }
+    vec4 ch = uViewProj * vec4(head, 1.0);
+    vec4 ct = uViewProj * vec4(tail, 1.0);
+    if (ch.w < 0.05 || ct.w < 0.05 || fade <= 0.0) {
+        gl_Position = vec4(0.0, 0.0, 2.0, 1.0);
+        vFade = 0.0;
+        vAcross = 0.0;
+        vAlong = 0.0;
+        return;
+    }
+    vec2 d = (ch.xy / ch.w - ct.xy / ct.w) * uViewport;
+    if (dot(d, d) < 1e-6) d = vec2(0.0, 1.0);
+    vec2 n = normalize(vec2(-d.y, d.x)) * uWidth / uViewport;
+    bool isHead = corner == 1 || corner == 2 || corner == 4;
+    float across = (corner == 0 || corner == 1 || corner == 3) ? -1.0 : 1.0;
+    vec4 c = isHead ? ch : ct;
+    c.xy += n * across * c.w;
+    vFade = fade;
+    vAcross = across;
+    vAlong = isHead ? 1.0 : 0.0;
+    gl_Position = c;
+}
+)";
+
+const char* const kStreakFragment = R"(#version 330 core
+in float vFade;
+in float vAcross;
+in float vAlong;
+uniform vec4 uColor;
+out vec4 fragColor;
+void main() {
+    float k = pow(clamp(1.0 - abs(vAcross), 0.0, 1.0), 1.2) * mix(0.15, 1.0, vAlong) * vFade;
+    fragColor = vec4(uColor.rgb * uColor.a * k, k);
+}
+)";
+
+namespace {
+
+unsigned Compile(GLenum type, const char* source) {
+    const unsigned shader = glCreateShader(type);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[1024];
+        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        engine::Log::Error(std::string("scene shader does not compile: ") + log);
+    }
+    return shader;
+}
+
+}  // namespace
+
+unsigned Link(const char* vertex, const char* fragment) {
+    const unsigned program = glCreateProgram();
+    const unsigned vs = Compile(GL_VERTEX_SHADER, vertex), fs = Compile(GL_FRAGMENT_SHADER, fragment);
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    glLinkProgram(program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[1024];
+        glGetProgramInfoLog(program, sizeof log, nullptr, log);
+        engine::Log::Error(std::string("scene shaders do not link: ") + log);
+    }
+    return program;
+}
 
 }  // namespace sdlbackend::shaders

@@ -39,6 +39,8 @@ class PlanetFallTest : public CombatTest, public ::testing::WithParamInterface<F
 TEST_P(PlanetFallTest, FallsAtZeroRefillsAndResetsTheFortresses) {
     const FallCase& c = GetParam();
     SetStar(c.star);
+    Data().RoundStartTime = clock.LocalNow().ToText();
+    clock.Advance(90.0f);
     MakePlanet(100.0f);
     Building(16).CurCount = 2;
     (*Data().CurBuildCounts)[16] = 2;
@@ -52,15 +54,24 @@ TEST_P(PlanetFallTest, FallsAtZeroRefillsAndResetsTheFortresses) {
     EXPECT_EQ((*Data().CurBuildCounts)[16], 10 * c.star);
     EXPECT_EQ(Building(16).Cost, 12000 + 10 * c.star) << "the price of the next fortress";
     EXPECT_EQ(panel.buildRefreshes, 1);
+    std::vector<std::string> names;
+    for (const auto& [name, props] : events) names.push_back(name);
     if (c.reported) {
         EXPECT_EQ(achievements, std::vector<int>{5});
-        ASSERT_EQ(events.size(), 1u);
-        EXPECT_EQ(events[0].first, "missionFailed");
+        EXPECT_EQ(names, (std::vector<std::string>{"missionFailed", "lumaro_game_scenemap"}));
+        ASSERT_FALSE(events.empty());
         EXPECT_EQ(events[0].second.at("curMission"), std::to_string(c.star) + "号星球");
     } else {
         EXPECT_TRUE(achievements.empty());
-        EXPECT_TRUE(events.empty());
+        EXPECT_EQ(names, std::vector<std::string>{"lumaro_game_scenemap"});
     }
+    // Every fall ends the star's scene, with the seconds since the round began.
+    ASSERT_FALSE(events.empty());
+    const StoryLinks::Props& scene = events.back().second;
+    EXPECT_EQ(scene.at("sceneid"), std::to_string(c.star + 100 * Data().CurRound));
+    EXPECT_EQ(scene.at("sceneresult"), "结束");
+    EXPECT_EQ(scene.at("score"), "失败");
+    EXPECT_EQ(scene.at("costtime"), "90");
 }
 
 INSTANTIATE_TEST_SUITE_P(Stars, PlanetFallTest,
@@ -76,7 +87,7 @@ TEST_F(PlanetTest, AnUnlockedAchievementIsNotShownAgain) {
     MakePlanet(10.0f);
     Planets::Instance->UnderAttack(10.0f);
     EXPECT_TRUE(achievements.empty());
-    EXPECT_EQ(events.size(), 1u);
+    EXPECT_EQ(events.size(), 2u) << "missionFailed and the scene's end, still";
 }
 
 }  // namespace

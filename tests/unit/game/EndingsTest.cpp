@@ -34,14 +34,17 @@ TEST_F(EndingsTest, EndingRowsSelectTheCredits) {
         DM().ShowStarMap(5, true);
         DM().ShowStarMap(17, c.map17Shown);
         const int played = cgPlayed;
+        const int ends = Events("end");
         ASSERT_TRUE(DM().ChatItemEffects.count(c.row));
         DM().ChatItemEffects[c.row]();
         EXPECT_EQ(DM().CurEndCreditIndex, c.ending);
         EXPECT_EQ(cgPlayed, played + 1);
+        ASSERT_EQ(Events("end"), ends + 1) << "the row reaching the ending reports it once";
+        EXPECT_EQ(events_.back().second.at("curEnd"), c.name);
         const Info_EndCredits* credits = DM().GetCurEndCreditsInfo();
         ASSERT_NE(credits, nullptr);
         EXPECT_EQ(credits->ID, c.ending);
-        EXPECT_EQ(events_.back().second.at("curEnd"), c.name);
+        EXPECT_EQ(Events("end"), ends + 1) << "reading the credits (as each re-translation does) reports nothing";
     }
 }
 

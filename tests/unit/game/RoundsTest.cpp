@@ -128,7 +128,6 @@ TEST_F(RoundsTest, UnlockAdAddsAPointAndFifteenPercentPower) {
 }
 
 TEST_F(RoundsTest, EndCreditsForEachEnding) {
-    const char* names[] = {"大撕裂", "大冻结", "大反冲", "门与桥", "桥与门"};
     for (int i = 0; i < 5; ++i) {
         DM().CurEndCreditIndex = i;
         const Info_EndCredits* credits = DM().GetCurEndCreditsInfo();
@@ -136,13 +135,12 @@ TEST_F(RoundsTest, EndCreditsForEachEnding) {
         EXPECT_EQ(credits->Title, "End_" + std::to_string(i));
         EXPECT_EQ(credits->Content.size(), 5u);
         EXPECT_EQ(credits->Content[1], "Line_B");
-        EXPECT_EQ(events_.back().second.at("curEnd"), names[i]);
     }
     for (int index : {5, -1}) {
         DM().CurEndCreditIndex = index;
         EXPECT_EQ(DM().GetCurEndCreditsInfo(), nullptr);
     }
-    EXPECT_EQ(Events("end"), 5);
+    EXPECT_EQ(Events("end"), 0) << "the ending is reported when the story reaches it, not on reading its credits";
 }
 
 TEST_F(RoundsTest, AchievementUnlockAnnouncesEveryTime) {

@@ -81,6 +81,30 @@ TEST_F(CameraRigTest, AFollowingCameraKeepsItsOffsetFromWhatItFollows) {
     ExpectNear(render::ResolveCamera(scene).position, Vector3{0, 0, -8} + render::kFollowOffset);
 }
 
+TEST_F(CameraRigTest, ACameraOnATrackThatFollowsAnAnchorRidesToThePointNearestTheAnchor) {
+    // The track runs in world z from -10 to -30 (the path node sits at z -10).
+    Node& anchor = scene.CreateNode("Anchor");
+    auto& planetView = Virtual("PlanetView", 10);
+    planetView.path = path->Ref();
+    planetView.follow = anchor.Ref();
+    planetView.pathPosition = 0;
+    planetView.pathOffset = {0, 1, 0};
+    struct Case {
+        Vector3 anchor;
+        Vector3 body;
+    };
+    const Case cases[] = {
+        {{0, -0.5f, -23}, {0, 1, -23}},  // beside the track: its foot on the track
+        {{2, 3, -16}, {0, 1, -16}},
+        {{0, 0, -52.5f}, {0, 1, -30}},  // beyond an end: that end
+        {{0, 0, 5}, {0, 1, -10}},
+    };
+    for (const Case& c : cases) {
+        anchor.SetLocalPosition(c.anchor);
+        ExpectNear(render::ResolveCamera(scene).position, c.body);
+    }
+}
+
 TEST_F(CameraRigTest, AMixingCameraBlendsItsChildrenByWeight) {
     Virtual("Live", 10);
     Node& mixNode = scene.CreateNode("Mix");

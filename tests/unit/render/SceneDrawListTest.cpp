@@ -123,6 +123,25 @@ TEST(MaterialValuesTest, ReadsTheColoursEmissionAndTextureTransformTheShadersUse
     EXPECT_EQ(v.texOffset, (engine::Vector2{0.25f, 0}));
     EXPECT_EQ(v.texScale, (engine::Vector2{3, 1}));
 
+    // Animated strengths: a reveal's progress and a glow's intensity scale the alpha.
+    struct Strength {
+        const char* shader;
+        const char* property;
+        float value;
+        float alpha;
+    };
+    const Strength strengths[] = {
+        {"Reveal", "_ShapeEnd", 0.0f, 0.0f},    {"Reveal", "_ShapeEnd", 0.5f, 0.4f},
+        {"Reveal", "_ShapeEnd", 3.0f, 0.8f},    {"Additive", "_intensity", 3.0f, 0.8f},
+        {"Additive", "_intensity", 15.0f, 4.0f}, {"Standard", "_intensity", 15.0f, 0.8f},
+    };
+    for (const Strength& s : strengths) {
+        Material m("M", s.shader);
+        m.SetColor("_Color", {1, 1, 1, 0.8f});
+        m.SetFloat(s.property, s.value);
+        EXPECT_NEAR(render::ReadMaterial(m).color.a, s.alpha, 1e-5f) << s.shader << " " << s.property << " " << s.value;
+    }
+
     EXPECT_EQ(render::BlendOfShader("Transparent"), render::Blend::Alpha);
     EXPECT_EQ(render::BlendOfShader("Standard"), render::Blend::Opaque);
     EXPECT_EQ(render::BlendOfShader("Additive"), render::Blend::Additive);

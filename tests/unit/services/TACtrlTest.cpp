@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -152,17 +153,19 @@ TEST_F(TACtrlTest, ChannelIsASuperPropertyOfEveryEvent) {
 }
 
 // The whole path through the game: the plug-ins start a frame after the game, the online
-// time counts the game's seconds, a pause reports it, and the game's events reach the sink
-// except the ones that stay on the device.
+// time counts the game's seconds, a pause reports it, and the game's events reach the sink.
 TEST_F(TACtrlTest, GameStartsAnalyticsAFrameLateAndReportsItsEvents) {
     InstallAnalytics(&sink, &LinkGameAnalytics);
     GameManager game({.timerTicks = TimerTickMode::Manual});
     game.Start();
-    EXPECT_TRUE(sink.Events().empty());
+    const std::vector<std::string> startSteps(4, "lumaro_game_init");
+    EXPECT_EQ(sink.Events(), startSteps);
     Frame(game, 1.0f / 45.0f);
-    EXPECT_TRUE(sink.Events().empty()) << "the plug-ins wait a frame";
+    EXPECT_EQ(sink.Events(), startSteps) << "the plug-ins wait a frame";
     Frame(game, 1.0f / 45.0f);
-    EXPECT_EQ(sink.Events(), (std::vector<std::string>{"register", "login"}));
+    std::vector<std::string> started = startSteps;
+    started.insert(started.end(), {"register", "login"});
+    EXPECT_EQ(sink.Events(), started);
 
     for (int i = 0; i < 5; ++i) Frame(game, 1.0f);
     const int counted = TACtrl::Instance().online_time;
@@ -176,9 +179,73 @@ TEST_F(TACtrlTest, GameStartsAnalyticsAFrameLateAndReportsItsEvents) {
     sink.records.clear();
     DataManager::Instance().Links.TrackEvent("lumaro_game_task", {{"taskid", "3"}});
     DataManager::Instance().Links.TrackEvent("step", {{"curStep", "第一次点击"}});
-    ASSERT_EQ(sink.records.size(), 1u);
-    EXPECT_EQ(sink.records[0].name, "step");
-    EXPECT_EQ(sink.records[0].properties.at("curStep"), engine::analytics::Value(std::string("第一次点击")));
+    ASSERT_EQ(sink.records.size(), 2u);
+    EXPECT_EQ(sink.records[0].name, "lumaro_game_task");
+    EXPECT_EQ(sink.records[0].properties.at("taskid"), engine::analytics::Value(std::string("3")));
+    EXPECT_EQ(sink.records[1].name, "step");
+    EXPECT_EQ(sink.records[1].properties.at("curStep"), engine::analytics::Value(std::string("第一次点击")));
+}
+
+// The four start-up steps of the game manager, in order, each once, before the device is
+// identified (the plug-ins start a frame later).
+TEST_F(TACtrlTest, StartUpStepsAreReportedInOrder) {
+    InstallAnalytics(&sink, &LinkGameAnalytics);
+    GameManager game({.timerTicks = TimerTickMode::Manual});
+    game.Start();
+    Frame(game, 1.0f / 45.0f);
+    Frame(game, 1.0f / 45.0f);
+    const char* names[] = {"打开游戏", "初始第三方插件", "数据初始化", "初始化完成"};
+    std::vector<const Record*> steps;
+    for (const Record& r : sink.records)
+        if (r.name == "lumaro_game_init")
+            steps.push_back(&r);
+    ASSERT_EQ(steps.size(), 4u);
+    using engine::analytics::Value;
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(steps[i]->properties.at("initid"), Value(std::to_string(i + 1)));
+        EXPECT_EQ(steps[i]->properties.at("initname"), Value(std::string(names[i])));
+        EXPECT_EQ(steps[i]->properties.at("initresult"), Value(std::string("0")));
+        EXPECT_TRUE(steps[i]->distinctId.empty()) << "sent before the device is identified";
+    }
+}
+
+// What the game's event link does with each kind of name: event-log events and analytics
+// events are tracked with all their properties, the user-property name sets user properties;
+// the analytics properties that are whole numbers are recorded as numbers when they read as one.
+TEST_F(TACtrlTest, GameEventLinkRoutesEachKindOfName) {
+    using engine::analytics::Value;
+    struct Case {
+        std::string name;
+        std::map<std::string, std::string> props;
+        RecordKind kind;
+        std::string recorded;                          // the record's name
+        std::map<std::string, Value> typed;            // properties recorded other than as text
+    };
+    const Case cases[] = {
+        {"lumaro_game_task", {{"tasktype", "航行日志"}, {"taskid", "301"}}, RecordKind::Track, "lumaro_game_task", {}},
+        {"lumaro_game_logout", {{"onlinetime", "12"}}, RecordKind::Track, "lumaro_game_logout", {}},
+        {"user_property", {{"role_name", "Aurora"}}, RecordKind::UserSet, "", {}},
+        {"chapter", {{"curStar", "到达2号星球"}}, RecordKind::Track, "chapter", {}},
+        {"restart", {}, RecordKind::Track, "restart", {}},
+        {"multi-period", {{"curRound", "3"}}, RecordKind::Track, "multi-period", {{"curRound", Value(int64_t{3})}}},
+        {"multi-period", {{"curRound", "3x"}}, RecordKind::Track, "multi-period", {}},
+    };
+    Analytics::Instance().SetSink(&sink);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sink.records.clear();
+        SendGameEvent(c.name, c.props);
+        ASSERT_EQ(sink.records.size(), 1u);
+        const Record& r = sink.records[0];
+        EXPECT_EQ(r.kind, c.kind);
+        EXPECT_EQ(r.name, c.recorded);
+        EXPECT_EQ(r.properties.size(), c.props.size());
+        for (const auto& [key, value] : c.props) {
+            const auto typed = c.typed.find(key);
+            EXPECT_EQ(r.properties.at(key), typed != c.typed.end() ? typed->second : Value(value)) << key;
+        }
+    }
 }
 
 }  // namespace
