@@ -58,6 +58,8 @@ void PanelAutoplay::Step(double now) {
     now_ = now;
     if (AnswerWindows(now))
         return;
+    if (FollowGuide(now))
+        return;
     if (homeAt_ >= 0.0 && now >= homeAt_) {
         homeAt_ = -1.0;
         TurnToPage(RestingPage());
@@ -97,6 +99,30 @@ bool PanelAutoplay::AnswerWindows(double now) {
         readingSince_ = now;
     if (now - readingSince_ >= dwell_ && Press(waiting))
         readingSince_ = -1.0;
+    return true;
+}
+
+bool PanelAutoplay::FollowGuide(double now) {
+    if (!panel_.Windows)
+        return false;
+    Tutorial& guide = panel_.Windows->Guide;
+    const int step = guide.Drawn();
+    ui::Component* target = nullptr;
+    // The steps that ask for one press of the control they show: the free first multiplier, and
+    // in a later round the settings button and the achievements.
+    if (step == 11 || step == 12 || step == 17 || step == 18)
+        target = guide.Target(step);
+    else if (Selected(panel_.Ctr_PanelState) == 1)
+        // The settings page those steps opened: back out of it.
+        target = panelui::FindAny(panel_.Page_Setting, "btn_Return");
+    if (!target) {
+        guideSince_ = -1.0;
+        return false;
+    }
+    if (guideSince_ < 0.0)
+        guideSince_ = now;
+    if (now - guideSince_ >= dwell_ && Press(target))
+        guideSince_ = -1.0;
     return true;
 }
 

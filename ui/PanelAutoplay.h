@@ -7,7 +7,9 @@
 // view, expand it when its buy button is hidden and click that button; to answer they
 // turn to the chat. After `dwellSeconds` on another page they rest on the view page, where
 // the ark can be watched (on the chat while the view page is not yet open). What a click
-// achieved is read back from the game.
+// achieved is read back from the game. The steps of the guided tutorial that ask for a single
+// press (the free first multiplier; in a later round the settings and the achievements) are
+// followed as a player would.
 #include "game/autoplay/AutoplayHands.h"
 
 class Panel_GameMain;
@@ -44,6 +46,8 @@ private:
     bool Press(engine::ui::Component* target);
     // Presses what an open window waits for after a read; true while a window holds the panel.
     bool AnswerWindows(double now);
+    // Follows a tutorial step that asks for one press, after a read; true while it does.
+    bool FollowGuide(double now);
 
     Panel_GameMain& panel_;
     engine::ui::Root& root_;
@@ -51,5 +55,6 @@ private:
     double now_ = 0.0;
     double homeAt_ = -1.0;
     double readingSince_ = -1.0;
+    double guideSince_ = -1.0;
     int clicks_ = 0;
 };

@@ -393,4 +393,34 @@ TEST_F(TutorialTest, TheBuiltInPlayerPlaysThroughTheFirstSteps) {
     EXPECT_TRUE(PageDrag()) << "no step holds the pages any more";
 }
 
+// The steps that ask for one press are followed by the built-in player's hands: in a second
+// round the free multiplier, then the settings button and the achievements, and the settings
+// page is left again.
+TEST_F(TutorialTest, TheBuiltInPlayerFollowsTheOnePressSteps) {
+    Start([](PlayerData& d) {
+        d.PageCount = 2;
+        d.IsShowAdvMul = true;
+        d.IsFirstClickAdvMult = true;
+        d.CurMultAdvNum = 3;
+        d.CurRound = 2;
+    });
+    UntilTapping();
+    DM().AllPlanItemInfo[0]->IsOwn = true;
+    panel->ScrollToPage(1, false);
+    Frames(2);
+    ASSERT_TRUE(Shown(11));
+    PanelAutoplay hands(*panel, *root, 0.3);
+    std::vector<int> drawn;
+    for (double now = 0; now < 12; now += kFrame) {
+        Frame();
+        hands.Step(now);
+        if (const int d = Guide().Drawn(); d && (drawn.empty() || drawn.back() != d))
+            drawn.push_back(d);
+    }
+    EXPECT_FALSE(Data().IsFirstClickAdvMult) << "the free multiplier was taken";
+    EXPECT_EQ(drawn, (std::vector<int>{11, 12, 17, 18}));
+    EXPECT_TRUE(ShownMasks().empty());
+    EXPECT_NE(panelui::Selected(panel->Ctr_PanelState), 1) << "the settings page was left again";
+}
+
 }  // namespace
