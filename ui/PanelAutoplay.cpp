@@ -108,11 +108,16 @@ bool PanelAutoplay::FollowGuide(double now) {
     Tutorial& guide = panel_.Windows->Guide;
     const int step = guide.Drawn();
     ui::Component* target = nullptr;
-    // The steps that ask for one press of the control they show: the free first multiplier, and
-    // in a later round the settings button and the achievements.
-    if (step == 11 || step == 12 || step == 17 || step == 18)
+    // The steps that ask for one press of the control they show: the chapter unlock, the free
+    // first multiplier, and in a later round the settings button and the achievements.
+    if (step == 7 || step == 11 || step == 12 || step == 17 || step == 18)
         target = guide.Target(step);
-    else if (Selected(panel_.Ctr_PanelState) == 1)
+    else if (step == 8) {
+        // The unlock itself when the points suffice; else the window is closed, which ends the step.
+        target = guide.Target(step);
+        if (target && target->grayed())
+            target = panelui::FindAny(panel_.Windows->Ads.Win_AdvUnlock, "btn_Close");
+    } else if (Selected(panel_.Ctr_PanelState) == 1)
         // The settings page those steps opened: back out of it.
         target = panelui::FindAny(panel_.Page_Setting, "btn_Return");
     if (!target) {

@@ -8,8 +8,8 @@
 // turn to the chat. After `dwellSeconds` on another page they rest on the view page, where
 // the ark can be watched (on the chat while the view page is not yet open). What a click
 // achieved is read back from the game. The steps of the guided tutorial that ask for a single
-// press (the free first multiplier; in a later round the settings and the achievements) are
-// followed as a player would.
+// press (the chapter unlock, the free first multiplier; in a later round the settings and the
+// achievements) are followed as a player would.
 #include "game/autoplay/AutoplayHands.h"
 
 class Panel_GameMain;

@@ -66,6 +66,8 @@ void PanelWindows::Mount(const char* name, const char* item) {
 
 void PanelWindows::Bind() {
     for (const auto& [name, item] : kWindows) Mount(name, item);
+    // Above every window: the guide masks, there before any window's step asks for one.
+    Guide.Bind();
     Dialogs.Bind();
     Settings.Bind();
     Ending.Bind();
@@ -75,8 +77,7 @@ void PanelWindows::Bind() {
     Achieve.Bind();
     HouseAd.Bind();
     Notices.Bind();
-    // Above every window: the guide masks, then the keyboard's focus ring.
-    Guide.Bind();
+    // Above the masks: the keyboard's focus ring.
     Keys.Bind();
     DataManager& dm = *panel_.DataInstance;
     dm.SetCGPlay([this] { Ending.OnCGPlay(); });

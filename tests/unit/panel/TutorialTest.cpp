@@ -423,4 +423,30 @@ TEST_F(TutorialTest, TheBuiltInPlayerFollowsTheOnePressSteps) {
     EXPECT_NE(panelui::Selected(panel->Ctr_PanelState), 1) << "the settings page was left again";
 }
 
+// A saved game with the unlock offered shows its step at start, and the hands follow it.
+TEST_F(TutorialTest, TheBuiltInPlayerFollowsTheUnlockSteps) {
+    Start([](PlayerData& d) {
+        d.PageCount = 2;
+        d.IsShowUnlock = true;
+        d.CurUnlockPlanetNum = 3;
+    });
+    UntilTapping();
+    panel->ScrollToPage(1, false);
+    Frames(2);
+    ASSERT_TRUE(Shown(7));
+    PanelAutoplay hands(*panel, *root, 0.3);
+    std::vector<int> drawn;
+    for (double now = 0; now < 6; now += kFrame) {
+        Frame();
+        hands.Step(now);
+        if (const int d = Guide().Drawn(); d && (drawn.empty() || drawn.back() != d))
+            drawn.push_back(d);
+    }
+    EXPECT_EQ(drawn, (std::vector<int>{7, 8}));
+    EXPECT_TRUE(ShownMasks().empty());
+    EXPECT_FALSE(Visible(panel->Windows->Ads.Win_AdvUnlock)) << "unlocked or closed, the window is gone";
+    EXPECT_EQ(Data().CurUnlockPlanetNum, 4) << "the points sufficed: unlocked";
+    EXPECT_TRUE(PageDrag());
+}
+
 }  // namespace
