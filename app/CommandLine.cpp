@@ -13,6 +13,12 @@ std::optional<engine::LogLevel> ParseLevel(const std::string& text) {
     return std::nullopt;
 }
 
+std::optional<std::string> ParseAds(const std::string& text) {
+    if (text == "house" || text == "fake" || text == "none")
+        return text;
+    return std::nullopt;
+}
+
 void AddGameOptions(CLI::App& app, GameOptions& o) {
     cli::Switch(app, "--version", o.version, "show the version and exit");
     cli::Switch(app, "--headless", o.headless, "run without a window (the default needs a display)");
@@ -52,6 +58,13 @@ void AddGameOptions(CLI::App& app, GameOptions& o) {
     cli::Text(app, "--script", "FILE", o.script, "play the timed input events of FILE into the window");
     cli::Text(app, "--frame-stats", "FILE", o.frameStats,
               "write the frame times (median, 99th percentile) to\nFILE at the end");
+    cli::Value<std::string>(
+        app, "--ads", "NET", ParseAds, [&o](std::string net) { o.ads = std::move(net); }, "house, fake or none",
+        "the rewarded ads: house (the game's sponsor cards; the\ndefault in a window), fake (every ad granted at "
+        "once)\nor none (every ad fails; the default headless)");
+    cli::Text(app, "--services", "URL", o.servicesUrl,
+              "base address of the anti-addiction and content-review\nservices (default: services.json in the data "
+              "folder)");
     cli::Value<engine::LogLevel>(
         app, "--log-level", "L", ParseLevel, [&o](engine::LogLevel l) { o.logLevel = l; },
         "debug, info, warning or error",

@@ -27,6 +27,8 @@ struct GameOptions {
     std::string script;      // timed input events played into the window
     std::string frameStats;  // frame-time figures written at the end of the run
     bool sceneOnly = false;  // the window draws the 3D scene without the UI over it
+    std::string ads;         // "house", "fake" or "none"; empty: house in a window, none headless
+    std::string servicesUrl;  // base address of the online services (replaces services.json's)
 };
 
 // The starfold program: the game's flags, stored in `options` when parsed.

@@ -19,6 +19,9 @@
 #include "engine/base/Random.h"
 #include "compose/GameAnalytics.h"
 #include "services/Analytics.h"
+#include "services/ThirdPluginsInit.h"
+#include "services/ServiceSettings.h"
+#include "ui/ConsentWindows.h"
 #include "ui/Panel_GameMain.h"
 
 namespace {
@@ -52,6 +55,15 @@ std::optional<std::unique_ptr<sdlbackend::WindowHost>> OpenWindow(const GameOpti
         return std::nullopt;
     }
     return host;
+}
+
+// The ad network and the notifications the run's plug-in start-up connects.
+PluginOptions PluginsFor(const GameOptions& options) {
+    PluginOptions plugins;
+    const std::string ads = options.ads.empty() ? (options.headless ? "none" : "house") : options.ads;
+    plugins.ads = ads == "house" ? AdNetworkChoice::House : ads == "fake" ? AdNetworkChoice::Fake : AdNetworkChoice::None;
+    plugins.desktopNotifications = !options.headless;
+    return plugins;
 }
 
 int RunGame(const GameOptions& options) {
@@ -88,6 +100,11 @@ int RunGame(const GameOptions& options) {
     if (!options.noAnalytics)
         analytics.emplace(data + "/analytics.jsonl");
     InstallAnalytics(analytics ? &*analytics : nullptr, &LinkGameAnalytics);
+    ThirdPluginsInit::Configure(PluginsFor(options));
+    std::optional<OnlineServices> online;
+    // With a window, the consent screens are drawn over the main panel.
+    const bool panel = !options.headless && !options.testScreen;
+    online.emplace(data, options.servicesUrl, panel ? &MakeConsentWindows : nullptr);
 
     // A window shows the main panel (or the package's test screen); the headless game runs without one.
     if (!options.headless && !options.testScreen)
@@ -113,7 +130,9 @@ int RunGame(const GameOptions& options) {
         engine::Log::Error(std::string("starfold stopped: ") + e.what());
         status = 1;
     }
+    online.reset();
     InstallAnalytics(nullptr);
+    ThirdPluginsInit::Configure({});
     analytics.reset();
     prefs.Save();
     engine::SetPreferences(nullptr);

@@ -180,7 +180,7 @@ void GameManager::PushInfo(int type, int time) {
     n.fireTime = engine::Time().LocalNow().AddSeconds(time);
     n.smallIcon = "icon_0";
     n.largeIcon = "icon_1";
-    platform_.notifications->SendNotification(n);
+    (notifications_ ? notifications_ : platform_.notifications)->SendNotification(n);
 }
 
 void GameManager::SwitchSceneAsync(int sceneIndex, std::function<void()> onLoadComplete) {

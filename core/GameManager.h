@@ -80,6 +80,9 @@ public:
 
     // Schedules local notification `type` (0 offline, 1 reaping, 2 symbiosis) `time` seconds from now.
     void PushInfo(int type, int time);
+    // The console notifications go to from now on (not owned; it outlives the manager);
+    // nullptr returns to the platform's.
+    void SetNotifications(NotificationConsole* console) { notifications_ = console; }
     void SwitchSceneAsync(int sceneIndex, std::function<void()> onLoadComplete);
     // Debug texts of the scripted actions; they go to the debug log.
     void EditorLog(std::string_view info);
@@ -99,6 +102,7 @@ private:
     Steps steps_;
     engine::NodeRef ownNode_;
     std::unique_ptr<NotificationConsole> ownNotifications_;
+    NotificationConsole* notifications_ = nullptr;
     std::unique_ptr<SceneLoader> ownScenes_;
     std::vector<SceneLoadRoutine> routines_;
     bool pluginsPending_ = false;

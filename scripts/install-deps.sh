@@ -10,7 +10,9 @@ packages=(
     zlib1g-dev libzip-dev nlohmann-json3-dev
     libfreetype-dev libharfbuzz-dev fonts-noto-core fonts-wqy-microhei
     libsdl2-dev libsdl2-mixer-dev libsndfile1-dev libepoxy-dev libpng-dev libimgui-dev libstb-dev libgl1-mesa-dri
+    libnotify-dev
     xvfb xauth librsvg2-bin python3
+    libcurl4-openssl-dev libssl-dev libcpp-httplib-dev
 )
 
 missing=()

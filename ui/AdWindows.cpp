@@ -154,8 +154,10 @@ void AdWindows::Update(float dt) {
 
 void AdWindows::Report(const char* type, const char* source, const char* positionType) const {
     panel_.TrackEvent("adv_Open", {{"curAdvType", type}, {"adv_Source", source}});
-    panel_.TrackEvent("lumaro_game_button_show",
-                      {{"ad_type", "激励视频"}, {"ad_position", type}, {"ad_position_type", positionType}});
+    panel_.TrackEvent("lumaro_game_button_show", {{"ad_type", "激励视频"},
+                                                  {"ad_position", type},
+                                                  {"ad_position_type", positionType},
+                                                  {"rit_id", ADManager::Instance().sceneid}});
 }
 
 void AdWindows::Failed() {

@@ -6,6 +6,7 @@
 #include "core/AudioManager.h"
 #include "engine/base/Clock.h"
 #include "engine/base/DateTime.h"
+#include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Node.h"
@@ -13,6 +14,7 @@
 #include "game/DataManager.h"
 #include "scene/FX_Base.h"
 #include "scene/ModelManager.h"
+#include "services/ShareCtrl.h"
 #include "ui/PanelTexts.h"
 #include "ui/PanelWidgets.h"
 #include "ui/PanelWindows.h"
@@ -104,8 +106,19 @@ void EndingSequence::Bind() {
         });
     }
     if (Btn_EndShare)
-        Btn_EndShare->OnClick([](Component&) { engine::Log::Info("end credits: sharing needs a service this build lacks"); });
+        Btn_EndShare->OnClick([this](Component&) { ShareEnding(); });
     SetTexts();
+}
+
+void EndingSequence::ShareEnding() {
+    ShareCtrl& share = ShareCtrl::Instance();
+    if (const Info_EndCredits* info = panel_.DataInstance->GetCurEndCreditsInfo())
+        share.share_text = PanelTexts::Text(info->Title);
+    share.OnShared = [this](bool shared, const std::string& detail) {
+        panel_.Windows->Dialogs.PopWinWarning(
+            engine::Format(PanelTexts::Text(shared ? "tx_Share_Saved" : "tx_Share_Failed"), detail));
+    };
+    share.Do_Share(nullptr, nullptr, ShareType::ScreemShare);
 }
 
 void EndingSequence::SetTexts() {

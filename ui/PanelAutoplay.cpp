@@ -78,6 +78,11 @@ bool PanelAutoplay::AnswerWindows(double now) {
     } else if (Visible(restart)) {
         // At the end credits the player starts the next round.
         waiting = restart;
+    } else {
+        // A reading window left open is closed once read.
+        for (ui::Component* reading : {windows.Side.Win_PersonData, windows.Side.Win_LoggerData})
+            if (Visible(reading))
+                waiting = panelui::FindAny(reading, "btn_Close");
     }
     if (!waiting) {
         readingSince_ = -1.0;

@@ -7,6 +7,7 @@
 #include "game/DataManager.h"
 #include "ui/PanelTexts.h"
 #include "ui/PanelWidgets.h"
+#include "ui/PanelWindows.h"
 #include "ui/Panel_GameMain.h"
 
 using namespace panelui;
@@ -80,7 +81,7 @@ void Panel_GameMain::BindPages() {
     InitVirtualList(
         List_SubPage, CurData->SubPageCount,
         [](int index) { return std::string(index >= 0 && index < 3 ? kSubPageUrls[index] : kEmptyPageUrl); },
-        nullptr);
+        [this](int index, Component& item) { SetListSubPageItemRes(index, item); });
 
     Ctr_PanelState = FindController(CMP, "ctr_PanelState");
     Ctr_SelectPage = FindController(CMP, "ctr_SelectPage");
@@ -181,8 +182,7 @@ void Panel_GameMain::SetPageCentre(Component& item) {
         button->OnClick([this, entry](Component&) {
             if (entry.subSystem < 0) {
                 ChangePanelState(-1);
-                Select(Ctr_SetState, 1);
-                SetText(Find(Page_Setting, "Title"), PanelTexts::Text("tx_User_Achieve"));
+                Windows->Achieve.BtnAchieveClick();
                 return;
             }
             EnterSubSystem(entry.subSystem);
@@ -266,6 +266,7 @@ void Panel_GameMain::RefleshPage() {
                 audio.ChangePage(3, 0);
                 RefreshCollectList();
                 RefreshLoggerList();
+                RefreshStarMap();
             }
             dm.IsReceiveNews = true;
             break;

@@ -17,15 +17,16 @@ constexpr std::pair<const char*, const char*> kWindows[] = {
     {"cmp_DeterMenu", "Group_DeterMenu"}, {"win_Deterrence", "Win_Deterrence"},
     {"cmp_AdvButtons", "Group_AdvButtons"}, {"win_Advertising", "Win_Advertising"},
     {"win_AdvUnlock", "Win_AdvUnlock"}, {"win_AdvOffLine", "Win_AdvOffLine"}, {"win_AdvRT", "Win_AdvRT"},
+    {"win_PersonData", "Win_PersonData"}, {"win_LoggerData", "Win_LoggerData"},
     {"win_PopEvent", "Win_PopEvent"}, {"win_Tip", "Win_Tip"},         {"img_BlackOut", "Img_BlackOut"},
-    {"win_Ex", "Win_Ex"},             {"win_EndCredits", "Win_EndCredits"}, {"win_Fade", "Win_Fade"},
-    {"win_Warning", "Win_Warning"},
+    {"win_Ex", "Win_Ex"},             {"cmp_NewAchieve", "Group_NewAchieve"}, {"win_EndCredits", "Win_EndCredits"}, {"win_Fade", "Win_Fade"},
+    {"win_Warning", "Win_Warning"},     {"win_HouseAd", "Win_HouseAd"},
 };
 
 }  // namespace
 
 PanelWindows::PanelWindows(Panel_GameMain& panel)
-    : Dialogs(panel), Settings(panel), Ending(panel), Culture(panel), Ads(panel), panel_(panel) {}
+    : Dialogs(panel), Settings(panel), Ending(panel), Culture(panel), Ads(panel), Side(panel), Achieve(panel), HouseAd(panel), panel_(panel) {}
 
 void PanelWindows::Mount(const char* name, const char* item) {
     Component* root = panel_.CMP;
@@ -50,6 +51,9 @@ void PanelWindows::Bind() {
     Ending.Bind();
     Culture.Bind();
     Ads.Bind();
+    Side.Bind();
+    Achieve.Bind();
+    HouseAd.Bind();
     DataManager& dm = *panel_.DataInstance;
     dm.SetCGPlay([this] { Ending.OnCGPlay(); });
     if (ModelManager* mm = ModelManager::Instance)
@@ -62,6 +66,7 @@ void PanelWindows::Update(float dt) {
     Ending.Update(dt);
     Culture.Update();
     Ads.Update(dt);
+    HouseAd.Update(dt);
 }
 
 void PanelWindows::OnRestart() {
@@ -69,6 +74,7 @@ void PanelWindows::OnRestart() {
     Dialogs.RstWinPop();
     Culture.RstCulture(false);
     Ads.OnRestart();
+    Side.OnRestart();
 }
 
 void Panel_GameMain::RefreshCulture() {

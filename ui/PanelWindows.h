@@ -1,6 +1,6 @@
 #pragma once
 // The main panel's windows over its pages: the settings page with the language switch
-// (SettingsPage.cpp), the pop-up event window and the small dialogs (Dialogs.cpp), and the
+// (SettingsPage.cpp; its achievements view: SidePages.h), the pop-up event window and the small dialogs (Dialogs.cpp), and the
 // ending of a round with its end credits (EndingSequence.cpp).
 //
 // Each window is a component of the UI package "MainPackage"; a window the package's panel
@@ -11,6 +11,9 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "services/HouseAdNetwork.h"
+#include "ui/SidePages.h"
 
 class Item_PopEvent;
 class Panel_GameMain;
@@ -69,8 +72,6 @@ public:
     void ChangeLG();
     void SetListBtnTitle();
     void InitListSetting();
-    // The achievements view: every row of the achievement table, the locked ones dimmed.
-    void RefreshAchieveList();
     // Takes the name typed into "txt_Inputfile" when the sensitive-word table allows it.
     void Rename();
     // Back to the button list, or closes the page from there.
@@ -132,6 +133,8 @@ private:
     void AppendCharacter();
     void EndTyping();
     void OnCreditsEnd();
+    // The share button: the screen and the ending's title saved, and where they went.
+    void ShareEnding();
 
     Panel_GameMain& panel_;
     Phase phase_ = Phase::Idle;
@@ -234,6 +237,30 @@ private:
     float rtTaskLeft_ = 0.0f;
 };
 
+// The sponsor card of the game's own ad network, over the whole window: it is the house
+// network's view and passes it the frame time.
+class HouseAdWindow final : public HouseAdView {
+public:
+    using Component = engine::ui::Component;
+    explicit HouseAdWindow(Panel_GameMain& panel) : panel_(panel) {}
+    ~HouseAdWindow() override;
+    HouseAdWindow(const HouseAdWindow&) = delete;
+    HouseAdWindow& operator=(const HouseAdWindow&) = delete;
+
+    // Finds the card and becomes the house network's view.
+    void Bind();
+    void Update(float dt);
+    void OpenCard(const HouseAdCard& card, float seconds) override;
+    void UpdateCard(float secondsLeft, bool closable) override;
+    void CloseCard() override;
+
+    Component *Win_HouseAd = nullptr, *Btn_Close = nullptr;
+
+private:
+    Panel_GameMain& panel_;
+    float seconds_ = 0.0f;
+};
+
 // The windows of the panel together.
 class PanelWindows {
 public:
@@ -249,6 +276,9 @@ public:
     EndingSequence Ending;
     CultureWindows Culture;
     AdWindows Ads;
+    SidePages Side;
+    AchieveView Achieve;
+    HouseAdWindow HouseAd;
 
 private:
     void Mount(const char* name, const char* item);

@@ -231,6 +231,9 @@ void Panel_GameMain::ResetPanel() {
     RefreshBuildList();
     RefreshUpgradeList();
     RefreshChatList();
+    RefreshCollectList();
+    RefreshLoggerList();
+    RefreshStarMap();
     CloseAllTipMask();
 }
 

@@ -12,6 +12,7 @@
 //   ProjectLists.cpp     plan, upgrade and building lists, tabs and purchases
 //   StatusDisplay.cpp    power, rate, multiplier, countdown, buffs, defence, star/tip, warp, assembly
 //   TapButton.cpp        the tap button, hold-to-tap, and the new-content badges
+//   SidePages.h          the centre page's sub-pages and the achievements view
 //   PanelWindows.h       the windows: settings page, dialogs and pop-up events, the ending
 // A part the package lacks stays null and is skipped (ui/PanelWidgets.h).
 #include <functional>
@@ -74,6 +75,9 @@ public:
     void RefreshUpgradeList() override;
     void RefreshBuildList() override;
     void RefreshChatList() override;
+    void RefreshCollectList() override;
+    void RefreshLoggerList() override;
+    void RefreshStarMap() override;
     void RefreshCulture() override;
 
     // ---- GameMainView (the flow)
@@ -205,6 +209,8 @@ private:
     friend class EndingSequence;
     friend class CultureWindows;
     friend class AdWindows;
+    friend class SidePages;
+    friend class AchieveView;
     // Init, in steps (Panel_GameMain.cpp and the part files).
     void BindPages();
     void BindChat();
@@ -219,6 +225,8 @@ private:
 
     void SetListPageItemRes(int index, Component& item);
     void SetPageCentre(Component& item);
+    // The sub-page list's renderer (ui/SideSubPages.cpp).
+    void SetListSubPageItemRes(int index, Component& item);
     void RefleshPage();
     void SelectSubPage(int subPage);
     void UpdatePageArrows();

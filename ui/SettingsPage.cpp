@@ -10,6 +10,7 @@
 #include "engine/base/Prefs.h"
 #include "game/DataManager.h"
 #include "scene/CamManager.h"
+#include "services/ContentReview.h"
 #include "ui/PanelTexts.h"
 #include "ui/PanelWidgets.h"
 #include "ui/PanelWindows.h"
@@ -123,9 +124,6 @@ void SettingsPage::Bind() {
     Select(Ctr_PostLevel, d.PostLevel);
     InitListSetting();
     SetTexts();
-    if (auto* achievements = Find<engine::ui::List>(Page, "list_Achieve"))
-        achievements->SetVirtual();
-    RefreshAchieveList();
 
     OnClick(Find(Page, "btn_Return"), [this] { Return(); });
     OnClick(Find(Page, "btn_Language"), [this] {
@@ -231,11 +229,7 @@ void SettingsPage::InitListSetting() {
         SetIcon(button, kListButtons[i].icon);
         switch (i) {
         case 0:
-            OnClick(button, [this] {
-                OpenView(1, "tx_User_Achieve");
-                panel_.CurData->IsNewAchieve = false;
-                RefreshAchieveList();
-            });
+            OnClick(button, [this] { panel_.Windows->Achieve.BtnAchieveClick(); });
             break;
         case 2:
             OnClick(button, [this] { OpenView(2, "tx_User_GameSet"); });
@@ -248,25 +242,6 @@ void SettingsPage::InitListSetting() {
     }
     Show(Find(list, "img_Gift"), false);
     SetListBtnTitle();
-}
-
-void SettingsPage::RefreshAchieveList() {
-    auto* list = Find<engine::ui::List>(Page, "list_Achieve");
-    if (!list)
-        return;
-    const auto& all = panel_.DataInstance->AllAchieve;
-    list->SetItemRenderer([this](int index, Component& item) {
-        const auto& rows = panel_.DataInstance->AllAchieve;
-        if (index < 0 || index >= static_cast<int>(rows.size()))
-            return;
-        const Item_Achievement& a = *rows[static_cast<std::size_t>(index)];
-        SetText(Find(&item, "title"), PanelTexts::Text(a.Title));
-        SetText(Find(&item, "content"), a.IsTitle ? std::string() : PanelTexts::Text(a.Content));
-        SetIcon(Find(&item, "icon"), a.IconURL);
-        // Locked achievements are shown dimmed.
-        item.SetAlpha(a.IsActive || a.IsTitle ? 1.0f : 0.45f);
-    });
-    list->SetNumItems(static_cast<int>(all.size()));
 }
 
 void SettingsPage::SetListBtnTitle() {
@@ -335,12 +310,15 @@ void SettingsPage::Rename() {
         return;
     const std::string name = input->text();
     input->SetText("");
-    const bool blank = name.find_first_not_of(" \t") == std::string::npos;
-    if (blank || !SensitiveWordDBModel::Instance().CheckWordlegal(name))
-        return;
-    panel_.DataInstance->RefreshName(name);
-    SetText(panel_.Txt_ShipName, "\"" + name + "\"");
-    panel_.TrackEvent("user_property", {{"role_name", name}});
+    // The online review answers in a later frame; the local word table decides after it.
+    ContentSecurityTool::Instance().CheckContent(name, [this, name](bool passed) {
+        const bool blank = name.find_first_not_of(" \t") == std::string::npos;
+        if (!passed || blank || !SensitiveWordDBModel::Instance().CheckWordlegal(name))
+            return;
+        panel_.DataInstance->RefreshName(name);
+        SetText(panel_.Txt_ShipName, "\"" + name + "\"");
+        panel_.TrackEvent("user_property", {{"role_name", name}});
+    });
 }
 
 void SettingsPage::ConfirmRestart() {
@@ -357,8 +335,9 @@ void SettingsPage::ChangeLG() {
     panel_.BindTexts();
     SetTexts();
     SetListBtnTitle();
-    RefreshAchieveList();
     PanelWindows& windows = *panel_.Windows;
+    windows.Achieve.ChangeLG();
+    windows.Side.ChangeLG();
     windows.Ending.SetTexts();
     windows.Culture.ChangeLG();
     windows.Ads.RefreshAdv();

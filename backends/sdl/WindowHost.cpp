@@ -4,6 +4,7 @@
 #include <epoxy/gl.h>
 
 #include <type_traits>
+#include <utility>
 
 #include "backends/sdl/DevOverlay.h"
 #include "backends/sdl/GlRenderer.h"
@@ -17,6 +18,7 @@
 #include "engine/render/UiCover.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Surface.h"
+#include "services/ShareCtrl.h"
 
 namespace sdlbackend {
 
@@ -67,9 +69,14 @@ WindowHost::WindowHost(WindowRunOptions options, std::unique_ptr<Window> window)
     lastPoll_ = Steady::time_point{};  // the first frame reads the window's events
     window_->SetIcon(engine::AppFolders().StreamingAssetsPath() + "/starfold.png");
     audio_ = std::make_unique<sdlaudio::MixerSession>();
+    ShareCtrl::SetScreenCapture([this](const std::string& path, ShareCtrl::CaptureDone done) {
+        shareShots_.push_back({path, std::move(done)});
+    });
 }
 
-WindowHost::~WindowHost() = default;
+WindowHost::~WindowHost() {
+    ShareCtrl::SetScreenCapture(nullptr);
+}
 
 void WindowHost::Fail(const std::string& message) {
     engine::Log::Error(message);
@@ -209,7 +216,7 @@ void WindowHost::Present() {
     if (ui::Surface* surface = CurrentSurface())
         surface->Update(engine::Time().DeltaTime());
     const auto now = Steady::now();
-    if (options_.fast && pendingShots_.empty() && now - lastDraw_ < kFastDrawInterval)
+    if (options_.fast && pendingShots_.empty() && shareShots_.empty() && now - lastDraw_ < kFastDrawInterval)
         return;
     lastDraw_ = now;
     std::string shot;
@@ -253,6 +260,15 @@ void WindowHost::DrawFrame(const std::string& capture) {
             engine::Log::Info("screenshot written to " + capture);
         } else {
             Fail("screenshot: " + error);
+        }
+    }
+    if (!shareShots_.empty()) {
+        const auto pixels = ReadBackBuffer(view_);
+        for (ShareShot& shot : std::exchange(shareShots_, {})) {
+            std::string error;
+            const bool written = WritePng(shot.path, pixels, &error);
+            if (shot.done)
+                shot.done(written, error);
         }
     }
     window_->Swap();

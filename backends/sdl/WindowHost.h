@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 // Window host: the window around the game's frames (see FrameHost in GameLoop.h).
 //
 // Before a frame it plays the due events of an input script, reads SDL's events and
@@ -94,6 +95,12 @@ private:
     std::vector<InputItem> items_;
     size_t nextScript_ = 0;
     std::vector<std::string> pendingShots_;
+    // Screenshots the game asked for (sharing), written with the next drawn frame.
+    struct ShareShot {
+        std::string path;
+        std::function<void(bool, const std::string&)> done;
+    };
+    std::vector<ShareShot> shareShots_;
     FrameStats stats_;
     Steady::time_point frameStart_;
     Steady::time_point lastDraw_;

@@ -77,7 +77,7 @@ TEST(Cli, EveryCommandAnswersHelpWithItsUsageAndFlags) {
          "usage: starfold [OPTIONS] [COMMAND]",
          {"--version", "--headless", "--fast", "--seconds S", "--seed N", "--data-dir DIR",
           "--assets-dir DIR", "--log-level L", "--size WxH", "--screenshot FILE", "--script FILE",
-          "--frame-stats FILE", "content", "save", "sim"}},
+          "--frame-stats FILE", "--ads NET", "--services URL", "--no-analytics", "content", "save", "sim"}},
         {STARFOLD_BIN, {"-h"}, "usage: starfold [OPTIONS] [COMMAND]", {"--headless"}},
         {STARFOLD_BIN,
          {"sim", "--help"},

@@ -445,18 +445,7 @@ for name, index in [("img_CollectNews", 0), ("img_LoggerNews", 2), ("img_StarMap
 add(item("qdkc4q", "Page_Centre", (W, PAGE_H), centre))
 add(item("c7cn2k", "Page_Empty", (W, PAGE_H), []))
 
-add(item("10l9e50", "Page_Collect", (W, PAGE_H), [
-    page_title("txt_title"),
-    node("list", "list_Person", (M, 96), (ROW_W, PAGE_H - 96), layout="column", lineGap=24, relations="height"),
-]))
-add(item("qt1re5h", "Page_Logger", (W, PAGE_H), [
-    page_title("txt_title"),
-    node("list", "list_Logger", (M, 96), (ROW_W, PAGE_H - 96), layout="column", lineGap=24, relations="height"),
-]))
-add(item("10l9e56", "Page_StarMap", (W, PAGE_H), [
-    page_title("txt_title"),
-    node("group", "cmp_Slider", (M, 96), (ROW_W, PAGE_H - 96), children=[]),
-]))
+# The centre page's sub-pages (10l9e50, qt1re5h, 10l9e56): tools/uipanel/windows/sidepages.py
 
 # ---- the settings page: tools/uipanel/make_windows.py; its switch button is the panel's
 

@@ -330,10 +330,9 @@ save_file = [
     comp("btn_ConfirmSave", (RX + RW - 48 - 360, RY + RH - 144), (360, 96), "Button_Common", relations="center",
          gear=gear_visible("ctr_SaveFile", [1, 2])),
 ]
-achieve = [
-    node("list", "list_Achieve", (M, 176), (ROW_W, H - 176 - 64), layout="column", lineGap=16,
-         item="ui://MainPackage/Item_Achieve", relations="height", gear=gear_visible("ctr_PageState", [1])),
-]
+# The achievements view: tools/uipanel/windows/sidepages.py
+achieve = [comp("grp_Achieve", (0, 0), (W, H), "Group_Achieve", relations="size",
+                gear=gear_visible("ctr_PageState", [1]))]
 
 add(item("set0page", "Page_Setting", (W, H), [
     graph("bg", (0, 0), (W, H), BG, relations="size"),
@@ -358,6 +357,8 @@ add(mp.button_item("set0row", "Button_SettingRow", (ROW_W, 120), [
     loader("icon", (32, 28), (64, 64)),
     text("title", (128, 0), (ROW_W - 200, 120), "", 34, TEXT, valign="middle", single=True),
     mp.image("img_Gift", (ROW_W - 72, 44), (32, 32), "ui://MainPackage/Badge_New", visible=False, touchable=False),
+    mp.image("img_OutLine", (0, 0), (ROW_W, 120), "ui://MainPackage/Frame_Glow", relations="size", visible=False,
+             touchable=False),
 ]))
 
 add(item("set0speed", "Slider_Speed", (CTRL_W, 48), [
@@ -367,14 +368,6 @@ add(item("set0speed", "Slider_Speed", (CTRL_W, 48), [
     text("txt_Fast", (0, 52), (200, 32), "", 24, TEXT3, single=True, touchable=False),
     text("txt_Slow", (CTRL_W - 200, 52), (200, 32), "", 24, TEXT3, "right", single=True, touchable=False),
 ], extends="slider"))
-
-add(item("set0ach", "Item_Achieve", (ROW_W, 120), [
-    graph("bg", (0, 0), (ROW_W, 120), SURFACE, "roundrect", 16, [2, DIVIDER], relations="size"),
-    loader("icon", (24, 20), (80, 80)),
-    text("title", (128, 16), (ROW_W - 160, 44), "", 32, TEXT, bold=True, single=True),
-    text("content", (128, 64), (ROW_W - 160, 40), "", 26, TEXT2, single=True, ellipsis=True),
-]))
-
 
 # ---- images -------------------------------------------------------------------------------
 

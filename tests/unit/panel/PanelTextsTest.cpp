@@ -94,7 +94,7 @@ TEST_F(PanelTextsTest, SystemRowsPickTheirFormByWhatTheyCarry) {
     row.Earing = 1234567;
     row.Culture = "tx_PanelMain_Power";
     row.Tag = "tx_PanelMain_Max";
-    EXPECT_EQ(PanelTexts::SystemImportText(row), "New message1,234,567");
+    EXPECT_EQ(PanelTexts::SystemImportText(row), "New message: 1,234,567");
 }
 
 TEST_F(PanelTextsTest, PlayerRowsDropTheAnswerMarker) {

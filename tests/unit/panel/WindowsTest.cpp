@@ -435,7 +435,7 @@ TEST_F(WindowsTest, ReducedMotionShortensThePanelsTransitionsAndIsKeptInThePrefe
 
 namespace {
 
-TEST_F(WindowsTest, TheAchievementsViewListsEveryAchievementWithTheLockedOnesDimmed) {
+TEST_F(WindowsTest, TheAchievementsViewListsEveryAchievementWithTheLockedOnesGreyed) {
     Start();
     ASSERT_GT(DM().AllAchieve.size(), 20u);
     DM().UnlockAchieve(19);
@@ -446,20 +446,21 @@ TEST_F(WindowsTest, TheAchievementsViewListsEveryAchievementWithTheLockedOnesDim
     Frame();
     EXPECT_EQ(Selected(W().Settings.Ctr_PageState), 1);
     EXPECT_FALSE(Data().IsNewAchieve) << "seen";
-    auto* achievements = dynamic_cast<engine::ui::List*>(Setting("list_Achieve"));
+    auto* achievements = dynamic_cast<engine::ui::List*>(Setting("list_Achievement"));
     ASSERT_NE(achievements, nullptr);
     EXPECT_EQ(achievements->numItems(), static_cast<int>(DM().AllAchieve.size()));
     achievements->ScrollToView(19, false, true);
     Frame();
     Component* unlocked = Row(achievements, 19);
     ASSERT_NE(unlocked, nullptr);
-    EXPECT_FLOAT_EQ(unlocked->alpha(), 1.0f);
-    EXPECT_EQ(panelui::TextOf(panelui::FindAny(unlocked, "title")), Text(DM().AllAchieve[19]->Title));
+    EXPECT_EQ(Selected(unlocked->GetController("ctr_State")), 1);
+    EXPECT_EQ(panelui::TextOf(panelui::FindAny(unlocked, "txt_Title")), Text(DM().AllAchieve[19]->Title));
     for (int i = 0; i < achievements->numItems(); ++i) {
         Component* row = Row(achievements, i);
         const auto& a = *DM().AllAchieve[static_cast<std::size_t>(i)];
         if (row && !a.IsActive && !a.IsTitle) {
-            EXPECT_LT(row->alpha(), 1.0f) << i;
+            EXPECT_EQ(Selected(row->GetController("ctr_State")), 0) << i;
+            EXPECT_LT(panelui::FindAny(row, "icon")->color().r, 1.0f) << i;
         }
     }
 }

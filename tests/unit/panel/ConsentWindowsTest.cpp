@@ -1,0 +1,116 @@
+#include "ui/ConsentWindows.h"
+
+#include <gtest/gtest.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "engine/base/MainThreadQueue.h"
+#include "engine/net/FakeTransport.h"
+#include "services/AntiAddiction.h"
+#include "services/AntiAddictionRules.h"
+#include "services/ConsentFlow.h"
+#include "services/ConsentView.h"
+#include "services/ServiceSettings.h"
+#include "tests/unit/panel/PanelFixture.h"
+
+namespace {
+
+using panelui::Visible;
+
+std::string PublicPem() {
+    EVP_PKEY* key = EVP_RSA_gen(1024);
+    BIO* bio = BIO_new(BIO_s_mem());
+    PEM_write_bio_PUBKEY(bio, key);
+    char* data = nullptr;
+    const long size = BIO_get_mem_data(bio, &data);
+    std::string pem(data, static_cast<std::size_t>(size));
+    BIO_free(bio);
+    EVP_PKEY_free(key);
+    return pem;
+}
+
+// The consent windows over the panel, answered by a fake anti-addiction server.
+class ConsentWindowsTest : public PanelTest {
+protected:
+    void SetUp() override {
+        PanelTest::SetUp();
+        ServiceSettings settings;
+        settings.antiHost = "https://anti.example";
+        SetServices(settings);
+        SetServiceTransport(&fake);
+        fake.SetResponder([this](const engine::net::HttpRequest& request) {
+            engine::net::HttpReply reply;
+            reply.status = 200;
+            if (request.url.ends_with("/queryPublicKey"))
+                reply.body = nlohmann::json{{"pub-key", pem}}.dump();
+            else if (request.url.ends_with("/queryIdentityAuth"))
+                reply.body = nlohmann::json{{"code", "200"},
+                                            {"data", {{"birthday", "19491231"}, {"time", 1749328200}}}}
+                                 .dump();
+            return reply;
+        });
+    }
+    void TearDown() override {
+        view.reset();
+        SetServiceTransport(nullptr);
+        SetServices(ServiceSettings{});
+        PanelTest::TearDown();
+    }
+    engine::ui::Component* In(std::string_view window, std::string_view name) {
+        engine::ui::Component* w = panelui::FindAny(panel->CMP, window);
+        return w ? panelui::FindAny(w, name) : nullptr;
+    }
+
+    std::string pem = PublicPem();
+    engine::net::FakeTransport fake{engine::MainThread()};
+    std::unique_ptr<ConsentView> view;
+    int entered = 0;
+};
+
+TEST_F(ConsentWindowsTest, APlayerAgreesTypesTheIdentityAndEntersThroughTheWindows) {
+    Start();
+    view = MakeConsentWindows();
+    ASSERT_NE(view, nullptr);
+    KoruManager::Instance().EnterGameAction = [this] { ++entered; };
+    KoruManager::Instance().Init(view.get());
+    ASSERT_TRUE(Visible(panelui::FindAny(panel->CMP, "Win_Privacy")));
+
+    ASSERT_TRUE(Click(In("Win_Privacy", "btn_YSZC")));
+    EXPECT_TRUE(Visible(panelui::FindAny(panel->CMP, "Win_Xieyi")));
+    EXPECT_EQ(panelui::TextOf(In("Win_Xieyi", "txt_Title")), XieyiData::YSZC_Title);
+    ASSERT_TRUE(Click(In("Win_Xieyi", "btn_Close")));
+    EXPECT_FALSE(Visible(panelui::FindAny(panel->CMP, "Win_Xieyi")));
+
+    ASSERT_TRUE(Click(In("Win_Privacy", "btn_Reject")));
+    EXPECT_TRUE(Visible(In("Win_Privacy", "txt_Msg")));
+    EXPECT_EQ(panelui::TextOf(In("Win_Privacy", "txt_Msg")), MsgConst::ANTI_AGREE_CONTINUE);
+    Run(3.5f);
+    EXPECT_FALSE(Visible(In("Win_Privacy", "txt_Msg"))) << "the message hides itself";
+
+    ASSERT_TRUE(Click(In("Win_Privacy", "btn_Agree")));
+    EXPECT_FALSE(Visible(panelui::FindAny(panel->CMP, "Win_Privacy")));
+    ASSERT_TRUE(Visible(panelui::FindAny(panel->CMP, "Win_Anti")));
+    Frame();
+    ASSERT_TRUE(AntiManager::Instance().hasGetPubkey);
+
+    auto* name = dynamic_cast<engine::ui::TextInput*>(In("Win_Anti", "txt_Name"));
+    auto* id = dynamic_cast<engine::ui::TextInput*>(In("Win_Anti", "txt_IdCard"));
+    ASSERT_TRUE(name && id);
+    name->SetText("张三");
+    id->SetText("11010519491231002X");
+    ASSERT_TRUE(Click(In("Win_Anti", "btn_Confirm")));
+    EXPECT_EQ(panelui::TextOf(In("Win_Anti", "txt_Msg")), MsgConst::ANTI_NEED_AGREE);
+    ASSERT_TRUE(Click(In("Win_Anti", "btn_Tick")));
+    ASSERT_TRUE(Click(In("Win_Anti", "btn_Confirm")));
+    ASSERT_EQ(fake.Sent().size(), 2u);
+    EXPECT_TRUE(fake.Sent()[1].url.ends_with("/queryIdentityAuth"));
+    EXPECT_EQ(fake.Sent()[1].body.find("11010519491231002X"), std::string::npos);
+    Frame();
+    EXPECT_EQ(panelui::FindAny(panel->CMP, "Win_Anti"), nullptr) << "the check is done";
+    EXPECT_EQ(entered, 1);
+}
+
+}  // namespace
