@@ -1,10 +1,10 @@
 #include "ui/PanelTexts.h"
 
+#include <cctype>
 #include <cmath>
 
 #include "data/MultiLanguageCtrl.h"
 #include "engine/base/Format.h"
-#include "engine/base/Utf8.h"
 #include "state/ItemInfoBase.h"
 
 namespace PanelTexts {
@@ -67,15 +67,15 @@ std::string SystemImportText(const Item_SystemImport& row) {
 }
 
 std::string PlayerImportText(std::string_view answer) {
-    std::size_t at = 0;
-    for (int skipped = 0; skipped < 2; ++skipped) {
-        if (at >= answer.size())
-            return {};
-        char32_t cp = 0;
-        const std::size_t length = engine::Utf8::Decode(answer, at, cp);
-        at += length > 0 ? length : 1;
+    // The answer marker is a letter or digit and a full stop, ideographic comma or colon
+    // ("1.", "A.", "2、"); a player line the story gives without one is shown whole.
+    if (answer.size() < 2 || !std::isalnum(static_cast<unsigned char>(answer[0])))
+        return std::string(answer);
+    for (std::string_view mark : {".", ":", "\xE3\x80\x81", "\xEF\xBC\x8E", "\xEF\xBC\x9A"}) {
+        if (answer.substr(1, mark.size()) == mark)
+            return std::string(answer.substr(1 + mark.size()));
     }
-    return std::string(answer.substr(at));
+    return std::string(answer);
 }
 
 std::string CountDownText(float seconds) {

@@ -23,8 +23,12 @@ struct Item {
     int faceSet = 0;
 };
 
+// Chinese and Japanese characters: a line may break between any two of them. Korean
+// writes spaces between words and breaks only there, like Latin text, so the Hangul
+// syllables and letters are not among them.
 bool IsCjk(char32_t c) {
-    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
+    const bool hangulLetters = c >= 0x3130 && c <= 0x318F;
+    return ((c >= 0x2E80 && c <= 0x9FFF) && !hangulLetters) || (c >= 0xF900 && c <= 0xFAFF) ||
            (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x2FFFF);
 }
 

@@ -34,19 +34,26 @@ bool HaveXvfb() {
 WindowRun RunWindow(const std::string& folder, const std::string& script,
                     const std::vector<std::string>& args) {
     std::ofstream(folder + "/script.txt") << script;
+    const std::string statusFile = folder + "/status.txt";
+    std::filesystem::remove(statusFile);
+    std::string game = Quote(STARFOLD_BIN) + " --seed 1 --data-dir " + Quote(folder + "/data") + " --script " +
+                       Quote(folder + "/script.txt");
+    for (const auto& a : args) game += " " + Quote(a);
+    // The game's own exit status goes to a file: xvfb-run now and then fails to remove its
+    // temporary folder after the game has ended and then exits 5, whatever the game did.
+    game += " </dev/null >/dev/null 2>" + Quote(folder + "/err.txt") + "; echo $? >" + Quote(statusFile);
     // Under the sanitizers, leaks kept by system libraries are not ours to report.
-    std::string command =
+    const std::string command =
         "LSAN_OPTIONS=suppressions=" + Quote(std::string(STARFOLD_SOURCE_DIR) + "/tests/window/lsan.supp") +
         " xvfb-run -a -s " +
         Quote("-screen 0 " + std::to_string(kScreenWidth) + "x" + std::to_string(kScreenHeight) + "x24") +
-        " " + Quote(STARFOLD_BIN) + " --seed 1 --data-dir " + Quote(folder + "/data") + " --script " +
-        Quote(folder + "/script.txt");
-    for (const auto& a : args) command += " " + Quote(a);
-    command += " </dev/null >/dev/null 2>" + Quote(folder + "/err.txt");
+        " sh -c " + Quote(game) + " </dev/null >/dev/null 2>>" + Quote(folder + "/xvfb-err.txt");
     const int raw = std::system(command.c_str());
     WindowRun run;
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    run.err = Slurp(folder + "/err.txt");
+    std::ifstream status(statusFile);
+    if (!(status >> run.status))
+        run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    run.err = Slurp(folder + "/err.txt") + Slurp(folder + "/xvfb-err.txt");
     run.log = Slurp(folder + "/data/starfold.log");
     return run;
 }

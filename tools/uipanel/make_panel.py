@@ -400,7 +400,7 @@ add(item("c4sf27", "Page_View", (W, PAGE_H), [
     image("icon_Tip", (M + 28, PAGE_H - 136), (72, 72), "ui://MainPackage/Glyph_TipStar", relations="bottom"),
     text("txt_TipInfo", (M + 124, PAGE_H - 152), (ROW_W - 156, 104), "", 28, TEXT2, valign="middle",
          lineSpacing=1.3, relations="bottom"),
-    comp("btn_AdvClick", (W - M - 240, 200), (240, 88), "Button_Text", visible=False),
+    comp("btn_AdvClick", (W - M - 320, 200), (320, 88), "Button_Text", visible=False),
 ]))
 
 TAB_Y, TAB_W, TAB_GAP = 92, 330, 13

@@ -100,8 +100,13 @@ TEST_F(PanelTextsTest, SystemRowsPickTheirFormByWhatTheyCarry) {
 TEST_F(PanelTextsTest, PlayerRowsDropTheAnswerMarker) {
     EXPECT_EQ(PanelTexts::PlayerImportText("A.Yes, go on"), "Yes, go on");
     EXPECT_EQ(PanelTexts::PlayerImportText("1、先说要紧的事。"), "先说要紧的事。");
-    EXPECT_EQ(PanelTexts::PlayerImportText("晚星？这是哪里？"), "？这是哪里？");
-    EXPECT_EQ(PanelTexts::PlayerImportText("A"), "");
+    EXPECT_EQ(PanelTexts::PlayerImportText("3：再想想"), "再想想");
+    EXPECT_EQ(PanelTexts::PlayerImportText("2．好"), "好");
+    // The player's own lines have no marker: nothing of them is lost.
+    EXPECT_EQ(PanelTexts::PlayerImportText("晚星？这是哪里？"), "晚星？这是哪里？");
+    EXPECT_EQ(PanelTexts::PlayerImportText("有你在太好了。"), "有你在太好了。");
+    EXPECT_EQ(PanelTexts::PlayerImportText("OK, go"), "OK, go");
+    EXPECT_EQ(PanelTexts::PlayerImportText("A"), "A");
     EXPECT_EQ(PanelTexts::PlayerImportText(""), "");
 }
 

@@ -54,6 +54,22 @@ TEST_F(TextTest, CjkWrapsBetweenCharactersButNotBeforeClosingPunctuation) {
     EXPECT_LE(t.TextWidth(), 200.5f);
 }
 
+// Korean breaks between words, never inside one (a word longer than the line is the
+// only exception).
+TEST_F(TextTest, KoreanWrapsAtSpacesNotInsideWords) {
+    const std::string text = "베스퍼가 방주의 생산량을 에너지로 바꾸었습니다";
+    TextField& t = Field(300, 800, text);
+    ASSERT_GT(t.LineCount(), 1);
+    std::string joined;
+    for (int i = 0; i < t.LineCount(); ++i) {
+        const std::string line = t.LineText(i);
+        EXPECT_FALSE(line.starts_with(" ") || line.ends_with(" ")) << "line " << i << ": '" << line << "'";
+        joined += (i ? " " : "") + line;
+    }
+    EXPECT_EQ(joined, text) << "every line ends at a space";
+    EXPECT_LE(t.TextWidth(), 300.5f);
+}
+
 TEST_F(TextTest, MixedScriptsUseBothFacesAndBreakAtLineFeeds) {
     TextField& t = Field(1000, 400, "Power 能量\n\n日本語 한국어");
     EXPECT_EQ(t.LineCount(), 3);
