@@ -10,6 +10,7 @@
 #include "engine/base/Prefs.h"
 #include "game/DataManager.h"
 #include "scene/CamManager.h"
+#include "services/ADManager.h"
 #include "services/ContentReview.h"
 #include "ui/PanelTexts.h"
 #include "ui/PanelWidgets.h"
@@ -165,7 +166,8 @@ void SettingsPage::Bind() {
         panel_.TrackEvent("adv_Open", {{"curAdvType", "重新开始广告"}, {"adv_Source", "AD_ReStart"}});
         panel_.TrackEvent("lumaro_game_button_show", {{"ad_type", "激励视频"},
                                                       {"ad_position", "重新开始广告"},
-                                                      {"ad_position_type", "道具_3倍产出"}});
+                                                      {"ad_position_type", "道具_3倍产出"},
+                                                      {"rit_id", ADManager::Instance().sceneid}});
     });
     OnClick(Find(Page, "btn_CancelRst"), [this] { Select(Ctr_Restart, 0); });
     OnClick(Find(Page, "btn_ConfirmRst"), [this] { ConfirmRestart(); });
