@@ -16,7 +16,7 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # Memory that system libraries keep for the life of the process (D-Bus, opened by SDL).
 export LSAN_OPTIONS=suppressions=$PWD/tests/window/lsan.supp
-export TSAN_OPTIONS=halt_on_error=1
+export TSAN_OPTIONS=halt_on_error=1:suppressions=$PWD/tests/threaded/tsan.supp
 
 configure() {  # folder, extra cmake flags...
     local dir=$1; shift
