@@ -301,7 +301,9 @@ add(item("lf0row", "Item_LineFeed", (ROW_W, 16), []))
 
 # ---- project rows -------------------------------------------------------------------------
 
-ENTRY_H = 208
+ENTRY_H = 240
+INFO_Y, INFO_H = 76, 104  # three lines of 26 at 1.3; longer texts shrink to fit above the cost row
+COST_Y = INFO_Y + INFO_H + 8
 
 
 def project_button(build):
@@ -311,11 +313,12 @@ def project_button(build):
               gear=[{"controller": "ctr_HideOrShow", "pages": {"1": {"color": RAISED}}}]),
         graph("edge", (0, 24), (6, ENTRY_H - 48), ACCENT, "roundrect", 3,
               gear=gear_visible("ctr_HideOrShow", [1])),
-        loader("icon", (28, 48), (112, 112)),
+        loader("icon", (28, (ENTRY_H - 112) // 2), (112, 112)),
         text("Txt_ProjectName", (164, 24), (520, 48), "", 34, TEXT, bold=True, single=True, ellipsis=True),
-        text("Txt_ProjectInfo", (164, 76), (ROW_W - 164 - 260, 76), "", 26, TEXT2, lineSpacing=1.3),
-        text("Tip_Cost", (164, 156), (110, 36), "", 26, TEXT3, valign="middle", single=True),
-        text("title", (276, 152), (440, 44), "", 30, POWER, valign="middle", single=True, bold=True),
+        text("Txt_ProjectInfo", (164, INFO_Y), (ROW_W - 164 - 260, INFO_H), "", 26, TEXT2, auto="shrink",
+             lineSpacing=1.3),
+        text("Tip_Cost", (164, COST_Y + 4), (110, 36), "", 26, TEXT3, valign="middle", single=True),
+        text("title", (276, COST_Y), (440, 44), "", 30, POWER, valign="middle", single=True, bold=True),
     ]
     if build:
         children.append(node("group", "img_Max", (ROW_W - 260 - 112, 26), (104, 40), visible=False, children=[
@@ -357,7 +360,8 @@ def project_entry(item_id, name, build):
         show.append(frame("btn_Expense", "alpha", 0, 0.2, **{"from": 0.4, "to": 1.0}))
     return item(item_id, name, (ROW_W, ENTRY_H), [
         comp("btn_Project", (0, 0), (ROW_W, ENTRY_H), "Button_Build" if build else "Button_Project"),
-        comp("btn_Expense", (ROW_W - 216 - 28, 28), (216, 152), "Button_BuildExpense" if build else "Button_Expense",
+        comp("btn_Expense", (ROW_W - 216 - 28, (ENTRY_H - 152) // 2), (216, 152),
+             "Button_BuildExpense" if build else "Button_Expense",
              gear=hidden_buy or None),
     ], controllers=[{"name": "ctr_HideOrShow", "pages": ["hide", "show"], "selected": 0}],
         transitions=[
