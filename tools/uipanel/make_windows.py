@@ -25,17 +25,28 @@ GENERATOR = "tools/uipanel/make_windows.py"
 
 # ---- pop-up event window ------------------------------------------------------------------
 
+# Answer buttons take two lines of text, and shrink what is longer still.
+ANSWER_H = 120
+add(item("win0popbtn", "Button_PopAnswer", (824, ANSWER_H), [
+    graph("bg", (0, 0), (824, ANSWER_H), RAISED, "roundrect", 12, [2, ACCENT], relations="size",
+          gear=[{"controller": "button", "pages": {"1": {"color": "#17324A"}}}]),
+    text("title", (24, 8), (776, ANSWER_H - 16), "", 30, TEXT, "center", "middle", auto="shrink",
+         lineSpacing=1.3, relations="size"),
+], extends="button"))
+
 CW, CH = 920, 1180
 CX, CY = (W - CW) // 2, (H - CH) // 2
+ANSWER_GAP = 16
+ANSWER_Y = CY + CH - 48 - 3 * ANSWER_H - 2 * ANSWER_GAP
 add(item("win0pop", "Win_PopEvent", (W, H), [backdrop(), card(CX, CY, CW, CH)] + centred([
     loader("lod_Icon", (W // 2 - 110, CY + 48), (220, 220)),
-    text("txt_Title", (CX + 48, CY + 300), (CW - 96, 64), "", 44, TEXT, "center", bold=True, single=True),
+    text("txt_Title", (CX + 48, CY + 300), (CW - 96, 64), "", 44, TEXT, "center", bold=True, single=True,
+         auto="shrink"),
     graph("line", (CX + 48, CY + 380), (CW - 96, 2), DIVIDER),
-    text("txt_Content", (CX + 48, CY + 404), (CW - 96, 420), "", 32, TEXT2, lineSpacing=1.4),
-    dialog_button("btn_1", CX + 80, CY + 850, CW - 160),
-    dialog_button("btn_2", CX + 80, CY + 962, CW - 160),
-    dialog_button("btn_3", CX + 80, CY + 1062, CW - 160),
-])))
+    text("txt_Content", (CX + 48, CY + 404), (CW - 96, ANSWER_Y - CY - 404 - 24), "", 32, TEXT2, auto="shrink",
+         lineSpacing=1.4),
+] + [comp("btn_%d" % (k + 1), (CX + 48, ANSWER_Y + k * (ANSWER_H + ANSWER_GAP)), (CW - 96, ANSWER_H),
+          "Button_PopAnswer") for k in range(3)])))
 
 # ---- warning (a pop-up card), tip, confirmation ---------------------------------------------
 
