@@ -18,7 +18,7 @@ import make_panel as mp  # noqa: E402
 from make_panel import (ACCENT, BG, DANGER, DIVIDER, H, M, POWER, RAISED, SURFACE, SUCCESS, TEXT, TEXT2,  # noqa: E402
                         TEXT3, W, comp, frame, gear_visible, graph, item, loader, node, text, transition)
 
-from winkit import COMPONENTS, IMAGES, add, backdrop, card, centred, dialog_button  # noqa: E402
+from winkit import COMPONENTS, IMAGES, add, backdrop, card, centred, dialog_button, table_glyphs  # noqa: E402
 
 GENERATOR = "tools/uipanel/make_windows.py"
 
@@ -381,6 +381,9 @@ add(item("set0speed", "Slider_Speed", (CTRL_W, 48), [
 ], extends="slider"))
 
 # ---- images -------------------------------------------------------------------------------
+
+# The icons the pop-up event and culture tables name.
+IMAGES.extend(table_glyphs("PopWin", "Pop", "wpop") + table_glyphs("Culture", "Culture", "wcul"))
 
 IMAGES.extend([
     # The culture menu's button backgrounds: under attack, calm.

@@ -13,27 +13,12 @@ import os
 import make_panel as mp
 from make_panel import (ACCENT, BG, DIVIDER, H, M, PAGE_H, POWER, RAISED, SUCCESS, SURFACE, TEXT, TEXT2, TEXT3, W,
                         comp, frame, gear_visible, graph, image, item, loader, node, text, transition)
-from winkit import IMAGES, add, card, centred, dialog_button
+from winkit import IMAGES, add, card, centred, dialog_button, glyph, table_glyphs
 
 ROW_W = W - 2 * M
 LIST_Y = 96
 
 # ---- images ---------------------------------------------------------------------------------
-
-
-def glyph(image_id, name, glyph_name, color, size=96, stroke=5):
-    return {"id": image_id, "name": name, "size": [size, size], "shape": "path", "stroke": stroke, "fill": color,
-            "paths": mp.icons.GLYPHS[glyph_name]}
-
-
-def table_glyphs(table, family, prefix):
-    english = mp.english_names()
-    out = []
-    for n, (icon_name, name_key) in enumerate(mp.table_icons(table, family)):
-        out.append(glyph("%s%03d" % (prefix, n), icon_name,
-                         mp.icons.glyph_for(family, english.get(name_key, "")), mp.FAMILY_COLORS[family]))
-    return out
-
 
 IMAGES.extend(table_glyphs("CollectItemData", "Collect", "sdc")
               + table_glyphs("StarMap", "Star", "sds")
