@@ -404,7 +404,8 @@ add(item("c4sf27", "Page_View", (W, PAGE_H), [
     image("icon_Tip", (M + 28, PAGE_H - 136), (72, 72), "ui://MainPackage/Glyph_TipStar", relations="bottom"),
     text("txt_TipInfo", (M + 124, PAGE_H - 152), (ROW_W - 156, 104), "", 28, TEXT2, valign="middle",
          lineSpacing=1.3, relations="bottom"),
-    comp("btn_AdvClick", (W - M - 320, 200), (320, 88), "Button_Text", visible=False),
+    # Left, under the ad buttons of the view page: the culture menu holds the right edge.
+    comp("btn_AdvClick", (M, 360), (320, 88), "Button_Text", visible=False),
 ]))
 
 TAB_Y, TAB_W, TAB_GAP = 92, 330, 13
@@ -492,8 +493,9 @@ BOTTOM = [
          relations="bottom"),
     comp("Progress_AssemblyRight", (W - 168 - 200, BOTTOM_Y + 168), (200, 16), "Progress_Thin", visible=False,
          relations="right,bottom"),
-    comp("btn_Bottom", (W - M - 80, PAGE_Y + 4), (80, 80), "Button_Icon", icon="ui://MainPackage/Glyph_Down",
-         visible=False, relations="right"),
+    # At the chat list's bottom-right, above the auto-reply tip: clear of every page's header.
+    comp("btn_Bottom", (W - M - 80 - 8, BOTTOM_Y - 64 - 16 - 80), (80, 80), "Button_Icon",
+         icon="ui://MainPackage/Glyph_Down", visible=False, relations="right,bottom"),
     text("txt_AutoReplyTip", (0, BOTTOM_Y - 64), (W, 48), "", 28, TEXT, "center", "middle", single=True,
          alpha=0.0, relations="width,bottom", touchable=False),
     text("txt_Version", (M, H - 40), (300, 28), "", 20, TEXT3, single=True, relations="bottom", touchable=False),

@@ -102,6 +102,7 @@ add(item("end0cred", "Win_EndCredits", (W, H), [
 
 # ---- cultures: the menu over the view page and the culture window ----------------------------
 
+# A column down the right edge of the view page, ending above its star card.
 MENU_X, MENU_Y = W - M - 120, 420
 menu = [
     comp("btn_DeterMenu", (MENU_X, MENU_Y), (120, 120), "Button_Deter", relations="right"),
@@ -111,7 +112,7 @@ menu = [
          visible=False, touchable=False, relations="right"),
 ]
 for i in range(5):
-    menu.append(comp("btn_Deter_%d" % i, (MENU_X, MENU_Y + 140 + i * 132), (120, 120), "Button_Deter",
+    menu.append(comp("btn_Deter_%d" % i, (MENU_X, MENU_Y + 136 + i * 128), (120, 120), "Button_Deter",
                      relations="right", alpha=0.0, visible=False))
 pop_frames, push_frames = [], []
 for i in range(5):
