@@ -98,9 +98,9 @@ def reading_window(item_id, name, share):
                else [dialog_button("btn_Close", W // 2 - 180, RY + RH - 144, 360)])
     return item(item_id, name, (W, H), [card(RX, RY, RW, RH)] + centred([
         graph("edge", (RX + 48, RY + 56), (6, 72), ACCENT, "roundrect", 3),
-        # Long headings take a second line.
-        text("title", (RX + 76, RY + 40), (RW - 124, 104), "", 38, TEXT, valign="middle", bold=True,
-             lineSpacing=1.2),
+        # Long headings take a second line. Regular weight: the CJK face has no bold, and a bold
+        # heading would mix bold digits and Latin with regular-weight CJK.
+        text("title", (RX + 76, RY + 40), (RW - 124, 104), "", 38, TEXT, valign="middle", lineSpacing=1.2),
         graph("line", (RX + 48, RY + 152), (RW - 96, 2), DIVIDER),
         comp("Data", (RX + 48, RY + 180), (READ_W, READ_H), "Label_Reading"),
     ] + buttons), extends="label")
