@@ -60,6 +60,43 @@ TEST_F(TextSizeTest, ASavedLargeTextSizeIsUsedAtStart) {
     EXPECT_EQ(Selected(panel->Windows->Settings.Ctr_TextSize), 2);
 }
 
+// Chat rows fit their texts: rows already measured are measured again when the size changes.
+TEST_F(TextSizeTest, ChatRowsInViewGrowAndShrinkWithTheTextSize) {
+    Start();
+    ASSERT_TRUE(RunUntil([] { return DM().CurChatItemInfo.size() >= 3; }, 60));
+    Run(0.5f);
+    engine::ui::List* chat = panel->List_DialogBox;
+    ASSERT_NE(chat, nullptr);
+    textsize::Use(textsize::Size::Normal, panel->CMP);
+    Frame();
+    const auto rowsFit = [&](const char* size) {
+        int rows = 0;
+        for (int i = 0; i < chat->NumChildren(); ++i) {
+            Component* row = chat->GetChildAt(i);
+            auto* text = panelui::Find<engine::ui::TextField>(row, "txt_NPCImport");
+            if (!row->visible() || !text || text->text().empty())
+                continue;
+            ++rows;
+            // The bubble is the row: its text keeps the same margin below as above.
+            EXPECT_GE(row->height() - (text->y() + text->TextHeight()), text->y())
+                << "\"" << text->PlainText() << "\" at the " << size << " text size";
+        }
+        EXPECT_GE(rows, 3) << size;
+    };
+    float normal = 0;
+    for (int i = 0; i < chat->NumChildren(); ++i) normal += chat->GetChildAt(i)->height();
+    textsize::Use(textsize::Size::Large, panel->CMP);
+    Frame();
+    rowsFit("large");
+    float large = 0;
+    for (int i = 0; i < chat->NumChildren(); ++i) large += chat->GetChildAt(i)->height();
+    EXPECT_GT(large, normal) << "larger text makes taller rows";
+    textsize::Use(textsize::Size::Small, panel->CMP);
+    Frame();
+    rowsFit("small");
+    EXPECT_TRUE(chat->scrollPane()->IsBottomMost()) << "a list at its newest row stays there";
+}
+
 // Large text in every language: a text that fits its box at the normal size still fits it.
 TEST_F(TextSizeTest, LargeTextStillFitsItsBoxesInEveryLanguage) {
     Start();
