@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/Package.h"
 #include "tests/unit/panel/PanelFixture.h"
 
 namespace {
@@ -89,6 +90,32 @@ TEST_F(LayoutTest, TheCultureMenuLeavesTheViewPageControlsFree) {
                 << c->Name() << " " << Describe(Global(*c)) << " over " << other->Name() << " "
                 << Describe(Global(*other));
         }
+    }
+}
+
+// The icons the content tables name are drawn from the package: none shows an empty box.
+TEST_F(LayoutTest, EveryIconTheTablesNameIsInThePackage) {
+    Start();
+    struct Named {
+        std::string table, url;
+    };
+    std::vector<Named> icons;
+    for (const auto& c : DM().AllCulture) icons.push_back({"Culture " + c->Name, c->IconURL});
+    for (const auto& a : DM().AllAchieve)
+        if (!a->IsTitle)
+            icons.push_back({"Achievement " + a->Title, a->IconURL});
+    for (const auto* list : {&DM().AllPlanItemInfo, &DM().AllUpgradeItemInfo})
+        for (const auto& p : *list) icons.push_back({"Project " + p->ProjectName, p->IconURL});
+    for (const auto& entry : DM().AllBuildItemInfo)
+        if (const auto* b = dynamic_cast<const Item_Project*>(entry.get()))
+            icons.push_back({"Building " + b->ProjectName, b->IconURL});
+    for (const auto& c : DM().AllCollectItemInfo) icons.push_back({"Collection " + std::to_string(c->ID), c->IconURL});
+    for (const auto& e : DM().AllPopEventInfo) icons.push_back({"Pop-up event " + e->Title, e->ResUrl});
+    ASSERT_GT(icons.size(), 50u);
+    for (const Named& icon : icons) {
+        if (icon.url.empty())
+            continue;
+        EXPECT_NE(engine::ui::FindImageItem(icon.url), nullptr) << icon.table << " names " << icon.url;
     }
 }
 
