@@ -23,6 +23,8 @@ constexpr const char* kTipNews = "ui://ths6oaoodqu5jeaq";
 constexpr const char* kTipWarning = "ui://ths6oaoodqu5jeap";
 constexpr const char* kStrikeReady = "ui://ths6oaoo9n2wjeb7";
 constexpr const char* kStrikeLocked = "ui://ths6oaoo9n2wjeb5";
+// A menu slot of a culture not met yet.
+constexpr const char* kCultureUnknown = "ui://MainPackage/Icon_CultureUnknown";
 constexpr int kViewPage = 1;
 // The buildings a strike needs at their required count.
 constexpr int kStrikeBuildings[] = {22, 24};
@@ -153,7 +155,8 @@ void CultureWindows::SetCultureMenu() {
                 SetCultureWin(i);
             });
         } else {
-            SetIcon(button, "");
+            SetIcon(button, kCultureUnknown);
+            SetIcon(Loader(button), kBgCalm);
             button->SetGrayed(true);
             button->SetTouchable(false);
             button->ClearClick();

@@ -105,7 +105,8 @@ add(item("end0cred", "Win_EndCredits", (W, H), [
 # A column down the right edge of the view page, ending above its star card.
 MENU_X, MENU_Y = W - M - 120, 420
 menu = [
-    comp("btn_DeterMenu", (MENU_X, MENU_Y), (120, 120), "Button_Deter", relations="right"),
+    comp("btn_DeterMenu", (MENU_X, MENU_Y), (120, 120), "Button_Deter", icon="ui://MainPackage/Glyph_Culture",
+         relations="right"),
     loader("lod_MenuTip", (MENU_X - 8, MENU_Y - 8), (40, 40), "ui://ths6oaoodqu5jeaq", touchable=False,
            visible=False, relations="right"),
     text("txt_MenuTip", (MENU_X - 420, MENU_Y + 36), (404, 48), "", 26, TEXT, "right", "middle", single=True,
@@ -400,6 +401,12 @@ IMAGES.extend([
      "paths": mp.icons.GLYPHS["missile"]},
     {"id": "9n2wjeb5", "name": "Strike_Locked", "size": [96, 96], "shape": "path", "stroke": 5, "fill": TEXT3,
      "paths": mp.icons.GLYPHS["missile"]},
+    # The culture menu's own button.
+    {"id": "wculmenu", "name": "Glyph_Culture", "size": [96, 96], "shape": "path", "stroke": 5, "fill": ACCENT,
+     "paths": mp.icons.GLYPHS["culture"]},
+    # A menu slot of a culture not met yet.
+    {"id": "wculunk", "name": "Icon_CultureUnknown", "size": [96, 96], "shape": "path", "stroke": 5, "fill": TEXT3,
+     "paths": mp.icons.GLYPHS["culture"]},
 ])
 
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/Package.h"
+#include "engine/ui/Widgets.h"
 #include "tests/unit/panel/PanelFixture.h"
 #include "ui/PanelWindows.h"
 
@@ -18,6 +20,7 @@ protected:
         auto c = std::make_shared<Info_Culture>();
         c->ID = id;
         c->Name = "tx_PanelMain_Set";
+        c->IconURL = "ui://MainPackage/Icon_Culture_" + std::to_string(id);
         c->AttackCost = cost;
         c->CurThreatIndex = 35;
         c->Time_UnderAttack = 600;
@@ -62,6 +65,15 @@ TEST_F(CultureWindowsTest, ButtonsWithoutACultureAreGreyAndIgnoreClicks) {
     Frame();
     EXPECT_FALSE(Visible(C().Win_Deterrence));
     EXPECT_EQ(C().CurDeterIndex, -1);
+    // Every slot draws an icon: a met culture its own, the others the sign of one not met yet.
+    for (int i = 0; i < 5; ++i) {
+        auto* icon = panelui::Find<engine::ui::Loader>(C().Btn_Deters[i], "icon");
+        ASSERT_NE(icon, nullptr) << i;
+        EXPECT_NE(engine::ui::FindImageItem(icon->url()), nullptr) << i << ": \"" << icon->url() << "\"";
+        if (i < 3) {
+            EXPECT_EQ(icon->url(), DM().CurCulture[static_cast<std::size_t>(i)]->IconURL) << i;
+        }
+    }
 }
 
 TEST_F(CultureWindowsTest, TheWindowShowsTheCultureAndAtMostEightTags) {
