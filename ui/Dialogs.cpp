@@ -1,5 +1,8 @@
 // The pop-up event window with its three answers, the warning pop-up, the tip window and
 // the two-button confirmation window.
+#include <algorithm>
+#include <array>
+
 #include "core/UIManager.h"
 #include "engine/ui/Root.h"
 #include "game/DataManager.h"
@@ -18,6 +21,24 @@ constexpr const char* kPopButtons[3] = {"btn_1", "btn_2", "btn_3"};
 std::string Localised(const std::string& key) {
     const std::string text = PanelTexts::Text(key);
     return text.empty() ? key : text;
+}
+
+// The answers take the card's last places, so an event with fewer than three leaves no gap
+// under them: the three buttons trade their places, the hidden ones taking the first.
+void StackAnswers(ui::Component* window) {
+    std::array<ui::Component*, 3> buttons{};
+    std::array<float, 3> places{};
+    for (std::size_t k = 0; k < buttons.size(); ++k) {
+        buttons[k] = Find(window, kPopButtons[k]);
+        if (!buttons[k])
+            return;
+        places[k] = buttons[k]->y();
+    }
+    std::sort(places.begin(), places.end());
+    std::size_t hidden = 0;
+    for (ui::Component* b : buttons) hidden += b->visible() ? 0 : 1;
+    std::size_t nextHidden = 0, nextShown = hidden;
+    for (ui::Component* b : buttons) b->SetY(places[b->visible() ? nextShown++ : nextHidden++]);
 }
 
 }  // namespace
@@ -87,6 +108,7 @@ void PanelDialogs::RefreshPop() {
         SetText(button, titles[k]->empty() ? std::string() : Localised(*titles[k]));
         Show(button, !titles[k]->empty());
     }
+    StackAnswers(Win_PopEvent);
 }
 
 void PanelDialogs::ClickPop(int button) {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "core/AudioManager.h"
 #include "engine/base/Prefs.h"
@@ -205,6 +207,41 @@ TEST_F(WindowsTest, APopUpEventAnswerRunsItsActionAndClearsTheRecord) {
     Frames(2);
     EXPECT_EQ(ran, 1) << "an answer without an action only closes the window";
     EXPECT_FALSE(Visible(window));
+}
+
+// An event with fewer than three answers shows them in the card's last places, in their order.
+TEST_F(WindowsTest, PopUpAnswersTakeTheLastPlacesOfTheCard) {
+    Start();
+    Component* window = W().Dialogs.Win_PopEvent;
+    std::vector<float> places;
+    for (const char* name : {"btn_1", "btn_2", "btn_3"}) places.push_back(panelui::FindAny(window, name)->y());
+    std::sort(places.begin(), places.end());
+    const struct {
+        bool first, second, third;
+    } cases[] = {{true, false, true}, {true, true, false}, {true, false, false}, {true, true, true}};
+    int id = 9100;
+    for (const auto& c : cases) {
+        auto event = std::make_shared<Item_PopEvent>();
+        event->ID = ++id;
+        event->Title = "tx_PanelMain_Set";
+        event->BtnTitle_1 = c.first ? "tx_UIPageSet_txConfirmRst" : "";
+        event->BtnTitle_2 = c.second ? "tx_UIPageSet_txCancel" : "";
+        event->BtnTitle_3 = c.third ? "tx_UIPageSet_txCancel" : "";
+        DM().AllPopEventInfo.push_back(event);
+        Data().CurPopEventIdnex = id;
+        Frame();
+        ASSERT_TRUE(Visible(window));
+        std::vector<float> shown;
+        for (const char* name : {"btn_1", "btn_2", "btn_3"}) {
+            Component* button = panelui::FindAny(window, name);
+            if (Visible(button))
+                shown.push_back(button->y());
+        }
+        const std::vector<float> last(places.end() - static_cast<std::ptrdiff_t>(shown.size()), places.end());
+        EXPECT_EQ(shown, last) << "answers " << c.first << c.second << c.third;
+        Data().CurPopEventIdnex = -1;
+        Frame();
+    }
 }
 
 TEST_F(WindowsTest, AnEventDroppedFromTheRecordClosesItsWindow) {
