@@ -27,8 +27,8 @@ protected:
         return {b.x0 - o.x0, b.y0 - o.y0, b.x1 - o.x0, b.y1 - o.y0};
     }
     static std::string Describe(const Box& b) {
-        return "[" + std::to_string(int(b.x0)) + "," + std::to_string(int(b.y0)) + " - " + std::to_string(int(b.x1)) +
-               "," + std::to_string(int(b.y1)) + "]";
+        return "[" + std::to_string(int(b.x0)) + "," + std::to_string(int(b.y0)) + " - " +
+               std::to_string(int(b.x1)) + "," + std::to_string(int(b.y1)) + "]";
     }
 };
 
@@ -68,7 +68,8 @@ TEST_F(LayoutTest, TheChatBottomButtonStaysClearOfEveryPageHeader) {
         check(*panel->List_SubPage, *panel->List_SubPage->GetChildAt(p));
     std::string names;
     for (const std::string& name : pagesWithHeaders) names += name + " ";
-    EXPECT_EQ(pagesWithHeaders.size(), 7u) << "the four pages and the three side pages have headers: " << names;
+    EXPECT_EQ(pagesWithHeaders.size(), 7u)
+        << "the four pages and the three side pages have headers: " << names;
 }
 
 TEST_F(LayoutTest, TheCultureMenuLeavesTheViewPageControlsFree) {
@@ -109,7 +110,8 @@ TEST_F(LayoutTest, EveryIconTheTablesNameIsInThePackage) {
     for (const auto& entry : DM().AllBuildItemInfo)
         if (const auto* b = dynamic_cast<const Item_Project*>(entry.get()))
             icons.push_back({"Building " + b->ProjectName, b->IconURL});
-    for (const auto& c : DM().AllCollectItemInfo) icons.push_back({"Collection " + std::to_string(c->ID), c->IconURL});
+    for (const auto& c : DM().AllCollectItemInfo)
+        icons.push_back({"Collection " + std::to_string(c->ID), c->IconURL});
     for (const auto& e : DM().AllPopEventInfo) icons.push_back({"Pop-up event " + e->Title, e->ResUrl});
     ASSERT_GT(icons.size(), 50u);
     for (const Named& icon : icons) {

@@ -120,8 +120,8 @@ TEST_F(TextFitTest, EveryPopUpEventShowsItsIconAndWholeAnswers) {
                     continue;
                 const TextField* title = Field(button, "title");
                 ASSERT_NE(title, nullptr);
-                EXPECT_TRUE(Fits(*title)) << "event " << event->ID << " " << name << ": "
-                                          << Shown(*title, language);
+                EXPECT_TRUE(Fits(*title))
+                    << "event " << event->ID << " " << name << ": " << Shown(*title, language);
             }
             Data().CurPopEventIdnex = -1;
             panel->Windows->Dialogs.RstWinPop();
