@@ -115,6 +115,7 @@ void AudioManager::OnUpdata() {
         BtnVolume = std::min(1.0f, BtnVolume + kRecovery * dt);
     }
     UpdateVoices(dt);
+    StartPending();
     if (fade_) {
         fade_->elapsed += dt;
         const float t = std::min(1.0f, fade_->elapsed / kFadeSeconds);
@@ -262,15 +263,27 @@ void AudioManager::StartSource(const engine::AudioSource& source) {
         engine::audio::Device().StopVoice(v.id);
         return true;
     });
-    if (source.clip.empty() || !IsPlayable(source.clip))
-        return;
-    const engine::Node& node = source.GetNode();
-    const engine::audio::Spatial where = engine::audio::Locate(ListenerOf(node.GetScene()), node.Position());
-    const int id = engine::audio::Device().StartVoice(Audio_Scene.Index, source.clip, SourceScale(source),
-                                                      source.loop, where);
-    if (id)
-        voices_.push_back({id, source.loop ? std::numeric_limits<double>::infinity() : ClipLength(source.clip),
-                           node.Ref(), &source});
+    for (const auto& [node, pending] : pending_)
+        if (pending == &source)
+            return;
+    pending_.emplace_back(source.GetNode().Ref(), &source);
+}
+
+void AudioManager::StartPending() {
+    for (const auto& [ref, pending] : pending_) {
+        const engine::Node* node = ref.Get();
+        const engine::AudioSource* source = node ? node->GetComponent<engine::AudioSource>() : nullptr;
+        if (source != pending || !source->IsPlaying() || !node->ActiveInHierarchy() || source->clip.empty() ||
+            !IsPlayable(source->clip))
+            continue;
+        const engine::audio::Spatial where = engine::audio::Locate(ListenerOf(node->GetScene()), node->Position());
+        const int id = engine::audio::Device().StartVoice(Audio_Scene.Index, source->clip, SourceScale(*source),
+                                                          source->loop, where);
+        if (id)
+            voices_.push_back(
+                {id, source->loop ? std::numeric_limits<double>::infinity() : ClipLength(source->clip), ref, source});
+    }
+    pending_.clear();
 }
 
 void AudioManager::UpdateVoices(float dt) {

@@ -115,9 +115,11 @@ private:
     void StartFade(AudioPlayer& player, float to, std::function<void()> then);
     void FollowUp(double seconds);
     void PlayRandomBackground();
-    // A scene source started: its sound becomes a voice of Audio_Scene that follows the source's
-    // node while it sounds (a loop until the source stops or its node is hidden or destroyed).
+    // A scene source started: at the next frame (when the scene has set its volume and place)
+    // its sound becomes a voice of Audio_Scene that follows the source's node while it sounds
+    // (a loop until the source stops or its node is hidden or destroyed).
     void StartSource(const engine::AudioSource& source);
+    void StartPending();
     float SourceScale(const engine::AudioSource& source) const;
     void UpdateVoices(float dt);
 
@@ -128,6 +130,7 @@ private:
         const engine::AudioSource* source;  // the source it plays, null for a 3D event
     };
     std::vector<Voice> voices_;
+    std::vector<std::pair<engine::NodeRef, const engine::AudioSource*>> pending_;
 
     std::optional<Fade> fade_;
     TimeTaskPtr followUp_;

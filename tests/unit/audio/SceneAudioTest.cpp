@@ -75,6 +75,7 @@ TEST_F(SceneAudioTest, ASourceIsHeardFromTheCamera) {
     Start();
     LoopAt({-10, 0, -16}, "Left").GetNode().SetActive(true);
     LoopAt({0, 0, -16 + 4 * engine::audio::kNearDistance}, "Far").GetNode().SetActive(true);
+    Frames(0.05);
     const auto started = EventsOf(Kind::Voice, kScene);
     ASSERT_EQ(started.size(), 2u);
     EXPECT_NEAR(started[0].at.pan, -1, 1e-4) << "left of the camera pans left";
@@ -102,6 +103,7 @@ TEST_F(SceneAudioTest, ALoopFollowsItsNodeAndEndsWithIt) {
         node.SetParent(&parent);
         EXPECT_TRUE(device->Voices().empty()) << "nothing before the node shows";
         node.SetActive(true);
+        Frames(0.05);
         ASSERT_EQ(device->Voices().size(), 1u);
         const int voice = device->Voices().begin()->first;
         EXPECT_TRUE(device->Voices().at(voice).loop);
@@ -135,6 +137,7 @@ TEST_F(SceneAudioTest, AOneShotSourceEndsWithItsClip) {
     engine::AudioSource& source = LoopAt({0, 0, 0});
     source.loop = false;
     source.GetNode().SetActive(true);
+    Frames(0.05);
     ASSERT_EQ(device->Voices().size(), 1u);
     EXPECT_FALSE(device->Voices().begin()->second.loop);
     Frames(Mp3Seconds(kClipFrames) - 0.1);
@@ -143,13 +146,34 @@ TEST_F(SceneAudioTest, AOneShotSourceEndsWithItsClip) {
     EXPECT_TRUE(device->Voices().empty()) << "let go once the clip is over";
 }
 
-TEST_F(SceneAudioTest, ASourceWithoutAPlayableClipStartsNothing) {
+TEST_F(SceneAudioTest, ASourceThatCannotSoundStartsNothing) {
+    enum class Then { Nothing, Hidden, Stopped, Destroyed };
+    struct Case {
+        const char* clip;
+        Then then;
+    } cases[] = {
+        {"", Then::Nothing},
+        {"Missing", Then::Nothing},
+        {"Broken", Then::Nothing},
+        {"3D_WarpFly", Then::Hidden},
+        {"3D_WarpFly", Then::Stopped},
+        {"3D_WarpFly", Then::Destroyed},
+    };
     Start();
-    for (const char* clip : {"", "Missing", "Broken"}) {
+    for (const Case& c : cases) {
         engine::AudioSource& source = LoopAt({0, 0, 0});
-        source.clip = clip;
-        source.GetNode().SetActive(true);
-        EXPECT_FALSE(Has(Kind::Voice, kScene)) << "clip '" << clip << "'";
+        source.clip = c.clip;
+        engine::Node& node = source.GetNode();
+        node.SetActive(true);
+        // before the frame comes
+        if (c.then == Then::Hidden)
+            node.SetActive(false);
+        else if (c.then == Then::Stopped)
+            source.Stop();
+        else if (c.then == Then::Destroyed)
+            engine::ActiveScene().DestroyImmediate(node);
+        Frames(0.05);
+        EXPECT_FALSE(Has(Kind::Voice, kScene)) << "clip '" << c.clip << "', case " << static_cast<int>(c.then);
     }
 }
 
