@@ -29,7 +29,8 @@ const char* const kListClips[] = {"List_Build", "List_Plan", "List_Upgrade"};
 const char* const kSubPageClips[] = {"Page_Collect", "Page_Chat", "Page_StarMap"};
 
 // What the game asked of the audio, at debug level: "page 1, list 0", "list 2",
-// "sub-page 0", "<player> one-shot <clip> at <volume factor>", "UI sound <clip> at <volume>".
+// "sub-page 0", "<player> one-shot <clip> at <volume factor>", "UI sound <clip> at <volume>",
+// "<player> voice <clip> [looping] at pan <pan>, gain <distance gain>".
 void Trace(const std::string& what) {
     engine::Log::Debug("audio: " + what);
 }
@@ -277,6 +278,8 @@ void AudioManager::StartPending() {
             !IsPlayable(source->clip))
             continue;
         const engine::audio::Spatial where = engine::audio::Locate(ListenerOf(node->GetScene()), node->Position());
+        Trace(Audio_Scene.Name + " voice " + source->clip + (source->loop ? " looping" : "") + " at pan " +
+              std::to_string(where.pan) + ", gain " + std::to_string(where.gain));
         const int id = engine::audio::Device().StartVoice(Audio_Scene.Index, source->clip, SourceScale(*source),
                                                           source->loop, where);
         if (id)
