@@ -1,10 +1,10 @@
 // A missile's contact with a target building is heard once, from the building, with the shipped
 // clip; other contacts are silent.
+#include "combat/Build.h"
+#include "combat/Missle.h"
 #include "core/AudioManager.h"
 #include "engine/audio/RecordingDevice.h"
 #include "tests/unit/combat/CombatFixture.h"
-#include "combat/Build.h"
-#include "combat/Missle.h"
 
 namespace {
 

@@ -34,8 +34,11 @@ TEST(Spatial, PanFollowsTheBearingAndGainTheDistance) {
         {"above", ahead, {0, 10, 0}, 0, 1},
         {"on the listener", ahead, {0, 0, 0}, 0, 1},
         {"twice the near distance", ahead, {0, 0, 2 * engine::audio::kNearDistance}, 0, 0.5f},
-        {"just inside the far distance", ahead, {0, 0, engine::audio::kFarDistance - 1},
-         0, engine::audio::kNearDistance / (engine::audio::kFarDistance - 1)},
+        {"just inside the far distance",
+         ahead,
+         {0, 0, engine::audio::kFarDistance - 1},
+         0,
+         engine::audio::kNearDistance / (engine::audio::kFarDistance - 1)},
         {"beyond the far distance", ahead, {0, 0, engine::audio::kFarDistance + 1}, 0, 0},
         {"right of a listener turned round", turned, {10, 0, 0}, -1, 1},
         {"left of a listener that moved", moved, {90, 0, 0}, -1, 1},
@@ -119,10 +122,18 @@ TEST_F(SceneAudioTest, ALoopFollowsItsNodeAndEndsWithIt) {
         EXPECT_NEAR(device->Voices().at(voice).scale, 0.25f, 1e-6) << "and its volume";
 
         switch (end) {
-        case End::Hidden: node.SetActive(false); break;
-        case End::ParentHidden: parent.SetActive(false); break;
-        case End::Destroyed: engine::ActiveScene().DestroyImmediate(node); break;
-        case End::Stopped: source.Stop(); break;
+            case End::Hidden:
+                node.SetActive(false);
+                break;
+            case End::ParentHidden:
+                parent.SetActive(false);
+                break;
+            case End::Destroyed:
+                engine::ActiveScene().DestroyImmediate(node);
+                break;
+            case End::Stopped:
+                source.Stop();
+                break;
         }
         Frames(0.05);
         EXPECT_TRUE(device->Voices().empty());
@@ -152,12 +163,8 @@ TEST_F(SceneAudioTest, ASourceThatCannotSoundStartsNothing) {
         const char* clip;
         Then then;
     } cases[] = {
-        {"", Then::Nothing},
-        {"Missing", Then::Nothing},
-        {"Broken", Then::Nothing},
-        {"3D_WarpFly", Then::Hidden},
-        {"3D_WarpFly", Then::Stopped},
-        {"3D_WarpFly", Then::Destroyed},
+        {"", Then::Nothing},          {"Missing", Then::Nothing},    {"Broken", Then::Nothing},
+        {"3D_WarpFly", Then::Hidden}, {"3D_WarpFly", Then::Stopped}, {"3D_WarpFly", Then::Destroyed},
     };
     Start();
     for (const Case& c : cases) {
@@ -173,7 +180,8 @@ TEST_F(SceneAudioTest, ASourceThatCannotSoundStartsNothing) {
         else if (c.then == Then::Destroyed)
             engine::ActiveScene().DestroyImmediate(node);
         Frames(0.05);
-        EXPECT_FALSE(Has(Kind::Voice, kScene)) << "clip '" << c.clip << "', case " << static_cast<int>(c.then);
+        EXPECT_FALSE(Has(Kind::Voice, kScene))
+            << "clip '" << c.clip << "', case " << static_cast<int>(c.then);
     }
 }
 
