@@ -99,7 +99,6 @@ void AudioManager::Init(engine::Node* root) {
 
 AudioManager::~AudioManager() {
     engine::AudioSource::SetPlayHook(nullptr);
-    for (const Voice& v : voices_) engine::audio::Device().StopVoice(v.id);
     if (UIManager::Exists())
         UIManager::Instance().Root().SetSoundPlayer(nullptr);
 }
