@@ -324,6 +324,87 @@ MeshData Shell() {
     return b.data;
 }
 
+MeshData Ejector() {
+    Builder b;
+    // A braced foot, a barrel running up through six coils and a flared muzzle.
+    constexpr std::array<ProfilePoint, 7> foot = {
+        {{0, -1.0f}, {0.5f, -1.0f}, {0.5f, -0.92f}, {0.4f, -0.86f}, {0.3f, -0.8f}, {0.16f, -0.78f}, {0, -0.78f}}};
+    b.Lathe(foot, 16, false);
+    constexpr std::array<ProfilePoint, 6> barrel = {
+        {{0, -0.8f}, {0.12f, -0.8f}, {0.12f, 0.9f}, {0.17f, 0.96f}, {0.17f, 1.0f}, {0, 1.0f}}};
+    b.Lathe(barrel, 12, false);
+    constexpr std::array<ProfilePoint, 6> coil = {
+        {{0.12f, -0.05f}, {0.34f, -0.05f}, {0.38f, -0.02f}, {0.38f, 0.02f}, {0.34f, 0.05f}, {0.12f, 0.05f}}};
+    for (int i = 0; i < 6; ++i) {
+        // The coils close up towards the muzzle, where the load moves fastest.
+        const float y = -0.55f + 1.35f * std::sqrt(float(i) / 5.0f);
+        b.Lathe(coil, 16, false, {0, y, 0});
+    }
+    Plates(b, 3, 0.12f, 0.46f, -0.8f, -0.3f, 0.05f, false, kPi / 6);
+    // Three rails along the barrel carry the coils.
+    Plates(b, 3, 0.12f, 0.3f, -0.3f, 0.85f, 0.03f, false, kPi / 6);
+    return b.data;
+}
+
+MeshData Anchor() {
+    Builder b;
+    constexpr std::array<ProfilePoint, 11> tower = {{{0, -1.0f},
+                                                     {0.5f, -1.0f},
+                                                     {0.5f, -0.9f},
+                                                     {0.34f, -0.78f},
+                                                     {0.2f, -0.6f},
+                                                     {0.14f, 0.6f},
+                                                     {0.24f, 0.68f},
+                                                     {0.24f, 0.84f},
+                                                     {0.1f, 0.9f},
+                                                     {0.08f, 1.0f},
+                                                     {0, 1.0f}}};
+    b.Lathe(tower, 12, false);
+    Plates(b, 4, 0.16f, 0.44f, -0.9f, -0.3f, 0.05f, false, kPi / 4);
+    return b.data;
+}
+
+MeshData Climber() {
+    Builder b;
+    // A hub round the cable, a rim of modules and four spokes between them.
+    constexpr std::array<ProfilePoint, 8> hub = {
+        {{0, 1.0f}, {0.1f, 1.0f}, {0.16f, 0.5f}, {0.2f, 0.3f}, {0.2f, -0.3f}, {0.16f, -0.5f}, {0.1f, -1.0f}, {0, -1.0f}}};
+    b.Lathe(hub, 10, false);
+    constexpr std::array<ProfilePoint, 6> rim = {
+        {{0.4f, -0.2f}, {0.46f, -0.25f}, {0.5f, -0.12f}, {0.5f, 0.12f}, {0.46f, 0.25f}, {0.4f, 0.2f}}};
+    b.Lathe(rim, 16, false);
+    Plates(b, 4, 0.18f, 0.42f, -0.08f, 0.08f, 0.06f, false);
+    return b.data;
+}
+
+// `count` boxes round the y axis at `radius`, each covering `fill` of its share of the circle.
+void Arc(Builder& b, int count, float radius, float y, float halfRadial, float halfHeight, float fill, float turn = 0) {
+    for (int i = 0; i < count; ++i) {
+        const float a = turn + 2 * kPi * (float(i) + 0.5f) / float(count);
+        const Vector3 radial{std::cos(a), 0, std::sin(a)}, along{-std::sin(a), 0, std::cos(a)};
+        const float half = fill * kPi / float(count) * radius;
+        b.Box(radial * radius + Vector3{0, y, 0}, radial * halfRadial, {0, halfHeight, 0}, along * half);
+    }
+}
+
+MeshData Gimbal() {
+    Builder b;
+    constexpr int kSections = 48;
+    for (float y : {-0.02f, 0.02f}) Arc(b, kSections, 0.5f, y, 0.012f, 0.007f, 1.03f);
+    Arc(b, kSections, 0.5f, 0, 0.007f, 0.014f, 0.12f);
+    // Heavier blocks where the rings' pivots sit, a quarter turn apart.
+    Arc(b, 4, 0.5f, 0, 0.022f, 0.028f, 0.05f, -kPi / 4);
+    return b.data;
+}
+
+MeshData Shield() {
+    Builder b;
+    // Thirty panels of light in two staggered rows, gaps between them.
+    Arc(b, 30, 0.5f, 0.013f, 0.003f, 0.011f, 0.86f);
+    Arc(b, 30, 0.5f, -0.013f, 0.003f, 0.011f, 0.86f, kPi / 30);
+    return b.data;
+}
+
 }  // namespace
 
 MeshData BuildModel(Model model) {
@@ -361,6 +442,16 @@ MeshData BuildModel(Model model) {
             return RingArc();
         case Model::Shell:
             return Shell();
+        case Model::Ejector:
+            return Ejector();
+        case Model::Anchor:
+            return Anchor();
+        case Model::Climber:
+            return Climber();
+        case Model::Gimbal:
+            return Gimbal();
+        case Model::Shield:
+            return Shield();
     }
     return {};
 }

@@ -389,7 +389,7 @@ void SceneRenderer::DrawRibbon(const render::RibbonDraw& ribbon) {
     UseBlend(ribbon.material.blend);
     const Color c = ribbon.material.color;
     const Color e = ribbon.material.emission;
-    DrawQuads(scratch_, {c.r + e.r, c.g + e.g, c.b + e.b, c.a}, 0);
+    DrawQuads(scratch_, {c.r + e.r, c.g + e.g, c.b + e.b, c.a}, ribbon.beam ? 2 : 0);
 }
 
 void SceneRenderer::DrawParticles(const render::ParticleDraw& p, float pixelScale) {

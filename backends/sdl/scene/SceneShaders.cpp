@@ -110,10 +110,23 @@ void main() {
 const char* const kGlowFragment = R"(#version 330 core
 in vec2 vUv;
 uniform vec4 uColor;
-uniform int uShape; // 0 ribbon (soft across), 1 round halo
+uniform int uShape; // 0 ribbon (soft across), 1 round halo, 2 beam (white-hot core)
 out vec4 fragColor;
 void main() {
     float k;
+    if (uShape == 2) {
+        // A beam: a coloured sheath with bands of denser plasma along it round a core that
+        // burns towards white, both rounded off at the muzzle and the target.
+        float across = abs(vUv.y * 2.0 - 1.0);
+        float ends = smoothstep(0.0, 0.02, vUv.x) * smoothstep(0.0, 0.02, 1.0 - vUv.x);
+        float bands = 0.8 + 0.2 * sin(vUv.x * 90.0);
+        float sheath = pow(clamp(1.0 - across, 0.0, 1.0), 1.6) * bands;
+        float core = pow(clamp(1.0 - across * 2.2, 0.0, 1.0), 2.0);
+        vec3 rgb = uColor.rgb * sheath + mix(uColor.rgb, vec3(1.0), 0.75) * core * 1.4;
+        float a = uColor.a * ends;
+        fragColor = vec4(rgb * a, a * max(sheath, core));
+        return;
+    }
     if (uShape == 1) {
         float d = length(vUv * 2.0 - 1.0);
         k = pow(clamp(1.0 - d, 0.0, 1.0), 2.2);
