@@ -33,6 +33,7 @@ enum class Model : uint8_t {
     Climber,    // an elevator station round its cable: hub, spokes and a rim (cylinder bounds)
     Gimbal,     // a girder ring: twin rails tied by cross beams (ring bounds)
     Shield,     // a band of energy panels with gaps between them (ring bounds)
+    Swarm,      // a loose belt of plates in three rows that do not line up (ring bounds)
     Count
 };
 

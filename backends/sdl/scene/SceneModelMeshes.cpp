@@ -405,6 +405,15 @@ MeshData Shield() {
     return b.data;
 }
 
+MeshData Swarm() {
+    Builder b;
+    // Rows of different counts, so the plates never line up across the belt.
+    Arc(b, 44, 0.49f, -0.018f, 0.004f, 0.009f, 0.7f);
+    Arc(b, 38, 0.5f, 0, 0.004f, 0.01f, 0.75f, 0.05f);
+    Arc(b, 32, 0.51f, 0.018f, 0.004f, 0.009f, 0.7f, 0.11f);
+    return b.data;
+}
+
 }  // namespace
 
 MeshData BuildModel(Model model) {
@@ -452,6 +461,8 @@ MeshData BuildModel(Model model) {
             return Gimbal();
         case Model::Shield:
             return Shield();
+        case Model::Swarm:
+            return Swarm();
     }
     return {};
 }

@@ -55,6 +55,7 @@ TEST(SceneModelsTest, NodesGetTheirModelByNameAndMaterialAndOnlyForTheMeshKindTh
         {"Cable", "Elevator", MeshKind::Cylinder, Model::Basic},  // the cable stays a plain line
         {"AuraSphere", "AuraSphere", MeshKind::Sphere, Model::Shell},
         {"AuraSphere", "AuraSphere", MeshKind::Cube, Model::Basic},
+        {"Plates", "ShapeReveal", MeshKind::Ring, Model::Swarm},
         {"Overlay_Reaping", "Overlay", MeshKind::Sphere, Model::Shell},
         {"Planet_3", "Planet_3", MeshKind::Sphere, Model::Basic},
         {"Keel", "Hull", MeshKind::Cube, Model::Basic},

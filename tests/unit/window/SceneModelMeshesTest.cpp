@@ -32,7 +32,7 @@ TEST(SceneModelMeshesTest, EveryModelFitsItsPrimitiveAndWindsOutward) {
         {Model::RingArc, {0.53f, 0.03f, 0.53f}},  // the ring primitive: a torus 1 across, its tube 0.06
         {Model::Gimbal, {0.53f, 0.03f, 0.53f}},  {Model::Shield, {0.53f, 0.03f, 0.53f}},
         {Model::Ejector, kCylinder},             {Model::Anchor, kCylinder},
-        {Model::Climber, kCylinder},
+        {Model::Climber, kCylinder},             {Model::Swarm, {0.53f, 0.03f, 0.53f}},
     };
     for (const Bounds& b : cases) {
         SCOPED_TRACE(static_cast<int>(b.model));
