@@ -399,9 +399,24 @@ MeshData Gimbal() {
 
 MeshData Shield() {
     Builder b;
-    // Thirty panels of light in two staggered rows, gaps between them.
-    Arc(b, 30, 0.5f, 0.013f, 0.003f, 0.011f, 0.86f);
-    Arc(b, 30, 0.5f, -0.013f, 0.003f, 0.011f, 0.86f, kPi / 30);
+    // Thirty panels of light facing outward in two staggered rows, gaps between them. Only
+    // their outer faces are built: seen through the band, the far side's panels face away and
+    // are culled, so the light of a band does not pile up where it is seen edge-on.
+    constexpr int kPanels = 30;
+    constexpr float kRadius = 0.5f, kHalfHeight = 0.011f, kFill = 0.86f;
+    for (int row = 0; row < 2; ++row) {
+        const float y = row == 0 ? 0.013f : -0.013f;
+        for (int i = 0; i < kPanels; ++i) {
+            const float mid = 2 * kPi * (float(i) + 0.5f * float(row) + 0.5f) / float(kPanels);
+            const float half = kFill * kPi / float(kPanels);
+            const float a0 = mid - half, a1 = mid + half;
+            const Vector3 r0{std::cos(a0), 0, std::sin(a0)}, r1{std::cos(a1), 0, std::sin(a1)};
+            const Vector3 n{std::cos(mid), 0, std::sin(mid)};
+            const Vector3 lo{0, y - kHalfHeight, 0}, hi{0, y + kHalfHeight, 0};
+            b.Quad(b.Vertex(r0 * kRadius + lo, n, 0, 0), b.Vertex(r1 * kRadius + lo, n, 1, 0),
+                   b.Vertex(r1 * kRadius + hi, n, 1, 1), b.Vertex(r0 * kRadius + hi, n, 0, 1));
+        }
+    }
     return b.data;
 }
 
