@@ -42,7 +42,7 @@ uniform vec3 uKeyDir;     // a soft key light from beside the eye
 uniform int uMode;        // 0 solid, 1 blended, 2 additive
 uniform vec4 uTexTransform; // offset.xy, scale.zw
 uniform int uNatural;       // 1: a world (land and sea), 0: built metal (panels)
-uniform int uRim;           // additive only: 1 glows at the limb (a shell of light), 0 at the core
+uniform int uRim;           // blended or additive: 1 glows at the limb (a shell of light), 0 at the core
 out vec4 fragColor;
 
 uniform sampler2D uNoise;  // tiling noise: r land, g clouds, b panels
@@ -65,6 +65,15 @@ void main() {
     vec4 tex = texture(uNoise, st);
     float alpha = 1.0;
     vec3 albedo;
+    if (uMode == 1 && uRim == 1) {
+        // A veil of heat round a body: thin where it is seen straight through, dense and
+        // bright at the limb, rippled by the noise.
+        float limb = pow(1.0 - facing, 2.0);
+        float ripple = 0.8 + 0.4 * tex.g;
+        vec3 c = uColor.rgb * (0.7 + 0.9 * limb) * ripple + uEmission * 0.3;
+        fragColor = vec4(vec3(1.0) - exp(-c * 1.3), clamp(uColor.a * (0.15 + 1.3 * limb) * ripple, 0.0, 1.0));
+        return;
+    }
     if (uMode == 1) {
         // A cloud layer: drifting patches, with a blue haze of air at the limb.
         float c = smoothstep(0.42, 0.68, tex.g);
