@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <string>
@@ -30,6 +31,8 @@ constexpr int kWarpStreaks = 360;
 constexpr int kBurstSparks = 36;
 // The star's halo, this many times its size.
 constexpr float kHaloScale = 2.6f;
+// The narrowest a beam is drawn, in pixels of the scene's target.
+constexpr float kMinBeamPixels = 3.0f;
 
 int U(unsigned program, const char* name) {
     return glGetUniformLocation(program, name);
@@ -371,10 +374,15 @@ void SceneRenderer::DrawRibbon(const render::RibbonDraw& ribbon) {
     scratch_.clear();
     const Vector3& eye = list_.camera.position;
     const size_t n = ribbon.points.size();
+    // World size of one pixel at unit distance: a beam is never drawn thinner than a few
+    // pixels, or far off it would break up into dots.
+    const float pixel = 2.0f / (viewportHeight_ * std::max(list_.projection.m[5], 1e-3f));
     auto side = [&](size_t i) {
         const Vector3 a = ribbon.points[i == 0 ? 0 : i - 1], b = ribbon.points[i + 1 < n ? i + 1 : n - 1];
         const float t = float(i) / float(n - 1);
-        const float width = engine::Lerp(ribbon.startWidth, ribbon.endWidth, t);
+        float width = engine::Lerp(ribbon.startWidth, ribbon.endWidth, t);
+        if (ribbon.beam)
+            width = std::max(width, kMinBeamPixels * pixel * Length(eye - ribbon.points[i]));
         return engine::Cross(b - a, eye - ribbon.points[i]).Normalized() * (0.5f * width);
     };
     for (size_t i = 0; i + 1 < n; ++i) {
