@@ -16,7 +16,7 @@ struct ModelRule {
 };
 
 // First matching row wins: weapons before the hulls that carry them.
-constexpr std::array<ModelRule, 28> kRules = {{
+constexpr std::array<ModelRule, 29> kRules = {{
     {Match::Exact, "ARK", MeshKind::Capsule, Model::Ark},
     {Match::Exact, "ARK_LOD", MeshKind::Capsule, Model::Ark},
     {Match::Exact, "MainCabin", MeshKind::Capsule, Model::ArkCabin},
@@ -43,6 +43,7 @@ constexpr std::array<ModelRule, 28> kRules = {{
     {Match::Prefix, "FrameModel_", MeshKind::Ring, Model::Gimbal},
     {Match::Prefix, "CoverModel_", MeshKind::Ring, Model::Shield},
     {Match::Exact, "Plates", MeshKind::Ring, Model::Swarm},
+    {Match::Exact, "Shape", MeshKind::Capsule, Model::Seed},
     {Match::Prefix, "D", MeshKind::Cube, Model::Station},
 }};
 

@@ -34,6 +34,7 @@ enum class Model : uint8_t {
     Gimbal,     // a girder ring: twin rails tied by cross beams (ring bounds)
     Shield,     // a band of energy panels with gaps between them (ring bounds)
     Swarm,      // a loose belt of plates in three rows that do not line up (ring bounds)
+    Seed,       // the vessel of light the last evacuation forms: a finned spindle (capsule bounds, along y)
     Count
 };
 

@@ -429,6 +429,23 @@ MeshData Swarm() {
     return b.data;
 }
 
+MeshData Seed() {
+    Builder b;
+    constexpr std::array<ProfilePoint, 10> spindle = {{{0, 1.0f},
+                                                       {0.12f, 0.85f},
+                                                       {0.26f, 0.45f},
+                                                       {0.32f, 0.05f},
+                                                       {0.28f, -0.4f},
+                                                       {0.18f, -0.72f},
+                                                       {0.26f, -0.86f},
+                                                       {0.26f, -0.96f},
+                                                       {0.16f, -1.0f},
+                                                       {0, -1.0f}}};
+    b.Lathe(spindle, 10, false);
+    Plates(b, 3, 0.2f, 0.48f, -0.9f, 0.1f, 0.03f, false, kPi / 2);
+    return b.data;
+}
+
 }  // namespace
 
 MeshData BuildModel(Model model) {
@@ -478,6 +495,8 @@ MeshData BuildModel(Model model) {
             return Shield();
         case Model::Swarm:
             return Swarm();
+        case Model::Seed:
+            return Seed();
     }
     return {};
 }

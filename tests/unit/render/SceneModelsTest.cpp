@@ -56,6 +56,7 @@ TEST(SceneModelsTest, NodesGetTheirModelByNameAndMaterialAndOnlyForTheMeshKindTh
         {"AuraSphere", "AuraSphere", MeshKind::Sphere, Model::Shell},
         {"AuraSphere", "AuraSphere", MeshKind::Cube, Model::Basic},
         {"Plates", "ShapeReveal", MeshKind::Ring, Model::Swarm},
+        {"Shape", "ShapeReveal", MeshKind::Capsule, Model::Seed},
         {"Overlay_Reaping", "Overlay", MeshKind::Sphere, Model::Shell},
         {"Planet_3", "Planet_3", MeshKind::Sphere, Model::Basic},
         {"Keel", "Hull", MeshKind::Cube, Model::Basic},
