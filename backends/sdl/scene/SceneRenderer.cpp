@@ -360,14 +360,14 @@ void SceneRenderer::DrawHalo(const render::MeshDraw& m) {
 }
 
 void SceneRenderer::DrawProjector(const render::ProjectorDraw& p) {
-    // A soft disc of light across the projector's forward axis.
+    // A rim of light across the projector's forward axis.
     scratch_.clear();
     const Vector3 right = p.world.TransformDirection({1, 0, 0}).Normalized() * p.size;
     const Vector3 up = p.world.TransformDirection({0, 1, 0}).Normalized() * p.size;
     PushQuad(scratch_, p.world.Translation(), right, up);
     UseBlend(render::Blend::Additive);
     const Color c = p.material.color;
-    DrawQuads(scratch_, {c.r, c.g, c.b, 0.35f * c.a}, 1);
+    DrawQuads(scratch_, {c.r, c.g, c.b, 0.5f * c.a}, 3);
 }
 
 void SceneRenderer::DrawRibbon(const render::RibbonDraw& ribbon) {

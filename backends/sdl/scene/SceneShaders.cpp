@@ -119,7 +119,7 @@ void main() {
 const char* const kGlowFragment = R"(#version 330 core
 in vec2 vUv;
 uniform vec4 uColor;
-uniform int uShape; // 0 ribbon (soft across), 1 round halo, 2 beam (white-hot core)
+uniform int uShape; // 0 ribbon (soft across), 1 round halo, 2 beam (white-hot core), 3 aura (a rim of heat)
 out vec4 fragColor;
 void main() {
     float k;
@@ -134,6 +134,16 @@ void main() {
         vec3 rgb = uColor.rgb * sheath + mix(uColor.rgb, vec3(1.0), 0.75) * core * 1.4;
         float a = uColor.a * ends;
         fragColor = vec4(rgb * a, a * max(sheath, core));
+        return;
+    }
+    if (uShape == 3) {
+        // An aura laid round its source: a bright rim of heat in rippled rings, faintly
+        // filled inside, nothing past its edge.
+        float d = length(vUv * 2.0 - 1.0);
+        float rim = exp(-pow((d - 0.82) / 0.1, 2.0));
+        float ripple = 0.8 + 0.2 * sin(d * 34.0);
+        k = (rim + 0.22 * (1.0 - d)) * ripple * step(d, 1.0);
+        fragColor = vec4(uColor.rgb * uColor.a * k, uColor.a * k);
         return;
     }
     if (uShape == 1) {
