@@ -39,6 +39,9 @@ public:
 
     std::function<void()> EnterGameAction;
     bool IsInit() const { return isInit_; }
+    // The game waits for the player: the flow was started with screens that hold the
+    // game and the enter-game action has not run yet.
+    bool HoldsGame() const { return isInit_ && EnterGameAction && view_ && view_->HoldsGame(); }
 
 private:
     friend class T_SingleTonBase<KoruManager>;

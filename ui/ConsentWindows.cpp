@@ -122,6 +122,7 @@ public:
     }
     // The frame loop stops after its current frame, as on a stop signal.
     void CloseApp() override { std::raise(SIGTERM); }
+    bool HoldsGame() const override { return true; }
 
 private:
     // The window `item`, put on the root the first time.
