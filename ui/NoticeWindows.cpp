@@ -3,6 +3,7 @@
 // of the legal documents (the privacy policy and the user agreement of the consent kit, opened
 // from the settings page and from the consent screens).
 #include "core/GameManager.h"
+#include "core/UIManager.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/ui/ScrollPane.h"
@@ -38,11 +39,6 @@ void OnClick(engine::ui::Component* c, std::function<void()> action) {
 
 }  // namespace
 
-NoticeWindows::~NoticeWindows() {
-    if (KoruManager::Exists())
-        KoruManager::Instance().DocumentPanel = nullptr;
-}
-
 void NoticeWindows::Bind() {
     Component* root = panel_.CMP;
     Win_AppComment = Find(root, "win_AppComment");
@@ -62,9 +58,13 @@ void NoticeWindows::Bind() {
     OnClick(Find(root, "btn_AgeTip"), [this] { ShowWinAgeTip(true); });
     OnClick(Find(Win_AgeTip, "btn_Close"), [this] { ShowWinAgeTip(false); });
     OnClick(Find(Win_Document, "btn_Close"), [this] { CloseDocument(); });
+    // The consent kit shows its documents in the open main panel's window (looked up at each
+    // call, so that no panel outlives its use here).
     if (Win_Document)
-        KoruManager::Instance().DocumentPanel = [this](std::string_view title, std::string_view text, bool top) {
-            ShowDocument(title, text, top);
+        KoruManager::Instance().DocumentPanel = [](std::string_view title, std::string_view text, bool top) {
+            auto* open = dynamic_cast<Panel_GameMain*>(UIManager::Exists() ? UIManager::Instance().CurPanel : nullptr);
+            if (open && open->Windows)
+                open->Windows->Notices.ShowDocument(title, text, top);
         };
     SetTexts();
 

@@ -339,9 +339,6 @@ class NoticeWindows {
 public:
     using Component = engine::ui::Component;
     explicit NoticeWindows(Panel_GameMain& panel) : panel_(panel) {}
-    ~NoticeWindows();
-    NoticeWindows(const NoticeWindows&) = delete;
-    NoticeWindows& operator=(const NoticeWindows&) = delete;
 
     void Bind();
     void SetTexts();
