@@ -2,6 +2,7 @@
 
 #include "engine/ui/Text.h"
 #include "tests/unit/panel/PanelFixture.h"
+#include "services/ConsentFlow.h"
 #include "ui/PanelWindows.h"
 
 namespace {
@@ -99,7 +100,8 @@ TEST_F(NoticeWindowsTest, ThePreviewAndTheRevertOverlayShowTheirTextsThenGo) {
     EXPECT_FALSE(Visible(Notices().Win_Revert));
 }
 
-TEST_F(NoticeWindowsTest, TheSettingsListOpensEachDocumentAndItFollowsTheLanguage) {
+// The settings list opens the consent kit's documents in the game's one document window.
+TEST_F(NoticeWindowsTest, TheSettingsListOpensEachDocumentOfTheConsentKit) {
     Start();
     ASSERT_TRUE(Click(panel->Btn_Setting));
     Run(0.6f);
@@ -107,18 +109,21 @@ TEST_F(NoticeWindowsTest, TheSettingsListOpensEachDocumentAndItFollowsTheLanguag
     struct Case {
         int row;
         const char* title;
-        const char* body;
-    } cases[] = {{3, "tx_User_Privacy", "tx_User_PrivacyText"}, {4, "tx_User_UserAgreement", "tx_User_AgreementText"}};
+        std::string body;
+    } cases[] = {{3, XieyiData::YSZC_Title, XieyiData::PrivacyPolicy()},
+                 {4, XieyiData::YHXY_Title, XieyiData::UserAgreement()}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
         ASSERT_TRUE(Click(list->GetChildAt(c.row)));
         Component* doc = Notices().Win_Document;
-        ASSERT_TRUE(Visible(doc)) << c.title;
-        EXPECT_EQ(panelui::TextOf(In(doc, "title")), Text(c.title));
-        EXPECT_EQ(panelui::TextOf(In(doc, "label_Content")), Text(c.body));
-        EXPECT_FALSE(Text(c.body).empty());
+        ASSERT_TRUE(Visible(doc));
+        EXPECT_EQ(panelui::TextOf(In(doc, "title")), c.title);
+        EXPECT_EQ(panelui::TextOf(In(doc, "label_Content")), c.body);
+        EXPECT_FALSE(c.body.empty());
         DM().ChangeLanguage(static_cast<int>(PlatLanguage::ko), false);
         panel->Windows->Settings.ChangeLG();
-        EXPECT_EQ(panelui::TextOf(In(doc, "label_Content")), Text(c.body)) << "re-texted while open";
+        EXPECT_EQ(panelui::TextOf(In(doc, "btn_Close")), Text("tx_PanelMain_Return")) << "re-texted while open";
+        EXPECT_EQ(panelui::TextOf(In(doc, "label_Content")), c.body) << "the document stays";
         DM().ChangeLanguage(static_cast<int>(PlatLanguage::en), false);
         panel->Windows->Settings.ChangeLG();
         ASSERT_TRUE(Click(In(doc, "btn_Close")));
