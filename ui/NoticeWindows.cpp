@@ -9,6 +9,7 @@
 #include "engine/ui/ScrollPane.h"
 #include "game/DataManager.h"
 #include "services/ConsentFlow.h"
+#include "services/ServiceSettings.h"
 #include "ui/PanelTexts.h"
 #include "ui/PanelWidgets.h"
 #include "ui/PanelWindows.h"
@@ -131,7 +132,15 @@ void NoticeWindows::PlayRevertTexts() {
 }
 
 void NoticeWindows::ShowDocument(bool privacy) {
-    KoruManager::Instance().ShowXieyi(privacy ? XieyiType::YSZC : XieyiType::YHXY);
+    // With an anti-addiction service the player's name and identity number leave the device,
+    // and the consent kit's documents say so; without one the game's own translated texts,
+    // which promise that nothing leaves it, are the true ones.
+    if (!Services().antiHost.empty()) {
+        KoruManager::Instance().ShowXieyi(privacy ? XieyiType::YSZC : XieyiType::YHXY);
+        return;
+    }
+    ShowDocument(PanelTexts::Text(privacy ? "tx_User_Privacy" : "tx_User_UserAgreement"),
+                 PanelTexts::Text(privacy ? "tx_User_PrivacyText" : "tx_User_AgreementText"), true);
 }
 
 void NoticeWindows::ShowDocument(std::string_view title, std::string_view text, bool scrollToTop) {

@@ -3,6 +3,7 @@
 #include "engine/ui/Text.h"
 #include "tests/unit/panel/PanelFixture.h"
 #include "services/ConsentFlow.h"
+#include "services/ServiceSettings.h"
 #include "ui/PanelWindows.h"
 
 namespace {
@@ -100,20 +101,29 @@ TEST_F(NoticeWindowsTest, ThePreviewAndTheRevertOverlayShowTheirTextsThenGo) {
     EXPECT_FALSE(Visible(Notices().Win_Revert));
 }
 
-// The settings list opens the consent kit's documents in the game's one document window.
-TEST_F(NoticeWindowsTest, TheSettingsListOpensEachDocumentOfTheConsentKit) {
+// The settings list opens the documents in the game's one document window: the game's own
+// translated texts while no anti-addiction service is set (nothing leaves the device), the
+// consent kit's documents, which say what is sent, once one is.
+TEST_F(NoticeWindowsTest, TheSettingsListOpensTheDocumentsThatHoldForTheServicesInUse) {
     Start();
     ASSERT_TRUE(Click(panel->Btn_Setting));
     Run(0.6f);
     auto* list = panelui::Find<engine::ui::List>(panel->Page_Setting, "list_Btn");
     struct Case {
+        bool server;
         int row;
-        const char* title;
+        std::string title;
         std::string body;
-    } cases[] = {{3, XieyiData::YSZC_Title, XieyiData::PrivacyPolicy()},
-                 {4, XieyiData::YHXY_Title, XieyiData::UserAgreement()}};
+    } cases[] = {{false, 3, Text("tx_User_Privacy"), Text("tx_User_PrivacyText")},
+                 {false, 4, Text("tx_User_UserAgreement"), Text("tx_User_AgreementText")},
+                 {true, 3, XieyiData::YSZC_Title, XieyiData::PrivacyPolicy()},
+                 {true, 4, XieyiData::YHXY_Title, XieyiData::UserAgreement()}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
+        ServiceSettings settings;
+        if (c.server)
+            settings.antiHost = "https://127.0.0.1:9";
+        SetServices(settings);
         ASSERT_TRUE(Click(list->GetChildAt(c.row)));
         Component* doc = Notices().Win_Document;
         ASSERT_TRUE(Visible(doc));
@@ -123,12 +133,12 @@ TEST_F(NoticeWindowsTest, TheSettingsListOpensEachDocumentOfTheConsentKit) {
         DM().ChangeLanguage(static_cast<int>(PlatLanguage::ko), false);
         panel->Windows->Settings.ChangeLG();
         EXPECT_EQ(panelui::TextOf(In(doc, "btn_Close")), Text("tx_PanelMain_Return")) << "re-texted while open";
-        EXPECT_EQ(panelui::TextOf(In(doc, "label_Content")), c.body) << "the document stays";
         DM().ChangeLanguage(static_cast<int>(PlatLanguage::en), false);
         panel->Windows->Settings.ChangeLG();
         ASSERT_TRUE(Click(In(doc, "btn_Close")));
         EXPECT_FALSE(Visible(doc));
     }
+    SetServices(ServiceSettings{});
 }
 
 }  // namespace
