@@ -1,6 +1,7 @@
 #include "combat/Build.h"
 
 #include "combat/Missle.h"
+#include "core/AudioManager.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Node.h"
 #include "game/DataManager.h"
@@ -21,8 +22,10 @@ bool IsMissile(engine::Collider& collider) {
 
 void Build::OnTriggerEnter(engine::Collider& other) {
     // Only the story's missiles wear a building down, not the planet it stands on.
-    if (IsMissile(other))
-        --CurBlood;
+    if (!IsMissile(other))
+        return;
+    AudioManager::Instance().Play3DEvent("3D_MissileHit", GetNode());
+    --CurBlood;
 }
 
 void Build::Update() {

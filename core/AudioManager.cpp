@@ -1,6 +1,7 @@
 #include "core/AudioManager.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/ResManager.h"
 #include "core/TimerManager.h"
@@ -10,8 +11,10 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/bundle/Resource.h"
+#include "engine/render/CameraRig.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Renderers.h"
+#include "engine/scene/Scene.h"
 #include "state/PlayerData.h"
 
 namespace {
@@ -26,7 +29,8 @@ const char* const kListClips[] = {"List_Build", "List_Plan", "List_Upgrade"};
 const char* const kSubPageClips[] = {"Page_Collect", "Page_Chat", "Page_StarMap"};
 
 // What the game asked of the audio, at debug level: "page 1, list 0", "list 2",
-// "sub-page 0", "<player> one-shot <clip> at <volume factor>", "UI sound <clip> at <volume>".
+// "sub-page 0", "<player> one-shot <clip> at <volume factor>", "UI sound <clip> at <volume>",
+// "<player> voice <clip> [looping] at pan <pan>, gain <distance gain>".
 void Trace(const std::string& what) {
     engine::Log::Debug("audio: " + what);
 }
@@ -90,10 +94,7 @@ void AudioManager::Init(engine::Node* root) {
             Trace("UI sound " + sound + " at " + std::to_string(volume));
             Audio_UI.PlayOneShot(sound, volume);
         });
-    engine::AudioSource::SetPlayHook([this](const engine::AudioSource& source) {
-        if (!source.mute && !IsMute)
-            Audio_Scene.PlayOneShot(source.clip, source.volume);
-    });
+    engine::AudioSource::SetPlayHook([this](const engine::AudioSource& source) { StartSource(source); });
 }
 
 AudioManager::~AudioManager() {
@@ -113,6 +114,8 @@ void AudioManager::OnUpdata() {
     } else if (BtnVolume < 1) {
         BtnVolume = std::min(1.0f, BtnVolume + kRecovery * dt);
     }
+    UpdateVoices(dt);
+    StartPending();
     if (fade_) {
         fade_->elapsed += dt;
         const float t = std::min(1.0f, fade_->elapsed / kFadeSeconds);
@@ -232,6 +235,77 @@ void AudioManager::Play3DEvent(const std::string& clipName) {
     Audio_3D.PlayOneShot(clipName, 1);
 }
 
+void AudioManager::Play3DEvent(const std::string& clipName, const engine::Node& at) {
+    if (!IsPlayable(clipName))
+        return;
+    const engine::audio::Spatial where = engine::audio::Locate(ListenerOf(at.GetScene()), at.Position());
+    Trace(Audio_3D.Name + " voice " + clipName + " at pan " + std::to_string(where.pan) + ", gain " +
+          std::to_string(where.gain));
+    if (const int id = engine::audio::Device().StartVoice(Audio_3D.Index, clipName, 1, false, where))
+        voices_.push_back({id, ClipLength(clipName), {}, nullptr});
+}
+
+engine::audio::Listener AudioManager::ListenerOf(const engine::Scene* scene) {
+    if (!scene)
+        return {};
+    const engine::render::CameraPose pose = engine::render::ResolveCamera(*scene);
+    return {pose.position, pose.rotation};
+}
+
+float AudioManager::SourceScale(const engine::AudioSource& source) const {
+    return source.mute || IsMute ? 0.0f : source.volume;
+}
+
+void AudioManager::StartSource(const engine::AudioSource& source) {
+    std::erase_if(voices_, [&](const Voice& v) {
+        if (v.source != &source)
+            return false;
+        engine::audio::Device().StopVoice(v.id);
+        return true;
+    });
+    for (const auto& [node, pending] : pending_)
+        if (pending == &source)
+            return;
+    pending_.emplace_back(source.GetNode().Ref(), &source);
+}
+
+void AudioManager::StartPending() {
+    for (const auto& [ref, pending] : pending_) {
+        const engine::Node* node = ref.Get();
+        const engine::AudioSource* source = node ? node->GetComponent<engine::AudioSource>() : nullptr;
+        if (source != pending || !source->IsPlaying() || !node->ActiveInHierarchy() || source->clip.empty() ||
+            !IsPlayable(source->clip))
+            continue;
+        const engine::audio::Spatial where = engine::audio::Locate(ListenerOf(node->GetScene()), node->Position());
+        Trace(Audio_Scene.Name + " voice " + source->clip + (source->loop ? " looping" : "") + " at pan " +
+              std::to_string(where.pan) + ", gain " + std::to_string(where.gain));
+        const int id = engine::audio::Device().StartVoice(Audio_Scene.Index, source->clip, SourceScale(*source),
+                                                          source->loop, where);
+        if (id)
+            voices_.push_back(
+                {id, source->loop ? std::numeric_limits<double>::infinity() : ClipLength(source->clip), ref, source});
+    }
+    pending_.clear();
+}
+
+void AudioManager::UpdateVoices(float dt) {
+    std::erase_if(voices_, [&](Voice& v) {
+        v.remaining -= dt;
+        const engine::Node* node = v.node.Get();
+        const engine::AudioSource* source = node ? node->GetComponent<engine::AudioSource>() : nullptr;
+        const bool follows = v.source != nullptr;
+        if (v.remaining <= 0 ||
+            (follows && (source != v.source || !source->IsPlaying() || !node->ActiveInHierarchy()))) {
+            engine::audio::Device().StopVoice(v.id);
+            return true;
+        }
+        if (follows)
+            engine::audio::Device().PlaceVoice(
+                v.id, SourceScale(*source), engine::audio::Locate(ListenerOf(node->GetScene()), node->Position()));
+        return false;
+    });
+}
+
 void AudioManager::ChangePage(int Index, int BuildType) {
     Trace("page " + std::to_string(Index) + ", list " + std::to_string(BuildType));
     if (Index == 2)
@@ -287,6 +361,7 @@ void AudioManager::BtnClick() {
 
 void AudioManager::SetMute(bool isMute) {
     IsMute = isMute;
+    UpdateVoices(0);
     SetMusic(SavedMusic());
     SetAudio(SavedAudio());
 }

@@ -7,13 +7,19 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/Singleton.h"
 #include "core/TimeTask.h"
 
+#include "engine/audio/Spatial.h"
+#include "engine/scene/NodeRef.h"
+
 namespace engine {
 class AudioClip;
+class AudioSource;
 class Node;
+class Scene;
 }  // namespace engine
 struct PlayerData;
 
@@ -54,6 +60,8 @@ public:
     void ChangeBGM(bool IsEnding);
     void PlaySoundEffect(const std::string& clipName, bool IsProject);
     void Play3DEvent(const std::string& clipName);
+    // The same, heard from where `at` is in its scene, relative to the scene's camera.
+    void Play3DEvent(const std::string& clipName, const engine::Node& at);
     void ChangePage(int Index, int BuildType);
     void SwitchBuildType(int Index);
     void ChangeSubPage(int Index);
@@ -67,6 +75,8 @@ public:
     bool IsPlayable(const std::string& clipName);
     // The length in seconds of a playable clip, 0 otherwise.
     double ClipLength(const std::string& clipName);
+    // The ear of `scene`: the camera its camera rig results in (the origin looking ahead for none).
+    static engine::audio::Listener ListenerOf(const engine::Scene* scene);
 
     std::string SoundsPath = "Assets/GameData/Sounds/";
     std::string Suffix = ".mp3";
@@ -105,6 +115,22 @@ private:
     void StartFade(AudioPlayer& player, float to, std::function<void()> then);
     void FollowUp(double seconds);
     void PlayRandomBackground();
+    // A scene source started: at the next frame (when the scene has set its volume and place)
+    // its sound becomes a voice of Audio_Scene that follows the source's node while it sounds
+    // (a loop until the source stops or its node is hidden or destroyed).
+    void StartSource(const engine::AudioSource& source);
+    void StartPending();
+    float SourceScale(const engine::AudioSource& source) const;
+    void UpdateVoices(float dt);
+
+    struct Voice {
+        int id;
+        double remaining;                   // seconds left of a one-shot; infinite for a loop
+        engine::NodeRef node;               // the node it follows; empty for a fixed place
+        const engine::AudioSource* source;  // the source it plays, null for a 3D event
+    };
+    std::vector<Voice> voices_;
+    std::vector<std::pair<engine::NodeRef, const engine::AudioSource*>> pending_;
 
     std::optional<Fade> fade_;
     TimeTaskPtr followUp_;

@@ -147,9 +147,12 @@ void GameManager::Update() {
         engine::Log::Info("=== 第三方插件异步初始化完成 ===");
     }
     TimerManager::Instance().TimerUpdata();
-    FlowPathManager::Instance().Updata();
-    if (steps_.FrameData)
-        steps_.FrameData();
+    const bool held = Plugins().HoldsGame && Plugins().HoldsGame();
+    if (!held) {
+        FlowPathManager::Instance().Updata();
+        if (steps_.FrameData)
+            steps_.FrameData();
+    }
     UIManager::Instance().OnUpdata();
     AudioManager::Instance().OnUpdata();
     if (steps_.FrameScene)

@@ -15,6 +15,10 @@ struct PluginHooks {
     std::function<void()> Init;
     // The application goes to the background (true) or comes back (false).
     std::function<void(bool)> OnApplicationPause;
+    // While it answers true the game is held: the calendar and the game state do not
+    // advance; the timers, the panel, the sound and the scene still run (the screens
+    // that ask the player before play are drawn and answered meanwhile).
+    std::function<bool()> HoldsGame;
 };
 
 PluginHooks& Plugins();

@@ -11,7 +11,9 @@
 #include "core/PluginHooks.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "services/ConsentFlow.h"
 #include "services/EventLog.h"
+#include "services/NotifyConsole.h"
 #include "services/TACtrl.h"
 #include "services/ThirdPluginsInit.h"
 
@@ -104,7 +106,11 @@ void InstallAnalytics(engine::analytics::Sink* sink, std::function<void()> linkG
     Plugins().OnApplicationPause = [](bool paused) {
         Analytics::Instance().AppPause(paused);
         TACtrl::Instance().OnApplicationPause(paused);
+        // Back in the game: the offline notification is not needed any more.
+        if (!paused && DesktopNotificationConsole::Exists())
+            DesktopNotificationConsole::Instance().CancelOffline();
     };
+    Plugins().HoldsGame = [] { return KoruManager::Exists() && KoruManager::Instance().HoldsGame(); };
 }
 
 namespace {

@@ -71,14 +71,17 @@ void KoruManager::InitAnti() {
 }
 
 void KoruManager::ShowXieyi(XieyiType type) {
-    if (!view_ || type == XieyiType::None)
+    if ((!view_ && !DocumentPanel) || type == XieyiType::None)
         return;
     const bool other = type != lastShown_;
     lastShown_ = type;
-    if (type == XieyiType::YSZC)
-        view_->ShowDocument(XieyiData::YSZC_Title, XieyiData::PrivacyPolicy(), other);
+    const bool privacy = type == XieyiType::YSZC;
+    const std::string title = privacy ? XieyiData::YSZC_Title : XieyiData::YHXY_Title;
+    const std::string text = privacy ? XieyiData::PrivacyPolicy() : XieyiData::UserAgreement();
+    if (DocumentPanel)
+        DocumentPanel(title, text, other);
     else
-        view_->ShowDocument(XieyiData::YHXY_Title, XieyiData::UserAgreement(), other);
+        view_->ShowDocument(title, text, other);
 }
 
 void KoruManager::ShowMinorMsg() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "core/Singleton.h"
 #include "services/ConsentView.h"
@@ -38,7 +39,13 @@ public:
     void EnterGame();
 
     std::function<void()> EnterGameAction;
+    // The game's document window, when its panel is open: every legal document (from the
+    // consent screens and from the settings) is shown there; without it the screens' own.
+    std::function<void(std::string_view title, std::string_view text, bool scrollToTop)> DocumentPanel;
     bool IsInit() const { return isInit_; }
+    // The game waits for the player: the flow was started with screens that hold the
+    // game and the enter-game action has not run yet.
+    bool HoldsGame() const { return isInit_ && EnterGameAction && view_ && view_->HoldsGame(); }
 
 private:
     friend class T_SingleTonBase<KoruManager>;

@@ -26,4 +26,8 @@ public:
     // The message for minors outside their hours; its only button closes the app.
     virtual void ShowMinorMsg() = 0;
     virtual void CloseApp() = 0;
+    // True when the player answers these screens in the game's own window: the game
+    // waits behind them until the player may play. Screens answered by the environment
+    // (the headless game, tests) never hold it.
+    virtual bool HoldsGame() const { return false; }
 };

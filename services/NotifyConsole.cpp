@@ -78,6 +78,21 @@ void DesktopNotificationConsole::SendNotification(const LocalNotification& n) {
     engine::Log::Debug("notification " + std::to_string(id) + " scheduled for " + HoursAndMinutes(n.fireTime));
 }
 
+void DesktopNotificationConsole::CancelOffline() {
+    if (!OfflineNotification)
+        return;
+    std::size_t dropped = 0;
+    {
+        std::lock_guard lock(mutex_);
+        dropped = std::erase_if(pending_, [&](const Entry& e) { return e.id == offlineId_; });
+        offlineId_ = 0;
+    }
+    OfflineNotification.reset();
+    updatePendingNotifications = true;
+    if (dropped > 0)
+        engine::Log::Debug("the offline notification is cancelled: the player is back");
+}
+
 std::size_t DesktopNotificationConsole::Pending() const {
     std::lock_guard lock(mutex_);
     return pending_.size();

@@ -23,7 +23,8 @@ struct NotifyChannel {
 // The game's local notifications on the desktop. Notifications are kept in the process
 // and shown when due by a thread of their own, so that they appear while the game is
 // minimised and runs no frames; what is still pending when the process ends is dropped
-// (with one log line). A new offline notification replaces the pending one. Without a
+// (with one log line). A new offline notification replaces the pending one, and the
+// player's return cancels it. Without a
 // notifier (no notification service, the headless game) each notification is logged
 // instead.
 class DesktopNotificationConsole final : public NotificationConsole,
@@ -41,6 +42,10 @@ public:
     // Schedules the notification at its fire time (local time of the game's clock); a
     // fire time already past shows it at once. Refuses a channel it does not have.
     void SendNotification(const LocalNotification& notification) override;
+
+    // The player is back: the pending offline notification (if any) is dropped, so that
+    // it never appears during play. The next pause schedules a new one.
+    void CancelOffline();
 
     // Notifications waiting to be shown.
     std::size_t Pending() const;

@@ -14,6 +14,7 @@ namespace fs = std::filesystem;
 namespace {
 
 ShareCtrl::ScreenCapture g_capture;
+ShareCtrl::PictureWriter g_picture;
 
 constexpr const char* kTypeNames[] = {"image", "screenshot", "screen", "star child"};
 
@@ -29,10 +30,18 @@ std::string BaseName(int count) {
     return "share-" + digits + "-" + std::to_string(count);
 }
 
+bool SharesPicture(ShareType type) {
+    return type == ShareType::IMG || type == ShareType::StarChildShare;
+}
+
 }  // namespace
 
 void ShareCtrl::SetScreenCapture(ScreenCapture capture) {
     g_capture = std::move(capture);
+}
+
+void ShareCtrl::SetPictureWriter(PictureWriter writer) {
+    g_picture = std::move(writer);
 }
 
 void ShareCtrl::Report(bool shared, const std::string& message, const std::function<void()>& then) {
@@ -70,20 +79,31 @@ void ShareCtrl::Do_Share(std::function<void()> success, std::function<void()> ca
             return;
         }
     }
+    std::string saved = textFile.string();
+    if (SharesPicture(type) && !img_path.empty() && g_picture) {
+        const std::string picture = base.string() + "-picture.png";
+        std::string error;
+        if (!g_picture(img_path, picture, &error)) {
+            Report(false, "the picture " + img_path + " could not be saved as " + picture + " (" + error +
+                              "); the text is in " + saved,
+                   cancel);
+            return;
+        }
+        saved = picture + " + " + saved;
+    }
     if (!g_capture) {
-        Report(true, textFile.string() + " (no window, so no screenshot)", success);
+        Report(true, saved + " (no window, so no screenshot)", success);
         return;
     }
-    const std::string picture = base.string() + ".png";
-    const std::string text = textFile.string();
-    g_capture(picture, [picture, text, success = std::move(success), cancel = std::move(cancel)](
-                           bool ok, const std::string& error) {
+    const std::string screenshot = base.string() + ".png";
+    g_capture(screenshot, [screenshot, saved, success = std::move(success), cancel = std::move(cancel)](
+                              bool ok, const std::string& error) {
         if (!ShareCtrl::Exists())
             return;
         if (ok)
-            ShareCtrl::Instance().Report(true, picture + " + " + text, success);
+            ShareCtrl::Instance().Report(true, screenshot + " + " + saved, success);
         else
             ShareCtrl::Instance().Report(
-                false, "the screenshot " + picture + " failed (" + error + "); the text is in " + text, cancel);
+                false, "the screenshot " + screenshot + " failed (" + error + "); saved: " + saved, cancel);
     });
 }

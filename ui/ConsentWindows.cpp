@@ -11,6 +11,7 @@
 #include "services/ConsentFlow.h"
 #include "services/ConsentView.h"
 #include "ui/PanelWidgets.h"
+#include "ui/PanelWindows.h"
 #include "ui/Panel_GameMain.h"
 
 using namespace panelui;
@@ -26,7 +27,7 @@ void OnClick(ui::Component* c, std::function<void()> action) {
 
 class ConsentWindows final : public ConsentView {
 public:
-    explicit ConsentWindows(ui::Component& root) : root_(root) {}
+    explicit ConsentWindows(Panel_GameMain& panel) : panel_(panel), root_(*panel.CMP) {}
     ~ConsentWindows() override { StopMessageTimer(); }
 
     void ShowPrivacyPanel() override {
@@ -54,18 +55,9 @@ public:
     void ClosePrivacyPanel() override { Show(privacy_, false); }
     void ShowPrivacyMessage(std::string_view text) override { Message(privacy_, text); }
 
+    // The game's one document window, shared with the settings page.
     void ShowDocument(std::string_view title, std::string_view text, bool scrollToTop) override {
-        ui::Component* w = Window(document_, "Win_Xieyi");
-        if (!w)
-            return;
-        SetText(Find(w, "txt_Title"), std::string(title));
-        SetText(Find(w, "txt_Content"), std::string(text));
-        SetText(Find(w, "btn_Close"), "关闭");
-        OnClick(Find(w, "btn_Close"), [this] { Show(document_, false); });
-        ui::Component* content = Find(w, "txt_Content");
-        if (scrollToTop && content)
-            content->SetPosition(content->x(), contentTop_);
-        Front(w);
+        panel_.Windows->Notices.ShowDocument(title, text, scrollToTop);
     }
 
     void ShowAntiPanel() override {
@@ -122,6 +114,7 @@ public:
     }
     // The frame loop stops after its current frame, as on a stop signal.
     void CloseApp() override { std::raise(SIGTERM); }
+    bool HoldsGame() const override { return true; }
 
 private:
     // The window `item`, put on the root the first time.
@@ -137,8 +130,6 @@ private:
         window->SetSize(root_.width(), root_.height());
         window->SetRelations(ui::RelWidth | ui::RelHeight);
         slot = &root_.AddChild(std::move(window));
-        if (ui::Component* content = Find(slot, "txt_Content"))
-            contentTop_ = content->y();
         return slot;
     }
     // Shows `w` above everything else on the root.
@@ -169,15 +160,14 @@ private:
         hideTask_.reset();
     }
 
+    Panel_GameMain& panel_;
     ui::Component& root_;
     ui::Component* privacy_ = nullptr;
-    ui::Component* document_ = nullptr;
     ui::Component* anti_ = nullptr;
     ui::Component* minor_ = nullptr;
     bool privacyBound_ = false;
     bool antiBound_ = false;
     bool ticked_ = false;
-    float contentTop_ = 0.0f;
     TimeTaskPtr hideTask_;
 };
 
@@ -188,5 +178,5 @@ std::unique_ptr<ConsentView> MakeConsentWindows() {
         dynamic_cast<Panel_GameMain*>(UIManager::Exists() ? UIManager::Instance().CurPanel : nullptr);
     if (!panel || !panel->CMP)
         return nullptr;
-    return std::make_unique<ConsentWindows>(*panel->CMP);
+    return std::make_unique<ConsentWindows>(*panel);
 }

@@ -1,10 +1,15 @@
 // The small windows: the app-rating window, the age notice with its badge, the New Year
-// greeting, the preview of the next chapter, the texts of the revert overlay and the two
-// documents of the settings page (privacy policy, user agreement).
+// greeting, the preview of the next chapter, the texts of the revert overlay and the window
+// of the legal documents (the privacy policy and the user agreement of the consent kit, opened
+// from the settings page and from the consent screens).
 #include "core/GameManager.h"
+#include "core/UIManager.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "engine/ui/ScrollPane.h"
 #include "game/DataManager.h"
+#include "services/ConsentFlow.h"
+#include "services/ServiceSettings.h"
 #include "ui/PanelTexts.h"
 #include "ui/PanelWidgets.h"
 #include "ui/PanelWindows.h"
@@ -54,6 +59,14 @@ void NoticeWindows::Bind() {
     OnClick(Find(root, "btn_AgeTip"), [this] { ShowWinAgeTip(true); });
     OnClick(Find(Win_AgeTip, "btn_Close"), [this] { ShowWinAgeTip(false); });
     OnClick(Find(Win_Document, "btn_Close"), [this] { CloseDocument(); });
+    // The consent kit shows its documents in the open main panel's window (looked up at each
+    // call, so that no panel outlives its use here).
+    if (Win_Document)
+        KoruManager::Instance().DocumentPanel = [](std::string_view title, std::string_view text, bool top) {
+            auto* open = dynamic_cast<Panel_GameMain*>(UIManager::Exists() ? UIManager::Instance().CurPanel : nullptr);
+            if (open && open->Windows)
+                open->Windows->Notices.ShowDocument(title, text, top);
+        };
     SetTexts();
 
     const PlayerData& d = *panel_.CurData;
@@ -71,8 +84,6 @@ void NoticeWindows::SetTexts() {
     SetText(Find(Win_Document, "btn_Close"), PanelTexts::Text("tx_PanelMain_Return"));
     if (Visible(Win_AppComment))
         ShowWinAppComment(true);
-    if (Visible(Win_Document))
-        ShowDocument(Win_Document->data() == 1);
 }
 
 void NoticeWindows::ShowWinAppComment(bool isShow) {
@@ -121,12 +132,29 @@ void NoticeWindows::PlayRevertTexts() {
 }
 
 void NoticeWindows::ShowDocument(bool privacy) {
+    // With an anti-addiction service the player's name and identity number leave the device,
+    // and the consent kit's documents say so; without one the game's own translated texts,
+    // which promise that nothing leaves it, are the true ones.
+    if (!Services().antiHost.empty()) {
+        KoruManager::Instance().ShowXieyi(privacy ? XieyiType::YSZC : XieyiType::YHXY);
+        return;
+    }
+    ShowDocument(PanelTexts::Text(privacy ? "tx_User_Privacy" : "tx_User_UserAgreement"),
+                 PanelTexts::Text(privacy ? "tx_User_PrivacyText" : "tx_User_AgreementText"), true);
+}
+
+void NoticeWindows::ShowDocument(std::string_view title, std::string_view text, bool scrollToTop) {
     if (!Win_Document)
         return;
-    Win_Document->SetData(privacy ? 1 : 0);
-    SetText(Find(Win_Document, "title"), PanelTexts::Text(privacy ? "tx_User_Privacy" : "tx_User_UserAgreement"));
-    SetText(Find(Win_Document, "label_Content"),
-            PanelTexts::Text(privacy ? "tx_User_PrivacyText" : "tx_User_AgreementText"));
+    SetText(Find(Win_Document, "title"), std::string(title));
+    Component* content = Find(Win_Document, "label_Content");
+    SetText(content, std::string(text));
+    if (scrollToTop && content && content->scrollPane())
+        content->scrollPane()->ScrollTop(false);
+    if (Component* parent = Win_Document->Parent()) {
+        std::unique_ptr<Component> self = parent->RemoveChild(*Win_Document);
+        parent->AddChild(std::move(self));
+    }
     Show(Win_Document, true);
 }
 

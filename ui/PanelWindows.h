@@ -333,8 +333,8 @@ void Apply(Size size, engine::ui::Component* root);
 }  // namespace textsize
 
 // The small windows: the app-rating window, the age notice, the New Year greeting, the preview
-// of the next chapter, the revert overlay's texts and the privacy policy / user agreement pages
-// (NoticeWindows.cpp).
+// of the next chapter, the revert overlay's texts and the window of the legal documents, which
+// the settings page and the consent screens share (NoticeWindows.cpp).
 class NoticeWindows {
 public:
     using Component = engine::ui::Component;
@@ -348,8 +348,10 @@ public:
     void OnNetTime(double utcSeconds);
     void PlayPrevue();
     void PlayRevertTexts();
-    // Opens the privacy policy (false: the user agreement).
+    // Opens the privacy policy (false: the user agreement) through the consent kit.
     void ShowDocument(bool privacy);
+    // The one document window of the game, in front of everything (the consent screens too).
+    void ShowDocument(std::string_view title, std::string_view text, bool scrollToTop);
     void CloseDocument();
 
     Component *Win_AppComment = nullptr, *Win_AgeTip = nullptr, *Win_Prevue = nullptr, *Win_Revert = nullptr,

@@ -1,11 +1,13 @@
 // The reading windows of the sub-pages: a collected person's file and a voyage log.
 #include "core/UIManager.h"
-#include "engine/base/Format.h"
-#include "engine/base/Log.h"
 #include "engine/ui/Root.h"
 #include "engine/ui/ScrollPane.h"
+#include "engine/base/Format.h"
 #include "game/DataManager.h"
+#include "services/ShareCtrl.h"
+#include "ui/PanelTexts.h"
 #include "ui/PanelWidgets.h"
+#include "ui/PanelWindows.h"
 #include "ui/Panel_GameMain.h"
 #include "ui/SidePages.h"
 
@@ -53,14 +55,20 @@ void SidePages::ShowPersonData(int index) {
     Component* share = Find(Win_PersonData, "btn_PersonShare");
     if (share) {
         Show(share, true);
-        const int id = entry.ID;
-        share->OnClick([this, id](Component&) { Share(id); });
+        share->OnClick(
+            [this, picture = entry.IconURL, label = entry.ProjectLabel](Component&) { Share(picture, label); });
     }
 }
 
-void SidePages::Share(int id) const {
-    const std::string image = engine::Format(kShareImage, id);
-    engine::Log::Info("collection: sharing " + image + " needs a share service this build lacks");
+void SidePages::Share(const std::string& picture, const std::string& label) const {
+    ShareCtrl& share = ShareCtrl::Instance();
+    share.img_path = picture;
+    share.share_text = label;
+    share.OnShared = [this](bool shared, const std::string& detail) {
+        panel_.Windows->Dialogs.PopWinWarning(
+            engine::Format(PanelTexts::Text(shared ? "tx_Share_Saved" : "tx_Share_Failed"), detail));
+    };
+    share.Do_Share(nullptr, nullptr, ShareType::StarChildShare);
 }
 
 void SidePages::LoggerBtnClick(Component& item) {

@@ -28,7 +28,6 @@ public:
     static constexpr const char* kLockedCollectUrl = "ui://ths6oaoo10l9e54";
     static constexpr const char* kLockedCollectIcon = "ui://ths6oaooqt1re5i";
     static constexpr const char* kUnknownStarIcon = "ui://ths6oaoonz2ee6r";
-    static constexpr const char* kShareImage = "Share/Person_{0}";
 
     explicit SidePages(Panel_GameMain& panel) : panel_(panel) {}
 
@@ -71,7 +70,8 @@ private:
     void ShowPersonData(int index);
     void ShowLoggerData(int index);
     void ShowReading(Component* window);
-    void Share(int id) const;
+    // Shares an entry's picture (its icon) and its label with a screenshot; the player is told where it went.
+    void Share(const std::string& picture, const std::string& label) const;
     Panel_GameMain& panel_;
     // The page objects the parts above were found in.
     Component *collectPage_ = nullptr, *loggerPage_ = nullptr, *starMapPage_ = nullptr;

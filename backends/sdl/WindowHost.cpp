@@ -8,6 +8,7 @@
 
 #include "backends/sdl/DevOverlay.h"
 #include "backends/sdl/GlRenderer.h"
+#include "backends/sdl/PackagePicture.h"
 #include "backends/sdl/PngFile.h"
 #include "backends/sdl/audio/MixerDevice.h"
 #include "backends/sdl/scene/SceneRenderer.h"
@@ -72,10 +73,12 @@ WindowHost::WindowHost(WindowRunOptions options, std::unique_ptr<Window> window)
     ShareCtrl::SetScreenCapture([this](const std::string& path, ShareCtrl::CaptureDone done) {
         shareShots_.push_back({path, std::move(done)});
     });
+    ShareCtrl::SetPictureWriter(&WritePackagePicture);
 }
 
 WindowHost::~WindowHost() {
     ShareCtrl::SetScreenCapture(nullptr);
+    ShareCtrl::SetPictureWriter(nullptr);
 }
 
 void WindowHost::Fail(const std::string& message) {

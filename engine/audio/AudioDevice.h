@@ -2,10 +2,14 @@
 // The sound output the game's audio rules talk to. A device plays clips on a fixed set of
 // players (by index); each player holds one main sound (play, pause, resume, stop) and any
 // number of overlapping one-shots. A player's volume scales both, including one-shots that
-// are already sounding; stopping a player silences its one-shots too.
+// are already sounding; stopping a player silences its one-shots too. A voice is a sound of a
+// player placed in space (pan and distance gain) that can be moved and stopped on its own,
+// looping or once; the player's volume and Stop apply to it like to a one-shot.
 #include <memory>
 #include <optional>
 #include <string>
+
+#include "engine/audio/Spatial.h"
 
 namespace engine::audio {
 
@@ -26,6 +30,13 @@ public:
     virtual void PlayOneShot(int player, const std::string& clip, float scale) = 0;
     // The player's volume, 0 to 1.
     virtual void SetVolume(int player, float volume) = 0;
+    // Starts `clip` as a voice of the player at the player's volume × `scale`, heard from
+    // `at`; gives the voice's id (above 0), or 0 when it did not start.
+    virtual int StartVoice(int player, const std::string& clip, float scale, bool loop, Spatial at) = 0;
+    // Moves a sounding voice and sets its scale; nothing for a voice that has ended, was stopped
+    // or gave way to a newer sound.
+    virtual void PlaceVoice(int voice, float scale, Spatial at) = 0;
+    virtual void StopVoice(int voice) = 0;
 };
 
 // The device the game plays through. Until one is installed it is a recording device that

@@ -47,6 +47,7 @@ void RecordingDevice::Resume(int player) {
 void RecordingDevice::Stop(int player) {
     PlayerState& p = players_[player];
     p.playing = p.paused = false;
+    std::erase_if(voices_, [player](const auto& v) { return v.second.player == player; });
     Record({Event::Kind::Stop, player, p.clip});
 }
 
@@ -57,6 +58,38 @@ void RecordingDevice::PlayOneShot(int player, const std::string& clip, float sca
 void RecordingDevice::SetVolume(int player, float volume) {
     players_[player].volume = volume;
     Record({Event::Kind::Volume, player, {}, volume});
+}
+
+int RecordingDevice::StartVoice(int player, const std::string& clip, float scale, bool loop, Spatial at) {
+    const int id = nextVoice_++;
+    voices_[id] = {player, clip, scale, loop, at};
+    Event e{Event::Kind::Voice, player, clip, players_[player].volume * scale, loop};
+    e.voice = id;
+    e.at = at;
+    Record(std::move(e));
+    return id;
+}
+
+void RecordingDevice::PlaceVoice(int voice, float scale, Spatial at) {
+    auto it = voices_.find(voice);
+    if (it == voices_.end())
+        return;
+    it->second.scale = scale;
+    it->second.at = at;
+    Event e{Event::Kind::Place, it->second.player, it->second.clip, players_[it->second.player].volume * scale};
+    e.voice = voice;
+    e.at = at;
+    Record(std::move(e));
+}
+
+void RecordingDevice::StopVoice(int voice) {
+    auto it = voices_.find(voice);
+    if (it == voices_.end())
+        return;
+    Event e{Event::Kind::StopVoice, it->second.player, it->second.clip};
+    e.voice = voice;
+    voices_.erase(it);
+    Record(std::move(e));
 }
 
 std::vector<RecordingDevice::Event> RecordingDevice::OneShots(int player) const {

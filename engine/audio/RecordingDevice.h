@@ -12,12 +12,21 @@ namespace engine::audio {
 class RecordingDevice final : public AudioDevice {
 public:
     struct Event {
-        enum class Kind { Play, Pause, Resume, Stop, OneShot, Volume };
+        enum class Kind { Play, Pause, Resume, Stop, OneShot, Volume, Voice, Place, StopVoice };
         Kind kind;
         int player;
-        std::string clip;   // Play, OneShot
-        float volume = 0;   // OneShot: the effective volume (player volume × scale); Volume: the new one
-        bool loop = false;  // Play
+        std::string clip;   // Play, OneShot, Voice
+        float volume = 0;   // OneShot, Voice, Place: the effective volume (player volume × scale); Volume: the new one
+        bool loop = false;  // Play, Voice
+        int voice = 0;      // Voice, Place, StopVoice
+        Spatial at = {};    // Voice, Place
+    };
+    struct VoiceState {
+        int player;
+        std::string clip;
+        float scale;
+        bool loop;
+        Spatial at;
     };
     struct PlayerState {
         std::string clip;
@@ -37,6 +46,9 @@ public:
     void Stop(int player) override;
     void PlayOneShot(int player, const std::string& clip, float scale) override;
     void SetVolume(int player, float volume) override;
+    int StartVoice(int player, const std::string& clip, float scale, bool loop, Spatial at) override;
+    void PlaceVoice(int voice, float scale, Spatial at) override;
+    void StopVoice(int voice) override;
 
     const std::vector<Event>& Events() const { return events_; }
     void ClearEvents() { events_.clear(); }
@@ -44,6 +56,8 @@ public:
     // The one-shots played on `player` since the last ClearEvents, in order.
     std::vector<Event> OneShots(int player) const;
     bool IsLoaded(const std::string& name) const { return loaded_.count(name) > 0; }
+    // The voices started and not stopped (a voice sounds until stopped here), by id.
+    const std::map<int, VoiceState>& Voices() const { return voices_; }
 
 private:
     void Record(Event e);
@@ -52,6 +66,8 @@ private:
     std::vector<Event> events_;
     std::map<int, PlayerState> players_;
     std::map<std::string, double> loaded_;
+    std::map<int, VoiceState> voices_;
+    int nextVoice_ = 1;
 };
 
 }  // namespace engine::audio

@@ -140,6 +140,7 @@ private:
         ribbon.startWidth = line.startWidth * line.widthMultiplier;
         ribbon.endWidth = line.endWidth * line.widthMultiplier;
         ribbon.material = RibbonMaterial(line);
+        ribbon.beam = true;
         AddRibbon(std::move(ribbon));
     }
 

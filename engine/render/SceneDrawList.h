@@ -54,6 +54,7 @@ struct RibbonDraw {
     float endWidth = 1;
     MaterialValues material;
     float distance = 0;
+    bool beam = false;  // a line between fixed points (a beam) rather than a trail behind a mover
 };
 
 // A particle emitter the renderer animates from its play time.

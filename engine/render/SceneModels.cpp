@@ -16,7 +16,7 @@ struct ModelRule {
 };
 
 // First matching row wins: weapons before the hulls that carry them.
-constexpr std::array<ModelRule, 20> kRules = {{
+constexpr std::array<ModelRule, 29> kRules = {{
     {Match::Exact, "ARK", MeshKind::Capsule, Model::Ark},
     {Match::Exact, "ARK_LOD", MeshKind::Capsule, Model::Ark},
     {Match::Exact, "MainCabin", MeshKind::Capsule, Model::ArkCabin},
@@ -36,6 +36,14 @@ constexpr std::array<ModelRule, 20> kRules = {{
     {Match::Prefix, "OuterRing_", MeshKind::Ring, Model::RingArc},
     {Match::Prefix, "InnerRing_", MeshKind::Ring, Model::RingArc},
     {Match::Prefix, "Overlay_", MeshKind::Sphere, Model::Shell},
+    {Match::Exact, "AuraSphere", MeshKind::Sphere, Model::Shell},
+    {Match::Exact, "FTLEjecto", MeshKind::Cylinder, Model::Ejector},
+    {Match::Prefix, "Segment_", MeshKind::Cylinder, Model::Climber},
+    {Match::Exact, "Base", MeshKind::Cylinder, Model::Anchor},
+    {Match::Prefix, "FrameModel_", MeshKind::Ring, Model::Gimbal},
+    {Match::Prefix, "CoverModel_", MeshKind::Ring, Model::Shield},
+    {Match::Exact, "Plates", MeshKind::Ring, Model::Swarm},
+    {Match::Exact, "Shape", MeshKind::Capsule, Model::Seed},
     {Match::Prefix, "D", MeshKind::Cube, Model::Station},
 }};
 

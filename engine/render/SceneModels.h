@@ -28,6 +28,13 @@ enum class Model : uint8_t {
     Truss,      // an open cage of beams with braced faces (cube bounds)
     RingArc,    // a sixth of a ring's band round y with ribs, centred on +x (ring bounds)
     Shell,      // a sphere of light around a body, glowing at its limb (sphere bounds)
+    Ejector,    // a coil launcher: a barrel through rings of coils on a braced foot (cylinder bounds)
+    Anchor,     // the elevator's ground anchor: a flared foot, a tapered tower and a collar (cylinder bounds)
+    Climber,    // an elevator station round its cable: hub, spokes and a rim (cylinder bounds)
+    Gimbal,     // a girder ring: twin rails tied by cross beams (ring bounds)
+    Shield,     // a band of energy panels with gaps between them (ring bounds)
+    Swarm,      // a loose belt of plates in three rows that do not line up (ring bounds)
+    Seed,       // the vessel of light the last evacuation forms: a finned spindle (capsule bounds, along y)
     Count
 };
 

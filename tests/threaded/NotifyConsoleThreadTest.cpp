@@ -10,10 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "core/PluginHooks.h"
 #include "core/Singleton.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/notify/Notifier.h"
+#include "services/Analytics.h"
 
 namespace {
 
@@ -31,6 +33,7 @@ protected:
         });
     }
     void TearDown() override {
+        Plugins() = {};
         SingletonRegistry::ResetAll();
         engine::Log::RemoveSink(sink);
         engine::SetTime(nullptr);
@@ -116,6 +119,27 @@ TEST_F(NotifyConsoleTest, AShowTheServiceRefusesIsLoggedWithItsReason) {
     }
     EXPECT_TRUE(logged);
     EXPECT_TRUE(recorder->Shown().empty());
+}
+
+TEST_F(NotifyConsoleTest, ThePlayersReturnCancelsThePendingOfflineNotificationOnly) {
+    DesktopNotificationConsole& console = Console();
+    InstallAnalytics(nullptr);
+    // Due while the player is already back in the game: it must never appear.
+    console.SendNotification(In(0.3, "offline_channel", "offline earnings"));
+    console.SendNotification(In(0.3, "waiting_channel", "reaping done"));
+    Plugins().OnApplicationPause(false);
+    EXPECT_FALSE(console.OfflineNotification);
+    EXPECT_EQ(console.Pending(), 1u);
+    ASSERT_TRUE(recorder->WaitFor(1, 10.0));
+    EXPECT_FALSE(recorder->WaitFor(2, 0.5));
+    const auto shown = recorder->Shown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, "reaping done");
+
+    // The next pause schedules a new one, and it is shown when due.
+    console.SendNotification(In(0, "offline_channel", "second pause"));
+    ASSERT_TRUE(recorder->WaitFor(2, 10.0));
+    EXPECT_EQ(recorder->Shown()[1].title, "second pause");
 }
 
 }  // namespace

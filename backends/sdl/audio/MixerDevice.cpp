@@ -15,10 +15,17 @@ constexpr int kRate = 44100;
 constexpr int kChannels = 2;
 // The players of the game's audio manager, and the one-shots each may sound at once.
 constexpr int kPlayers = 8;
-constexpr int kOneShots = 6;
+constexpr int kOneShots = 8;
 
 int ChannelVolume(float v) {
     return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f);
+}
+
+// The stereo balance of a pan: the side it leans to stays full, the other falls to silence.
+void ApplyPan(int channel, float pan) {
+    const float p = std::clamp(pan, -1.0f, 1.0f);
+    auto level = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    Mix_SetPanning(channel, level(1 - p), level(1 + p));
 }
 
 }  // namespace
@@ -37,7 +44,7 @@ std::unique_ptr<MixerDevice> MixerDevice::Open(std::string* error) {
     Mix_AllocateChannels(kPlayers * (1 + kOneShots));
     std::unique_ptr<MixerDevice> device(new MixerDevice());
     device->players_.resize(kPlayers);
-    for (Player& p : device->players_) p.scales.assign(kOneShots, 1.0f);
+    for (Player& p : device->players_) p.slots.assign(kOneShots, Slot{});
     engine::Log::Info(std::string("audio: ") + SDL_GetCurrentAudioDriver() + " at " + std::to_string(kRate) + " Hz");
     return device;
 }
@@ -89,7 +96,7 @@ int MixerDevice::OneShotChannel(int player, int slot) const {
 void MixerDevice::ApplyVolume(int player) {
     const Player& p = players_[player];
     Mix_Volume(player, ChannelVolume(p.volume));
-    for (int s = 0; s < kOneShots; ++s) Mix_Volume(OneShotChannel(player, s), ChannelVolume(p.volume * p.scales[s]));
+    for (int s = 0; s < kOneShots; ++s) Mix_Volume(OneShotChannel(player, s), ChannelVolume(p.volume * p.slots[s].scale));
 }
 
 void MixerDevice::Play(int player, const std::string& clip, bool loop) {
@@ -113,24 +120,78 @@ void MixerDevice::Stop(int player) {
     if (!Find(player))
         return;
     Mix_HaltChannel(player);
-    for (int s = 0; s < kOneShots; ++s) Mix_HaltChannel(OneShotChannel(player, s));
+    for (int s = 0; s < kOneShots; ++s) {
+        Mix_HaltChannel(OneShotChannel(player, s));
+        Slot& slot = players_[player].slots[s];
+        if (slot.voice)
+            voices_.erase(slot.voice);
+        slot = Slot{};
+    }
 }
 
 void MixerDevice::PlayOneShot(int player, const std::string& clip, float scale) {
-    Player* p = Find(player);
     Mix_Chunk* chunk = Chunk(clip);
-    if (!p || !chunk)
-        return;
+    if (Find(player) && chunk)
+        StartOnSlot(player, chunk, scale, false, {}, 0);
+}
+
+int MixerDevice::StartOnSlot(int player, Mix_Chunk* chunk, float scale, bool loop, engine::audio::Spatial at, int voice) {
+    Player& p = players_[player];
     int slot = 0;
     while (slot < kOneShots && Mix_Playing(OneShotChannel(player, slot))) ++slot;
-    if (slot == kOneShots) {  // all sound: the oldest taken gives way
-        slot = p->next;
-        p->next = (p->next + 1) % kOneShots;
+    if (slot == kOneShots) {
+        slot = p.next;
+        for (int tries = 0; tries < kOneShots && p.slots[slot].loop; ++tries) slot = (slot + 1) % kOneShots;
+        p.next = (slot + 1) % kOneShots;
     }
-    p->scales[slot] = scale;
+    Slot& s = p.slots[slot];
+    if (s.voice)
+        voices_.erase(s.voice);
+    s = Slot{scale * at.gain, voice, loop};
     const int channel = OneShotChannel(player, slot);
-    Mix_Volume(channel, ChannelVolume(p->volume * scale));
-    Mix_PlayChannel(channel, chunk, 0);
+    Mix_HaltChannel(channel);
+    ApplyPan(channel, at.pan);
+    Mix_Volume(channel, ChannelVolume(p.volume * s.scale));
+    Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
+    return slot;
+}
+
+int MixerDevice::StartVoice(int player, const std::string& clip, float scale, bool loop, engine::audio::Spatial at) {
+    Mix_Chunk* chunk = Chunk(clip);
+    if (!Find(player) || !chunk)
+        return 0;
+    const int id = nextVoice_++;
+    voices_[id] = {player, StartOnSlot(player, chunk, scale, loop, at, id)};
+    return id;
+}
+
+int MixerDevice::VoiceChannel(int voice) const {
+    auto it = voices_.find(voice);
+    if (it == voices_.end())
+        return -1;
+    const int channel = OneShotChannel(it->second.first, it->second.second);
+    return Mix_Playing(channel) ? channel : -1;
+}
+
+void MixerDevice::PlaceVoice(int voice, float scale, engine::audio::Spatial at) {
+    const int channel = VoiceChannel(voice);
+    if (channel < 0)
+        return;
+    const auto [player, slot] = voices_[voice];
+    Player& p = players_[player];
+    p.slots[slot].scale = scale * at.gain;
+    ApplyPan(channel, at.pan);
+    Mix_Volume(channel, ChannelVolume(p.volume * p.slots[slot].scale));
+}
+
+void MixerDevice::StopVoice(int voice) {
+    auto it = voices_.find(voice);
+    if (it == voices_.end())
+        return;
+    const auto [player, slot] = it->second;
+    Mix_HaltChannel(OneShotChannel(player, slot));
+    players_[player].slots[slot] = Slot{};
+    voices_.erase(it);
 }
 
 void MixerDevice::SetVolume(int player, float volume) {

@@ -1,6 +1,7 @@
 #pragma once
 // The audio device of the windowed game: SDL2_mixer, every clip decoded into memory.
-// Each player has one mixer channel for its main sound and a few for its one-shots.
+// Each player has one mixer channel for its main sound and a few for its one-shots and voices;
+// a voice's pan is the channel's stereo balance, its distance gain part of the channel's volume.
 #include <map>
 #include <memory>
 #include <string>
@@ -26,22 +27,36 @@ public:
     void Stop(int player) override;
     void PlayOneShot(int player, const std::string& clip, float scale) override;
     void SetVolume(int player, float volume) override;
+    int StartVoice(int player, const std::string& clip, float scale, bool loop, engine::audio::Spatial at) override;
+    void PlaceVoice(int voice, float scale, engine::audio::Spatial at) override;
+    void StopVoice(int voice) override;
 
 private:
     MixerDevice() = default;
+    struct Slot {
+        float scale = 1;  // of the player's volume, the distance gain included
+        int voice = 0;    // the voice sounding here, 0 for a plain one-shot
+        bool loop = false;
+    };
     struct Player {
         float volume = 1;
-        // The one-shot channels' volume scales, and the next one to take when all sound.
-        std::vector<float> scales;
-        int next = 0;
+        std::vector<Slot> slots;
+        int next = 0;  // the slot to take when all sound
     };
     Player* Find(int player);
     Mix_Chunk* Chunk(const std::string& clip) const;
     int OneShotChannel(int player, int slot) const;
     void ApplyVolume(int player);
+    // Starts `chunk` on a free slot of the player, or on one a loop does not hold when all
+    // sound (the oldest taken gives way); gives the slot.
+    int StartOnSlot(int player, Mix_Chunk* chunk, float scale, bool loop, engine::audio::Spatial at, int voice);
+    // The channel of a voice still sounding, -1 otherwise.
+    int VoiceChannel(int voice) const;
 
     std::map<std::string, Mix_Chunk*> chunks_;
     std::vector<Player> players_;
+    std::map<int, std::pair<int, int>> voices_;  // id → player, slot
+    int nextVoice_ = 1;
 };
 
 // Installs the SDL2_mixer device for as long as it lives (the window's lifetime); when the

@@ -324,6 +324,128 @@ MeshData Shell() {
     return b.data;
 }
 
+MeshData Ejector() {
+    Builder b;
+    // A braced foot, a barrel running up through six coils and a flared muzzle.
+    constexpr std::array<ProfilePoint, 7> foot = {
+        {{0, -1.0f}, {0.5f, -1.0f}, {0.5f, -0.92f}, {0.4f, -0.86f}, {0.3f, -0.8f}, {0.16f, -0.78f}, {0, -0.78f}}};
+    b.Lathe(foot, 16, false);
+    constexpr std::array<ProfilePoint, 6> barrel = {
+        {{0, -0.8f}, {0.12f, -0.8f}, {0.12f, 0.9f}, {0.17f, 0.96f}, {0.17f, 1.0f}, {0, 1.0f}}};
+    b.Lathe(barrel, 12, false);
+    constexpr std::array<ProfilePoint, 6> coil = {
+        {{0.12f, -0.05f}, {0.34f, -0.05f}, {0.38f, -0.02f}, {0.38f, 0.02f}, {0.34f, 0.05f}, {0.12f, 0.05f}}};
+    for (int i = 0; i < 6; ++i) {
+        // The coils close up towards the muzzle, where the load moves fastest.
+        const float y = -0.55f + 1.35f * std::sqrt(float(i) / 5.0f);
+        b.Lathe(coil, 16, false, {0, y, 0});
+    }
+    Plates(b, 3, 0.12f, 0.46f, -0.8f, -0.3f, 0.05f, false, kPi / 6);
+    // Three rails along the barrel carry the coils.
+    Plates(b, 3, 0.12f, 0.3f, -0.3f, 0.85f, 0.03f, false, kPi / 6);
+    return b.data;
+}
+
+MeshData Anchor() {
+    Builder b;
+    constexpr std::array<ProfilePoint, 11> tower = {{{0, -1.0f},
+                                                     {0.5f, -1.0f},
+                                                     {0.5f, -0.9f},
+                                                     {0.34f, -0.78f},
+                                                     {0.2f, -0.6f},
+                                                     {0.14f, 0.6f},
+                                                     {0.24f, 0.68f},
+                                                     {0.24f, 0.84f},
+                                                     {0.1f, 0.9f},
+                                                     {0.08f, 1.0f},
+                                                     {0, 1.0f}}};
+    b.Lathe(tower, 12, false);
+    Plates(b, 4, 0.16f, 0.44f, -0.9f, -0.3f, 0.05f, false, kPi / 4);
+    return b.data;
+}
+
+MeshData Climber() {
+    Builder b;
+    // A hub round the cable, a rim of modules and four spokes between them.
+    constexpr std::array<ProfilePoint, 8> hub = {
+        {{0, 1.0f}, {0.1f, 1.0f}, {0.16f, 0.5f}, {0.2f, 0.3f}, {0.2f, -0.3f}, {0.16f, -0.5f}, {0.1f, -1.0f}, {0, -1.0f}}};
+    b.Lathe(hub, 10, false);
+    constexpr std::array<ProfilePoint, 6> rim = {
+        {{0.4f, -0.2f}, {0.46f, -0.25f}, {0.5f, -0.12f}, {0.5f, 0.12f}, {0.46f, 0.25f}, {0.4f, 0.2f}}};
+    b.Lathe(rim, 16, false);
+    Plates(b, 4, 0.18f, 0.42f, -0.08f, 0.08f, 0.06f, false);
+    return b.data;
+}
+
+// `count` boxes round the y axis at `radius`, each covering `fill` of its share of the circle.
+void Arc(Builder& b, int count, float radius, float y, float halfRadial, float halfHeight, float fill, float turn = 0) {
+    for (int i = 0; i < count; ++i) {
+        const float a = turn + 2 * kPi * (float(i) + 0.5f) / float(count);
+        const Vector3 radial{std::cos(a), 0, std::sin(a)}, along{-std::sin(a), 0, std::cos(a)};
+        const float half = fill * kPi / float(count) * radius;
+        b.Box(radial * radius + Vector3{0, y, 0}, radial * halfRadial, {0, halfHeight, 0}, along * half);
+    }
+}
+
+MeshData Gimbal() {
+    Builder b;
+    constexpr int kSections = 48;
+    for (float y : {-0.02f, 0.02f}) Arc(b, kSections, 0.5f, y, 0.012f, 0.007f, 1.03f);
+    Arc(b, kSections, 0.5f, 0, 0.007f, 0.014f, 0.12f);
+    // Heavier blocks where the rings' pivots sit, a quarter turn apart.
+    Arc(b, 4, 0.5f, 0, 0.022f, 0.028f, 0.05f, -kPi / 4);
+    return b.data;
+}
+
+MeshData Shield() {
+    Builder b;
+    // Thirty panels of light facing outward in two staggered rows, gaps between them. Only
+    // their outer faces are built: seen through the band, the far side's panels face away and
+    // are culled, so the light of a band does not pile up where it is seen edge-on.
+    constexpr int kPanels = 30;
+    constexpr float kRadius = 0.5f, kHalfHeight = 0.011f, kFill = 0.86f;
+    for (int row = 0; row < 2; ++row) {
+        const float y = row == 0 ? 0.013f : -0.013f;
+        for (int i = 0; i < kPanels; ++i) {
+            const float mid = 2 * kPi * (float(i) + 0.5f * float(row) + 0.5f) / float(kPanels);
+            const float half = kFill * kPi / float(kPanels);
+            const float a0 = mid - half, a1 = mid + half;
+            const Vector3 r0{std::cos(a0), 0, std::sin(a0)}, r1{std::cos(a1), 0, std::sin(a1)};
+            const Vector3 n{std::cos(mid), 0, std::sin(mid)};
+            const Vector3 lo{0, y - kHalfHeight, 0}, hi{0, y + kHalfHeight, 0};
+            b.Quad(b.Vertex(r0 * kRadius + lo, n, 0, 0), b.Vertex(r1 * kRadius + lo, n, 1, 0),
+                   b.Vertex(r1 * kRadius + hi, n, 1, 1), b.Vertex(r0 * kRadius + hi, n, 0, 1));
+        }
+    }
+    return b.data;
+}
+
+MeshData Swarm() {
+    Builder b;
+    // Rows of different counts, so the plates never line up across the belt.
+    Arc(b, 44, 0.49f, -0.018f, 0.004f, 0.009f, 0.7f);
+    Arc(b, 38, 0.5f, 0, 0.004f, 0.01f, 0.75f, 0.05f);
+    Arc(b, 32, 0.51f, 0.018f, 0.004f, 0.009f, 0.7f, 0.11f);
+    return b.data;
+}
+
+MeshData Seed() {
+    Builder b;
+    constexpr std::array<ProfilePoint, 10> spindle = {{{0, 1.0f},
+                                                       {0.12f, 0.85f},
+                                                       {0.26f, 0.45f},
+                                                       {0.32f, 0.05f},
+                                                       {0.28f, -0.4f},
+                                                       {0.18f, -0.72f},
+                                                       {0.26f, -0.86f},
+                                                       {0.26f, -0.96f},
+                                                       {0.16f, -1.0f},
+                                                       {0, -1.0f}}};
+    b.Lathe(spindle, 10, false);
+    Plates(b, 3, 0.2f, 0.48f, -0.9f, 0.1f, 0.03f, false, kPi / 2);
+    return b.data;
+}
+
 }  // namespace
 
 MeshData BuildModel(Model model) {
@@ -361,6 +483,20 @@ MeshData BuildModel(Model model) {
             return RingArc();
         case Model::Shell:
             return Shell();
+        case Model::Ejector:
+            return Ejector();
+        case Model::Anchor:
+            return Anchor();
+        case Model::Climber:
+            return Climber();
+        case Model::Gimbal:
+            return Gimbal();
+        case Model::Shield:
+            return Shield();
+        case Model::Swarm:
+            return Swarm();
+        case Model::Seed:
+            return Seed();
     }
     return {};
 }

@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <string>
@@ -30,6 +31,8 @@ constexpr int kWarpStreaks = 360;
 constexpr int kBurstSparks = 36;
 // The star's halo, this many times its size.
 constexpr float kHaloScale = 2.6f;
+// The narrowest a beam is drawn, in pixels of the scene's target.
+constexpr float kMinBeamPixels = 3.0f;
 
 int U(unsigned program, const char* name) {
     return glGetUniformLocation(program, name);
@@ -357,24 +360,29 @@ void SceneRenderer::DrawHalo(const render::MeshDraw& m) {
 }
 
 void SceneRenderer::DrawProjector(const render::ProjectorDraw& p) {
-    // A soft disc of light across the projector's forward axis.
+    // A rim of light across the projector's forward axis.
     scratch_.clear();
     const Vector3 right = p.world.TransformDirection({1, 0, 0}).Normalized() * p.size;
     const Vector3 up = p.world.TransformDirection({0, 1, 0}).Normalized() * p.size;
     PushQuad(scratch_, p.world.Translation(), right, up);
     UseBlend(render::Blend::Additive);
     const Color c = p.material.color;
-    DrawQuads(scratch_, {c.r, c.g, c.b, 0.35f * c.a}, 1);
+    DrawQuads(scratch_, {c.r, c.g, c.b, 0.5f * c.a}, 3);
 }
 
 void SceneRenderer::DrawRibbon(const render::RibbonDraw& ribbon) {
     scratch_.clear();
     const Vector3& eye = list_.camera.position;
     const size_t n = ribbon.points.size();
+    // World size of one pixel at unit distance: a beam is never drawn thinner than a few
+    // pixels, or far off it would break up into dots.
+    const float pixel = 2.0f / (viewportHeight_ * std::max(list_.projection.m[5], 1e-3f));
     auto side = [&](size_t i) {
         const Vector3 a = ribbon.points[i == 0 ? 0 : i - 1], b = ribbon.points[i + 1 < n ? i + 1 : n - 1];
         const float t = float(i) / float(n - 1);
-        const float width = engine::Lerp(ribbon.startWidth, ribbon.endWidth, t);
+        float width = engine::Lerp(ribbon.startWidth, ribbon.endWidth, t);
+        if (ribbon.beam)
+            width = std::max(width, kMinBeamPixels * pixel * Length(eye - ribbon.points[i]));
         return engine::Cross(b - a, eye - ribbon.points[i]).Normalized() * (0.5f * width);
     };
     for (size_t i = 0; i + 1 < n; ++i) {
@@ -389,7 +397,7 @@ void SceneRenderer::DrawRibbon(const render::RibbonDraw& ribbon) {
     UseBlend(ribbon.material.blend);
     const Color c = ribbon.material.color;
     const Color e = ribbon.material.emission;
-    DrawQuads(scratch_, {c.r + e.r, c.g + e.g, c.b + e.b, c.a}, 0);
+    DrawQuads(scratch_, {c.r + e.r, c.g + e.g, c.b + e.b, c.a}, ribbon.beam ? 2 : 0);
 }
 
 void SceneRenderer::DrawParticles(const render::ParticleDraw& p, float pixelScale) {

@@ -42,7 +42,7 @@ uniform vec3 uKeyDir;     // a soft key light from beside the eye
 uniform int uMode;        // 0 solid, 1 blended, 2 additive
 uniform vec4 uTexTransform; // offset.xy, scale.zw
 uniform int uNatural;       // 1: a world (land and sea), 0: built metal (panels)
-uniform int uRim;           // additive only: 1 glows at the limb (a shell of light), 0 at the core
+uniform int uRim;           // blended or additive: 1 glows at the limb (a shell of light), 0 at the core
 out vec4 fragColor;
 
 uniform sampler2D uNoise;  // tiling noise: r land, g clouds, b panels
@@ -65,6 +65,15 @@ void main() {
     vec4 tex = texture(uNoise, st);
     float alpha = 1.0;
     vec3 albedo;
+    if (uMode == 1 && uRim == 1) {
+        // A veil of heat round a body: thin where it is seen straight through, dense and
+        // bright at the limb, rippled by the noise.
+        float limb = pow(1.0 - facing, 2.0);
+        float ripple = 0.8 + 0.4 * tex.g;
+        vec3 c = uColor.rgb * (0.7 + 0.9 * limb) * ripple + uEmission * 0.3;
+        fragColor = vec4(vec3(1.0) - exp(-c * 1.3), clamp(uColor.a * (0.15 + 1.3 * limb) * ripple, 0.0, 1.0));
+        return;
+    }
     if (uMode == 1) {
         // A cloud layer: drifting patches, with a blue haze of air at the limb.
         float c = smoothstep(0.42, 0.68, tex.g);
@@ -110,10 +119,33 @@ void main() {
 const char* const kGlowFragment = R"(#version 330 core
 in vec2 vUv;
 uniform vec4 uColor;
-uniform int uShape; // 0 ribbon (soft across), 1 round halo
+uniform int uShape; // 0 ribbon (soft across), 1 round halo, 2 beam (white-hot core), 3 aura (a rim of heat)
 out vec4 fragColor;
 void main() {
     float k;
+    if (uShape == 2) {
+        // A beam: a coloured sheath with bands of denser plasma along it round a core that
+        // burns towards white, both rounded off at the muzzle and the target.
+        float across = abs(vUv.y * 2.0 - 1.0);
+        float ends = smoothstep(0.0, 0.02, vUv.x) * smoothstep(0.0, 0.02, 1.0 - vUv.x);
+        float bands = 0.8 + 0.2 * sin(vUv.x * 90.0);
+        float sheath = pow(clamp(1.0 - across, 0.0, 1.0), 1.6) * bands;
+        float core = pow(clamp(1.0 - across * 2.2, 0.0, 1.0), 2.0);
+        vec3 rgb = uColor.rgb * sheath + mix(uColor.rgb, vec3(1.0), 0.75) * core * 1.4;
+        float a = uColor.a * ends;
+        fragColor = vec4(rgb * a, a * max(sheath, core));
+        return;
+    }
+    if (uShape == 3) {
+        // An aura laid round its source: a bright rim of heat in rippled rings, faintly
+        // filled inside, nothing past its edge.
+        float d = length(vUv * 2.0 - 1.0);
+        float rim = exp(-pow((d - 0.82) / 0.1, 2.0));
+        float ripple = 0.8 + 0.2 * sin(d * 34.0);
+        k = (rim + 0.22 * (1.0 - d)) * ripple * step(d, 1.0);
+        fragColor = vec4(uColor.rgb * uColor.a * k, uColor.a * k);
+        return;
+    }
     if (uShape == 1) {
         float d = length(vUv * 2.0 - 1.0);
         k = pow(clamp(1.0 - d, 0.0, 1.0), 2.2);

@@ -248,15 +248,27 @@ TEST_F(AudioTest, SceneSoundSourcesPlayAtTheirOwnVolumeUnlessMuted) {
     source.clip = "3D_WarpFly";
     source.volume = 0.6f;
     source.Play();
-    ASSERT_EQ(OneShotClips(kScene), std::vector<std::string>{"3D_WarpFly"});
-    EXPECT_NEAR(device->OneShots(kScene)[0].volume, 0.6f, 1e-6);
+    EXPECT_FALSE(Has(Kind::Voice, kScene)) << "it starts at the next frame, when the scene has placed it";
+    Frames(0.05);
+    auto started = EventsOf(Kind::Voice, kScene);
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(started[0].clip, "3D_WarpFly");
+    EXPECT_NEAR(started[0].volume, 0.6f, 1e-6);
     source.mute = true;
     source.Play();
+    Frames(0.05);
     source.mute = false;
     a.SetMute(true);
     source.Play();
-    EXPECT_EQ(OneShotClips(kScene).size(), 1u) << "muted sources stay silent";
+    Frames(0.05);
+    started = EventsOf(Kind::Voice, kScene);
+    ASSERT_EQ(started.size(), 3u);
+    EXPECT_EQ(started[1].volume, 0.0f) << "a muted source is silent";
+    EXPECT_EQ(started[2].volume, 0.0f) << "everything is silent while muted";
+    EXPECT_EQ(device->Voices().size(), 1u) << "a source that starts again replaces its sound";
     a.SetMute(false);
+    Frames(0.05);
+    EXPECT_NEAR(device->Voices().begin()->second.scale, 0.6f, 1e-6) << "heard again after the mute";
 
     // A source that starts when it is enabled plays too.
     engine::Node& warp = engine::ActiveScene().CreateNode("Warp");
@@ -265,5 +277,9 @@ TEST_F(AudioTest, SceneSoundSourcesPlayAtTheirOwnVolumeUnlessMuted) {
     awake.clip = "3D_WarpFly";
     awake.playOnAwake = true;
     warp.SetActive(true);
-    EXPECT_EQ(OneShotClips(kScene).size(), 2u);
+    awake.volume = 0.3f;  // set after the node shows, as the scene does for pooled effects
+    Frames(0.05);
+    started = EventsOf(Kind::Voice, kScene);
+    ASSERT_EQ(started.size(), 4u);
+    EXPECT_NEAR(started[3].volume, 0.3f, 1e-6) << "heard at the volume set in the same frame";
 }

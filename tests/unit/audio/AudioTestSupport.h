@@ -89,6 +89,14 @@ protected:
         for (const auto& e : device->OneShots(player)) out.push_back(e.clip);
         return out;
     }
+    // The events of `kind` on `player`, in order.
+    std::vector<engine::audio::RecordingDevice::Event> EventsOf(Kind kind, int player) const {
+        std::vector<engine::audio::RecordingDevice::Event> out;
+        for (const auto& e : device->Events())
+            if (e.kind == kind && e.player == player)
+                out.push_back(e);
+        return out;
+    }
     bool Has(Kind kind, int player) const {
         for (const auto& e : device->Events())
             if (e.kind == kind && e.player == player)

@@ -15,6 +15,7 @@
 #include "services/ConsentView.h"
 #include "services/ServiceSettings.h"
 #include "tests/unit/panel/PanelFixture.h"
+#include "ui/PanelWindows.h"
 
 namespace {
 
@@ -78,11 +79,20 @@ TEST_F(ConsentWindowsTest, APlayerAgreesTypesTheIdentityAndEntersThroughTheWindo
     KoruManager::Instance().Init(view.get());
     ASSERT_TRUE(Visible(panelui::FindAny(panel->CMP, "Win_Privacy")));
 
+    // The documents open in the game's one document window, in front of the agreement.
     ASSERT_TRUE(Click(In("Win_Privacy", "btn_YSZC")));
-    EXPECT_TRUE(Visible(panelui::FindAny(panel->CMP, "Win_Xieyi")));
-    EXPECT_EQ(panelui::TextOf(In("Win_Xieyi", "txt_Title")), XieyiData::YSZC_Title);
-    ASSERT_TRUE(Click(In("Win_Xieyi", "btn_Close")));
-    EXPECT_FALSE(Visible(panelui::FindAny(panel->CMP, "Win_Xieyi")));
+    engine::ui::Component* doc = panel->Windows->Notices.Win_Document;
+    ASSERT_NE(doc, nullptr);
+    EXPECT_TRUE(Visible(doc));
+    EXPECT_EQ(panelui::FindAny(panel->CMP, "Win_Xieyi"), nullptr) << "no second document window";
+    EXPECT_EQ(panelui::TextOf(panelui::FindAny(doc, "title")), XieyiData::YSZC_Title);
+    EXPECT_EQ(panelui::TextOf(panelui::FindAny(doc, "label_Content")), XieyiData::PrivacyPolicy());
+    engine::ui::Component* privacy = panelui::FindAny(panel->CMP, "Win_Privacy");
+    ASSERT_EQ(doc->Parent(), privacy->Parent());
+    EXPECT_GT(doc->Parent()->GetChildIndex(*doc), privacy->Parent()->GetChildIndex(*privacy));
+    ASSERT_TRUE(Click(panelui::FindAny(doc, "btn_Close")));
+    EXPECT_FALSE(Visible(doc));
+    EXPECT_TRUE(Visible(privacy));
 
     ASSERT_TRUE(Click(In("Win_Privacy", "btn_Reject")));
     EXPECT_TRUE(Visible(In("Win_Privacy", "txt_Msg")));

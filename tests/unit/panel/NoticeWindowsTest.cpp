@@ -2,6 +2,8 @@
 
 #include "engine/ui/Text.h"
 #include "tests/unit/panel/PanelFixture.h"
+#include "services/ConsentFlow.h"
+#include "services/ServiceSettings.h"
 #include "ui/PanelWindows.h"
 
 namespace {
@@ -99,31 +101,44 @@ TEST_F(NoticeWindowsTest, ThePreviewAndTheRevertOverlayShowTheirTextsThenGo) {
     EXPECT_FALSE(Visible(Notices().Win_Revert));
 }
 
-TEST_F(NoticeWindowsTest, TheSettingsListOpensEachDocumentAndItFollowsTheLanguage) {
+// The settings list opens the documents in the game's one document window: the game's own
+// translated texts while no anti-addiction service is set (nothing leaves the device), the
+// consent kit's documents, which say what is sent, once one is.
+TEST_F(NoticeWindowsTest, TheSettingsListOpensTheDocumentsThatHoldForTheServicesInUse) {
     Start();
     ASSERT_TRUE(Click(panel->Btn_Setting));
     Run(0.6f);
     auto* list = panelui::Find<engine::ui::List>(panel->Page_Setting, "list_Btn");
     struct Case {
+        bool server;
         int row;
-        const char* title;
-        const char* body;
-    } cases[] = {{3, "tx_User_Privacy", "tx_User_PrivacyText"}, {4, "tx_User_UserAgreement", "tx_User_AgreementText"}};
+        std::string title;
+        std::string body;
+    } cases[] = {{false, 3, Text("tx_User_Privacy"), Text("tx_User_PrivacyText")},
+                 {false, 4, Text("tx_User_UserAgreement"), Text("tx_User_AgreementText")},
+                 {true, 3, XieyiData::YSZC_Title, XieyiData::PrivacyPolicy()},
+                 {true, 4, XieyiData::YHXY_Title, XieyiData::UserAgreement()}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        ServiceSettings settings;
+        if (c.server)
+            settings.antiHost = "https://127.0.0.1:9";
+        SetServices(settings);
         ASSERT_TRUE(Click(list->GetChildAt(c.row)));
         Component* doc = Notices().Win_Document;
-        ASSERT_TRUE(Visible(doc)) << c.title;
-        EXPECT_EQ(panelui::TextOf(In(doc, "title")), Text(c.title));
-        EXPECT_EQ(panelui::TextOf(In(doc, "label_Content")), Text(c.body));
-        EXPECT_FALSE(Text(c.body).empty());
+        ASSERT_TRUE(Visible(doc));
+        EXPECT_EQ(panelui::TextOf(In(doc, "title")), c.title);
+        EXPECT_EQ(panelui::TextOf(In(doc, "label_Content")), c.body);
+        EXPECT_FALSE(c.body.empty());
         DM().ChangeLanguage(static_cast<int>(PlatLanguage::ko), false);
         panel->Windows->Settings.ChangeLG();
-        EXPECT_EQ(panelui::TextOf(In(doc, "label_Content")), Text(c.body)) << "re-texted while open";
+        EXPECT_EQ(panelui::TextOf(In(doc, "btn_Close")), Text("tx_PanelMain_Return")) << "re-texted while open";
         DM().ChangeLanguage(static_cast<int>(PlatLanguage::en), false);
         panel->Windows->Settings.ChangeLG();
         ASSERT_TRUE(Click(In(doc, "btn_Close")));
         EXPECT_FALSE(Visible(doc));
     }
+    SetServices(ServiceSettings{});
 }
 
 }  // namespace

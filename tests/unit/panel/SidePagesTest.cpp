@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+#include <string>
+
 #include <map>
 
 #include "engine/ui/Root.h"
@@ -109,6 +113,20 @@ TEST_F(SidePagesTest, TheCollectionHasTenSlotsAndOnlyCollectedOnesOpenTheirFile)
         EXPECT_TRUE(Visible(FindAny(Side().Win_PersonData, "btn_PersonShare")));
         EXPECT_TRUE(Click(FindAny(Side().Win_PersonData, "btn_PersonShare"))) << "sharing leaves the window open";
         EXPECT_TRUE(Popped(Side().Win_PersonData));
+        // The player is told where the share went; the saved text carries the entry's label.
+        engine::ui::Component* told = panel->Windows->Dialogs.Win_Warning;
+        ASSERT_TRUE(Visible(told));
+        const std::string where = panelui::TextOf(FindAny(told, "title"));
+        const std::size_t txt = where.find(".txt");
+        ASSERT_NE(txt, std::string::npos) << where;
+        const std::size_t from = where.rfind(' ', txt);
+        std::ifstream saved(where.substr(from == std::string::npos ? 0 : from + 1, txt + 4 - (from + 1)));
+        std::stringstream text;
+        text << saved.rdbuf();
+        EXPECT_EQ(text.str().rfind(second.ProjectLabel + "\n", 0), 0u) << where << ": " << text.str();
+        EXPECT_NE(text.str().find(second.IconURL), std::string::npos) << "the picture is named";
+        ASSERT_TRUE(Click(FindAny(told, "btn_Close")));
+        Frame();
         ASSERT_TRUE(Click(FindAny(Side().Win_PersonData, "btn_Close")));
         Frame();
         EXPECT_FALSE(Popped(Side().Win_PersonData));

@@ -179,6 +179,7 @@ TEST_F(DrawListTest, LinePointsFollowTheirSpaceAndATrailStartsAtItsHead) {
     EXPECT_FLOAT_EQ(local.ribbons[0].startWidth, 1.0f);
     // A line's material defaults to blended, never solid.
     EXPECT_NE(local.ribbons[0].material.blend, render::Blend::Opaque);
+    EXPECT_TRUE(local.ribbons[0].beam);
 
     line.useWorldSpace = true;
     const render::SceneDrawList world = Build();
@@ -199,6 +200,8 @@ TEST_F(DrawListTest, LinePointsFollowTheirSpaceAndATrailStartsAtItsHead) {
                                            ? &trail.ribbons[0]
                                            : &trail.ribbons[1];
     ASSERT_EQ(ribbon->points.size(), 3u);
+    // A trail fades behind its mover; only lines are drawn as beams.
+    EXPECT_FALSE(ribbon->beam);
     ExpectNear(ribbon->points[0], {0, 0, 7});
     ExpectNear(ribbon->points[1], {0, 0, 6});
     ExpectNear(ribbon->points[2], {0, 0, 5});

@@ -47,7 +47,16 @@ TEST(SceneModelsTest, NodesGetTheirModelByNameAndMaterialAndOnlyForTheMeshKindTh
         {"StructModel_1", "StarCtrlStruct", MeshKind::Cube, Model::Truss},
         {"OuterRing_4", "OutSideRing_1", MeshKind::Ring, Model::RingArc},
         {"InnerRing_6", "InSideRing_2", MeshKind::Ring, Model::RingArc},
-        {"FrameModel_2", "StarCtrlFrame", MeshKind::Ring, Model::Basic},  // frames are whole rings
+        {"FrameModel_2", "StarCtrlFrame", MeshKind::Ring, Model::Gimbal},
+        {"CoverModel_1", "Cover", MeshKind::Ring, Model::Shield},
+        {"FTLEjecto", "FTLEjector", MeshKind::Cylinder, Model::Ejector},
+        {"Base", "Elevator", MeshKind::Cylinder, Model::Anchor},
+        {"Segment_3", "Elevator", MeshKind::Cylinder, Model::Climber},
+        {"Cable", "Elevator", MeshKind::Cylinder, Model::Basic},  // the cable stays a plain line
+        {"AuraSphere", "AuraSphere", MeshKind::Sphere, Model::Shell},
+        {"AuraSphere", "AuraSphere", MeshKind::Cube, Model::Basic},
+        {"Plates", "ShapeReveal", MeshKind::Ring, Model::Swarm},
+        {"Shape", "ShapeReveal", MeshKind::Capsule, Model::Seed},
         {"Overlay_Reaping", "Overlay", MeshKind::Sphere, Model::Shell},
         {"Planet_3", "Planet_3", MeshKind::Sphere, Model::Basic},
         {"Keel", "Hull", MeshKind::Cube, Model::Basic},

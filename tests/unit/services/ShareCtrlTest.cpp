@@ -31,6 +31,7 @@ protected:
     }
     void TearDown() override {
         ShareCtrl::SetScreenCapture(nullptr);
+        ShareCtrl::SetPictureWriter(nullptr);
         SingletonRegistry::ResetAll();
         engine::SetAppFolders(nullptr);
         engine::SetTime(nullptr);
@@ -126,6 +127,72 @@ TEST_F(ShareCtrlTest, WithoutAWindowOnlyTheTextIsSaved) {
     EXPECT_NE(Read(files[0]).find("Share/Person_3"), std::string::npos);
     EXPECT_EQ(succeeded, 1);
     EXPECT_NE(messages[0].find("no screenshot"), std::string::npos);
+}
+
+// With a window, the share of a picture saves the picture itself beside the screenshot;
+// a screen share saves none, and a picture that cannot be drawn cancels the share.
+TEST_F(ShareCtrlTest, ASharedPictureIsSavedItselfBesideTheScreenshot) {
+    struct Case {
+        ShareType type;
+        const char* address;
+        bool drawable;
+        std::size_t pictures;  // files the writer was asked for
+        bool shared;
+    };
+    const Case cases[] = {
+        {ShareType::StarChildShare, "ui://MainPackage/Icon_Collect_3", true, 1, true},
+        {ShareType::IMG, "ui://MainPackage/Icon_Collect_3", true, 1, true},
+        {ShareType::ScreemShare, "ui://MainPackage/Icon_Collect_3", true, 0, true},
+        {ShareType::StarChildShare, "", true, 0, true},
+        {ShareType::StarChildShare, "ui://MainPackage/Nothing", false, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.type)) + " " + c.address);
+        const fs::path dir = fs::path(temp.path()) / ("case" + std::to_string(&c - cases));
+        Share().folder = dir.string();
+        Share().img_path = c.address;
+        std::vector<std::string> asked;
+        ShareCtrl::SetPictureWriter([&](const std::string& address, const std::string& path, std::string* error) {
+            asked.push_back(path);
+            EXPECT_EQ(address, c.address);
+            if (!c.drawable) {
+                *error = "no image there";
+                return false;
+            }
+            std::ofstream(path) << "picture";
+            return true;
+        });
+        int captures = 0;
+        std::string screenshot;
+        ShareCtrl::SetScreenCapture([&](const std::string& path, ShareCtrl::CaptureDone done) {
+            ++captures;
+            screenshot = path;
+            std::ofstream(path) << "png";
+            done(true, "");
+        });
+        outcomes.clear();
+        messages.clear();
+        succeeded = cancelled = 0;
+        Do(c.type);
+        ASSERT_EQ(asked.size(), c.pictures);
+        ASSERT_EQ(outcomes, std::vector<bool>{c.shared});
+        EXPECT_EQ(succeeded, c.shared ? 1 : 0);
+        EXPECT_EQ(cancelled, c.shared ? 0 : 1);
+        const auto files = Files(dir);
+        if (!c.shared) {
+            EXPECT_EQ(captures, 0);
+            EXPECT_NE(messages[0].find("no image there"), std::string::npos) << messages[0];
+            EXPECT_NE(messages[0].find(c.address), std::string::npos) << messages[0];
+            continue;
+        }
+        EXPECT_EQ(captures, 1);
+        EXPECT_EQ(files.size(), 2 + c.pictures);
+        if (c.pictures == 1) {
+            EXPECT_TRUE(fs::exists(asked[0]));
+            EXPECT_NE(asked[0], screenshot) << "the picture does not take the screenshot's file";
+            EXPECT_NE(messages[0].find(asked[0]), std::string::npos) << "the player is told where: " << messages[0];
+        }
+    }
 }
 
 }  // namespace

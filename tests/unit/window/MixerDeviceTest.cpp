@@ -1,5 +1,6 @@
 // The SDL2_mixer device through SDL's file-writing ("disk") audio driver: the tap click
-// and the music reach the output at the levels the clips were made for.
+// and the music reach the output at the levels the clips were made for; placed voices lean
+// to their side and fall with their distance gain.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -27,12 +28,15 @@ struct Level {
     double rmsDb = -200;
 };
 
-// Levels of the interleaved 16-bit stereo samples [from, to) seconds into `pcm`.
-Level Measure(const std::vector<int16_t>& pcm, double from, double to) {
+// Levels of the interleaved 16-bit stereo samples [from, to) seconds into `pcm`: both
+// channels, or only the left (0) or right (1) one.
+Level Measure(const std::vector<int16_t>& pcm, double from, double to, int channel = -1) {
     const size_t begin = std::min(pcm.size(), static_cast<size_t>(from * 44100) * 2);
     const size_t end = std::min(pcm.size(), static_cast<size_t>(to * 44100) * 2);
     double peak = 0, sum = 0;
     for (size_t i = begin; i < end; ++i) {
+        if (channel >= 0 && static_cast<int>(i % 2) != channel)
+            continue;
         const double s = pcm[i] / 32768.0;
         peak = std::max(peak, std::fabs(s));
         sum += s * s;
@@ -41,8 +45,41 @@ Level Measure(const std::vector<int16_t>& pcm, double from, double to) {
     if (peak > 0)
         l.peakDb = 20 * std::log10(peak);
     if (sum > 0)
-        l.rmsDb = 10 * std::log10(sum / double(end - begin));
+        l.rmsDb = 10 * std::log10(sum / double(end - begin) * (channel >= 0 ? 2 : 1));
     return l;
+}
+
+// Records what `play` sends to the disk driver into `pcm`; false with `why` when there is no
+// such driver or the sounds were not generated.
+template <class Play>
+bool RecordDisk(std::vector<int16_t>& pcm, std::string& why, Play play) {
+    const std::string sounds = std::string(STARFOLD_BUILD_DIR) + "/generated/sounds/";
+    auto click = engine::ReadFile(sounds + "Click_Center.mp3");
+    if (!click) {
+        why = "no generated sounds in " + sounds;
+        return false;
+    }
+    const std::string out = std::filesystem::temp_directory_path() /
+                            ("starfold_disk_voices_" + std::to_string(::getpid()) + ".raw");
+    ::setenv("SDL_AUDIODRIVER", "disk", 1);
+    ::setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
+    {
+        std::unique_ptr<sdlaudio::MixerDevice> device = sdlaudio::MixerDevice::Open(&why);
+        ::unsetenv("SDL_AUDIODRIVER");
+        ::unsetenv("SDL_DISKAUDIOFILE");
+        if (!device || !device->Load("Click_Center", *click, &why))
+            return false;
+        play(*device);
+    }
+    auto bytes = engine::ReadFile(out);
+    std::filesystem::remove(out);
+    if (!bytes) {
+        why = "no output file";
+        return false;
+    }
+    pcm.resize(bytes->size() / 2);
+    std::memcpy(pcm.data(), bytes->data(), pcm.size() * 2);
+    return true;
 }
 
 void Wait(double seconds) {
@@ -125,4 +162,68 @@ TEST(MixerDevice, TheClickAndTheMusicReachTheDiskOutput) {
     // The music is made at about -17 dBFS RMS; at volume 0.5 that is 6 dB lower.
     EXPECT_NEAR(tune.rmsDb, -23, 4) << "peak " << tune.peakDb;
     EXPECT_LT(tune.peakDb, -1) << "nothing clips";
+}
+
+TEST(MixerDevice, PlacedVoicesLeanToTheirSideAndFallWithTheirGain) {
+    // Three clicks 0.4 s apart: left, right, then centred at a quarter of the level; the last
+    // is moved to the right while it starts, and a looping voice is stopped before it sounds long.
+    std::vector<int16_t> pcm;
+    std::string why;
+    std::vector<double> at;
+    int loop = 0;
+    const bool recorded = RecordDisk(pcm, why, [&](sdlaudio::MixerDevice& device) {
+        const Clock::time_point start = Clock::now();
+        auto now = [&] { return std::chrono::duration<double>(Clock::now() - start).count(); };
+        device.SetVolume(7, 1);
+        Wait(0.3);
+        at.push_back(now());
+        EXPECT_GT(device.StartVoice(7, "Click_Center", 1, false, {-1, 1}), 0);
+        Wait(0.4);
+        at.push_back(now());
+        device.StartVoice(7, "Click_Center", 1, false, {1, 1});
+        Wait(0.4);
+        at.push_back(now());
+        device.StartVoice(7, "Click_Center", 1, false, {0, 0.25f});
+        Wait(0.4);
+        at.push_back(now());
+        loop = device.StartVoice(7, "Click_Center", 1, true, {0, 1});
+        Wait(0.5);
+        device.StopVoice(loop);
+        device.PlaceVoice(loop, 1, {0, 1});
+        at.push_back(now());
+        Wait(0.4);
+        at.push_back(now());
+        EXPECT_EQ(device.StartVoice(7, "Missing", 1, false, {}), 0) << "an unknown clip starts nothing";
+    });
+    if (!recorded)
+        GTEST_SKIP() << why;
+    // The output starts a little after the device opens; line the first click up with its call.
+    double first = 0;
+    while (first < 1 && Measure(pcm, first, first + 0.01).peakDb < -70) first += 0.01;
+    const double shift = first - at[0];
+    auto window = [&](size_t i) { return std::pair{at[i] + shift, at[i] + shift + 0.18}; };
+    struct Case {
+        const char* what;
+        size_t click;
+        double leftDb, rightDb;
+    } cases[] = {
+        {"pan left", 0, -6, -200},
+        {"pan right", 1, -200, -6},
+        {"centred at gain 0.25", 2, -18, -18},
+    };
+    for (const Case& c : cases) {
+        const auto [from, to] = window(c.click);
+        const Level left = Measure(pcm, from, to, 0), right = Measure(pcm, from, to, 1);
+        std::printf("%s: left peak %.1f dBFS, right peak %.1f dBFS\n", c.what, left.peakDb, right.peakDb);
+        if (c.leftDb > -100)
+            EXPECT_NEAR(left.peakDb, c.leftDb, 2) << c.what;
+        else
+            EXPECT_LT(left.peakDb, -60) << c.what;
+        if (c.rightDb > -100)
+            EXPECT_NEAR(right.peakDb, c.rightDb, 2) << c.what;
+        else
+            EXPECT_LT(right.peakDb, -60) << c.what;
+    }
+    EXPECT_GT(Measure(pcm, at[3] + shift + 0.3, at[4] + shift - 0.05).peakDb, -20) << "the loop sounds on";
+    EXPECT_LT(Measure(pcm, at[4] + shift + 0.05, at[5] + shift).peakDb, -70) << "a stopped voice stays silent";
 }

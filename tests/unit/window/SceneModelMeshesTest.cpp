@@ -22,6 +22,7 @@ TEST(SceneModelMeshesTest, EveryModelFitsItsPrimitiveAndWindsOutward) {
         Vector3 half;
     };
     constexpr Vector3 kCapsule{0.5f, 1.0f, 0.5f}, kCube{0.5f, 0.5f, 0.5f}, kSphere{0.5f, 0.5f, 0.5f};
+    constexpr Vector3 kCylinder{0.5f, 1.0f, 0.5f};
     const Bounds cases[] = {
         {Model::Ark, kCapsule},      {Model::ArkCabin, kCapsule}, {Model::ArkEngine, {0.5f, 1.0f, 0.5f}},
         {Model::Fighter, kCube},     {Model::Cruiser, kCapsule},  {Model::Gun, kCube},
@@ -29,6 +30,10 @@ TEST(SceneModelMeshesTest, EveryModelFitsItsPrimitiveAndWindsOutward) {
         {Model::Robot, kCapsule},    {Model::City, kCube},        {Model::Tower, kCube},
         {Model::Truss, {0.54f, 0.54f, 0.54f}}, {Model::Shell, kSphere},
         {Model::RingArc, {0.53f, 0.03f, 0.53f}},  // the ring primitive: a torus 1 across, its tube 0.06
+        {Model::Gimbal, {0.53f, 0.03f, 0.53f}},  {Model::Shield, {0.53f, 0.03f, 0.53f}},
+        {Model::Ejector, kCylinder},             {Model::Anchor, kCylinder},
+        {Model::Climber, kCylinder},             {Model::Swarm, {0.53f, 0.03f, 0.53f}},
+        {Model::Seed, kCapsule},
     };
     for (const Bounds& b : cases) {
         SCOPED_TRACE(static_cast<int>(b.model));
