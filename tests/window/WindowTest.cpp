@@ -129,13 +129,14 @@ TEST_F(WindowTest, AfterAResizeTheScreenFillsTheWindowAndTheButtonIsWhereItIsDra
 TEST_F(WindowTest, F11AndAltEnterToggleFullscreen) {
     const std::string script =
         "0.1 key F11\n"
-        "0.6 screenshot " +
+        "1.6 screenshot " +
         Shot("full") + "\n" +
-        "0.7 key Alt+Return\n"
-        "1.2 screenshot " +
+        "1.7 key Alt+Return\n"
+        "3.2 screenshot " +
         Shot("windowed") + "\n";
-    // Real time: the X server gets the time to resize the window.
-    const WindowRun run = RunWindow(dir.path(), script, {"--test-screen", "--seconds", "1.4"});
+    // Real time: the X server gets the time to resize the window (a second and a half, for a
+    // loaded machine and the sanitizer build).
+    const WindowRun run = RunWindow(dir.path(), script, {"--test-screen", "--seconds", "3.4"});
     ASSERT_EQ(run.status, 0) << run.err << run.log;
     const auto full = LoadImage(Shot("full"));
     EXPECT_EQ(full.width, kScreenWidth);
