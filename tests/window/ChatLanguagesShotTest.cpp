@@ -16,18 +16,6 @@ constexpr int kTapX = 270, kTapY = 888, kLeftX = 42, kArrowY = 880;
 // The chat list below the page title.
 constexpr int kChatX0 = 16, kChatY0 = 196, kChatX1 = 524, kChatY1 = 790;
 
-double TextShare(const sdlbackend::RgbaImage& image, int x0, int y0, int x1, int y1) {
-    int bright = 0, all = 0;
-    for (int y = y0; y < y1; ++y) {
-        for (int x = x0; x < x1; ++x) {
-            const uint8_t* p = &image.pixels[(static_cast<std::size_t>(y) * image.width + x) * 4];
-            bright += p[0] > 150 && p[1] > 150 && p[2] > 150;
-            ++all;
-        }
-    }
-    return static_cast<double>(bright) / all;
-}
-
 // The opening of a new game in each of the five languages (the language of the saved record),
 // tapped through for a few seconds and turned back to the chat; one screenshot of the chat page per language, kept in
 // window-shots/ beside the test.

@@ -20,19 +20,6 @@ constexpr int kBuyX = 456, kFirstBuyY = 308;  // the buy button of the first ent
 // The page band between the top and bottom bars.
 constexpr int kPageTop = 150, kPageBottom = 800;
 
-// Share of the pixels of a region that are bright enough to be text (the primary text colour).
-double TextShare(const sdlbackend::RgbaImage& image, int x0, int y0, int x1, int y1) {
-    int bright = 0, all = 0;
-    for (int y = y0; y < y1; ++y) {
-        for (int x = x0; x < x1; ++x) {
-            const uint8_t* p = &image.pixels[(static_cast<std::size_t>(y) * image.width + x) * 4];
-            bright += p[0] > 180 && p[1] > 180 && p[2] > 180;
-            ++all;
-        }
-    }
-    return static_cast<double>(bright) / all;
-}
-
 // Share of the pixels of a region that are lit (their brightest channel above 60): the 3D
 // scene fills the view page with them, the chat's dark bubbles have few.
 double LitShare(const sdlbackend::RgbaImage& image, int x0, int y0, int x1, int y1) {
@@ -113,8 +100,8 @@ TEST_F(PanelWindowTest, TheFirstMinutesPlayByClicksOnThePanel) {
     ASSERT_EQ(chat.width, 540);
     ASSERT_EQ(chat.height, 960);
     // The chat page shows story text down its page; each page looks different from the others.
-    EXPECT_GT(TextShare(chat, 40, kPageTop, 500, kPageBottom), 0.004);
-    EXPECT_GT(TextShare(chat, 40, (kPageTop + kPageBottom) / 2, 500, kPageBottom), 0.002);
+    EXPECT_GT(TextShare(chat, 40, kPageTop, 500, kPageBottom, 180), 0.004);
+    EXPECT_GT(TextShare(chat, 40, (kPageTop + kPageBottom) / 2, 500, kPageBottom, 180), 0.002);
     EXPECT_GT(DifferingFraction(build, view, 24, 0, kPageTop, -1, kPageBottom), 0.03);
     EXPECT_GT(DifferingFraction(view, chat, 24, 0, kPageTop, -1, kPageBottom), 0.03);
     EXPECT_GT(DifferingFraction(build, chat, 24, 0, kPageTop, -1, kPageBottom), 0.03);

@@ -20,19 +20,6 @@ constexpr std::pair<int, int> kRight{498, 880}, kCentreCollect{140, 311}, kCentr
 // The top lines of a reading window's text.
 constexpr int kTextX0 = 64, kTextY0 = 295, kTextX1 = 476, kTextY1 = 395;
 
-// Share of the pixels of a region bright enough to be text.
-double TextShare(const sdlbackend::RgbaImage& image, int x0, int y0, int x1, int y1) {
-    int bright = 0, all = 0;
-    for (int y = y0; y < y1; ++y) {
-        for (int x = x0; x < x1; ++x) {
-            const uint8_t* p = &image.pixels[(static_cast<std::size_t>(y) * image.width + x) * 4];
-            bright += p[0] > 150 && p[1] > 150 && p[2] > 150;
-            ++all;
-        }
-    }
-    return static_cast<double>(bright) / all;
-}
-
 // The names of the screenshots, in the order the script takes them.
 const std::vector<std::string> kShots = {"achievement-notice", "collection", "person-file", "logs",
                                          "log-text",           "star-map",   "achievements"};

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -56,6 +57,18 @@ WindowRun RunWindow(const std::string& folder, const std::string& script,
     run.err = Slurp(folder + "/err.txt") + Slurp(folder + "/xvfb-err.txt");
     run.log = Slurp(folder + "/data/starfold.log");
     return run;
+}
+
+double TextShare(const sdlbackend::RgbaImage& image, int x0, int y0, int x1, int y1, int level) {
+    int bright = 0, all = 0;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            const uint8_t* p = &image.pixels[(static_cast<std::size_t>(y) * image.width + x) * 4];
+            bright += p[0] > level && p[1] > level && p[2] > level;
+            ++all;
+        }
+    }
+    return all > 0 ? static_cast<double>(bright) / all : 0.0;
 }
 
 sdlbackend::RgbaImage LoadImage(const std::string& path) {

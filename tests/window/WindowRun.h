@@ -28,6 +28,10 @@ WindowRun RunWindow(const std::string& folder, const std::string& script,
 
 sdlbackend::RgbaImage LoadImage(const std::string& path);
 
+// Share of the pixels of a rectangle whose three channels all exceed `level`: text drawn
+// on the panel's dark surfaces.
+double TextShare(const sdlbackend::RgbaImage& image, int x0, int y0, int x1, int y1, int level = 150);
+
 // How far two images of one size differ: pixels whose largest channel difference
 // exceeds `threshold` (0..255), as a fraction of all pixels.
 double DifferingFraction(const sdlbackend::RgbaImage& a, const sdlbackend::RgbaImage& b, int threshold,
