@@ -673,10 +673,11 @@ def outputs():
     return files
 
 
-def main():
-    check = "--check" in sys.argv[1:]
+def write_outputs(files, generator, check):
+    """Writes `files` (paths under OUT) and removes the components `generator` made before and no
+    longer makes; with `check`, changes nothing and returns 1 when anything is out of date."""
     stale = []
-    for rel, content in outputs().items():
+    for rel, content in files.items():
         path = os.path.join(OUT, rel)
         old = open(path, encoding="utf-8").read() if os.path.exists(path) else None
         if old == content:
@@ -686,15 +687,13 @@ def main():
             os.makedirs(os.path.dirname(path), exist_ok=True)
             with open(path, "w", encoding="utf-8") as f:
                 f.write(content)
-    # Components this script wrote before and no longer makes.
     folder = os.path.join(OUT, "components")
-    made = set(outputs().keys())
     for name in sorted(os.listdir(folder)):
         rel = os.path.join("components", name)
-        if rel in made:
+        if rel in files or not name.endswith(".json"):
             continue
         with open(os.path.join(folder, name), encoding="utf-8") as f:
-            if json.load(f).get("generator") != GENERATOR:
+            if json.load(f).get("generator") != generator:
                 continue
         stale.append(rel)
         if not check:
@@ -703,6 +702,10 @@ def main():
         print("out of date: " + ", ".join(stale))
         return 1
     return 0
+
+
+def main():
+    return write_outputs(outputs(), GENERATOR, "--check" in sys.argv[1:])
 
 
 if __name__ == "__main__":

@@ -15,7 +15,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 import make_panel as mp  # noqa: E402
-from make_panel import (ACCENT, BG, DANGER, DIVIDER, H, M, POWER, RAISED, SURFACE, SUCCESS, TEXT, TEXT2,  # noqa: E402
+from make_panel import (ACCENT, BG, DANGER, DIVIDER, H, M, POWER, RAISED, SURFACE, TEXT, TEXT2,  # noqa: E402
                         TEXT3, W, comp, frame, gear_visible, graph, item, loader, node, text, transition)
 
 from winkit import COMPONENTS, IMAGES, add, backdrop, card, centred, dialog_button, table_glyphs  # noqa: E402
@@ -438,33 +438,7 @@ def outputs():
 
 def main():
     load_window_modules()
-    check = "--check" in sys.argv[1:]
-    stale = []
-    files = outputs()
-    for rel, content in files.items():
-        path = os.path.join(mp.OUT, rel)
-        old = open(path, encoding="utf-8").read() if os.path.exists(path) else None
-        if old == content:
-            continue
-        stale.append(rel)
-        if not check:
-            with open(path, "w", encoding="utf-8") as f:
-                f.write(content)
-    folder = os.path.join(mp.OUT, "components")
-    for name in sorted(os.listdir(folder)):
-        rel = os.path.join("components", name)
-        if rel in files or not name.endswith(".json"):
-            continue
-        with open(os.path.join(folder, name), encoding="utf-8") as f:
-            if json.load(f).get("generator") != GENERATOR:
-                continue
-        stale.append(rel)
-        if not check:
-            os.remove(os.path.join(folder, name))
-    if check and stale:
-        print("out of date: " + ", ".join(stale))
-        return 1
-    return 0
+    return mp.write_outputs(outputs(), GENERATOR, "--check" in sys.argv[1:])
 
 
 if __name__ == "__main__":
