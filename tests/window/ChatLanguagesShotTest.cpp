@@ -6,6 +6,7 @@
 
 #include "game/DataManager.h"
 #include "tests/unit/engine/TempDir.h"
+#include "tests/window/PanelSave.h"
 #include "tests/window/WindowRun.h"
 
 namespace windowtest {
@@ -34,25 +35,17 @@ TEST(ChatLanguagesShotTest, TheChatPageIsDrawnInEachLanguage) {
         script += std::to_string(at) + " click " + std::to_string(kTapX) + " " + std::to_string(kTapY) + "\n";
     // The story has turned to the view page meanwhile: back to the chat.
     script += "9.2 click " + std::to_string(kLeftX) + " " + std::to_string(kArrowY) + "\n";
-    const fs::path kept = fs::current_path() / "window-shots";
-    fs::create_directories(kept);
     std::vector<sdlbackend::RgbaImage> images;
     for (const Language& language : languages) {
         SCOPED_TRACE(language.name);
         TempDir dir;
-        fs::create_directories(dir / "data");
-        PlayerData saved;
-        saved.ListNews = NewList<bool>(7, false);
-        saved.DelayInfo = NewList<int32_t>(3, 0);
-        saved.Language = static_cast<int>(language.id);
-        DataManager::WriteDataToLocal(saved, dir / "data" + std::string(DataManager::kMainSave));
+        PlayerData saved = PanelSave(static_cast<int>(language.id));
+        WriteSave(dir.path(), saved);
         const std::string shot = dir / "chat.png";
         const WindowRun run =
             RunWindow(dir.path(), script + "10.0 screenshot " + shot + "\n", {"--fast", "--seconds", "10.5"});
         ASSERT_EQ(run.status, 0) << run.err << run.log;
-        fs::copy_file(shot, kept / ("chat-" + std::string(language.name) + ".png"),
-                      fs::copy_options::overwrite_existing);
-        images.push_back(LoadImage(shot));
+        images.push_back(KeepShot(shot, "chat-" + std::string(language.name)));
         ASSERT_EQ(images.back().width, 540);
         EXPECT_GT(TextShare(images.back(), kChatX0, kChatY0, kChatX1, kChatY1), 0.003) << "the chat is not blank";
         const auto after = DataManager::ReadDataFromLocal(dir / "data/ReadMe.json");

@@ -6,6 +6,7 @@
 
 #include "game/DataManager.h"
 #include "tests/unit/engine/TempDir.h"
+#include "tests/window/PanelSave.h"
 #include "tests/window/WindowRun.h"
 
 namespace windowtest {
@@ -23,15 +24,11 @@ TEST(HouseAdShotTest, TheSponsorCardCoversTheWindowAndPaysOnlyWhenWatchedToTheEn
         GTEST_SKIP() << "xvfb-run is not installed (Debian packages xvfb and xauth)";
     TempDir dir;
     namespace fs = std::filesystem;
-    fs::create_directories(dir / "data");
-    PlayerData saved;
-    saved.ListNews = NewList<bool>(7, false);
-    saved.DelayInfo = NewList<int32_t>(3, 0);
-    saved.Language = 2;
+    PlayerData saved = PanelSave(2);
     saved.PageCount = 2;
     saved.IsShowAdvMul = true;
     saved.IsFirstClickAdvMult = false;
-    DataManager::WriteDataToLocal(saved, dir / "data" + std::string(DataManager::kMainSave));
+    WriteSave(dir.path(), saved);
 
     auto at = [](double t) { return std::to_string(t) + " "; };
     auto click = [&](double t, std::pair<int, int> p) {
@@ -45,14 +42,11 @@ TEST(HouseAdShotTest, TheSponsorCardCoversTheWindowAndPaysOnlyWhenWatchedToTheEn
     const WindowRun run = RunWindow(dir.path(), script, {"--fast", "--seconds", "35", "--ads", "house"});
     ASSERT_EQ(run.status, 0) << run.err << run.log;
 
-    const fs::path kept = fs::current_path() / "window-shots";
-    fs::create_directories(kept);
-    for (const char* name : {"offer", "house-ad-card", "house-ad-closable", "house-ad-closed", "house-ad-rewarded"})
-        fs::copy_file(dir / name + ".png", kept / (std::string(name) + ".png"), fs::copy_options::overwrite_existing);
-    const auto offer = LoadImage(dir / "offer.png");
-    const auto card = LoadImage(dir / "house-ad-card.png");
-    const auto closable = LoadImage(dir / "house-ad-closable.png");
-    const auto closed = LoadImage(dir / "house-ad-closed.png");
+    const auto offer = KeepShot(dir / "offer.png", "offer");
+    const auto card = KeepShot(dir / "house-ad-card.png", "house-ad-card");
+    const auto closable = KeepShot(dir / "house-ad-closable.png", "house-ad-closable");
+    const auto closed = KeepShot(dir / "house-ad-closed.png", "house-ad-closed");
+    KeepShot(dir / "house-ad-rewarded.png", "house-ad-rewarded");
     EXPECT_GT(DifferingFraction(offer, card, 24), 0.1) << "the card covers the window";
     // The close button's band (the bottom of the card) changes once the card may close.
     EXPECT_GT(DifferingFraction(card, closable, 24, 140, 810, 400, 880), 0.05);

@@ -8,6 +8,7 @@
 
 #include "game/DataManager.h"
 #include "tests/unit/engine/TempDir.h"
+#include "tests/window/PanelSave.h"
 #include "tests/window/WindowRun.h"
 
 namespace windowtest {
@@ -74,17 +75,11 @@ TEST(SidePagesShotsTest, EachSubPageAndReadingWindowOpensByClicksInEachLanguage)
     };
     const Language languages[] = {{PlatLanguage::zh_CN, "zh-CN"}, {PlatLanguage::zh_TW, "zh-TW"},
                                   {PlatLanguage::en, "en"}, {PlatLanguage::ja, "ja"}, {PlatLanguage::ko, "ko"}};
-    const fs::path kept = fs::current_path() / "window-shots";
-    fs::create_directories(kept);
     std::vector<std::vector<sdlbackend::RgbaImage>> byLanguage;
     for (const Language& language : languages) {
         SCOPED_TRACE(language.name);
         TempDir dir;
-        fs::create_directories(dir / "data");
-        PlayerData saved;
-        saved.ListNews = NewList<bool>(7, false);
-        saved.DelayInfo = NewList<int32_t>(3, 0);
-        saved.Language = static_cast<int>(language.id);
+        PlayerData saved = PanelSave(static_cast<int>(language.id));
         saved.PageCount = 4;
         saved.ItemCollectInfos = NewList<Boolen>(3, Boolen{{true, true}});
         saved.ItemLoggerInfos = NewList<Boolen>(2, Boolen{{true, true}});
@@ -92,7 +87,7 @@ TEST(SidePagesShotsTest, EachSubPageAndReadingWindowOpensByClicksInEachLanguage)
         saved.ItemStarMapUnlockedTime = NewList<std::string>(3, "2471-03-09");
         saved.CurStarMapProgress = 3;
         saved.AchieveUnlockInfo = NewList<bool>(20, true);
-        DataManager::WriteDataToLocal(saved, dir / "data" + std::string(DataManager::kMainSave));
+        WriteSave(dir.path(), saved);
 
         double end = 0.0;
         const std::string script = Script(dir.path(), end);
@@ -102,8 +97,7 @@ TEST(SidePagesShotsTest, EachSubPageAndReadingWindowOpensByClicksInEachLanguage)
         std::vector<sdlbackend::RgbaImage>& images = byLanguage.emplace_back();
         for (const std::string& name : kShots) {
             const std::string shot = dir / (name + ".png");
-            fs::copy_file(shot, kept / (name + "-" + language.name + ".png"), fs::copy_options::overwrite_existing);
-            images.push_back(LoadImage(shot));
+            images.push_back(KeepShot(shot, name + "-" + language.name));
             ASSERT_EQ(images.back().width, 540) << name;
         }
         // Each window looks different from the one before it.

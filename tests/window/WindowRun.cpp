@@ -79,6 +79,15 @@ sdlbackend::RgbaImage LoadImage(const std::string& path) {
     return image;
 }
 
+sdlbackend::RgbaImage KeepShot(const std::string& shot, const std::string& keptName) {
+    const std::filesystem::path kept = std::filesystem::current_path() / "window-shots";
+    std::filesystem::create_directories(kept);
+    std::error_code ignored;
+    std::filesystem::copy_file(shot, kept / (keptName + ".png"), std::filesystem::copy_options::overwrite_existing,
+                               ignored);
+    return LoadImage(shot);
+}
+
 double DifferingFraction(const sdlbackend::RgbaImage& a, const sdlbackend::RgbaImage& b, int threshold,
                          int x0, int y0, int x1, int y1) {
     if (a.width != b.width || a.height != b.height || a.width == 0)

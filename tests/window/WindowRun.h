@@ -28,6 +28,10 @@ WindowRun RunWindow(const std::string& folder, const std::string& script,
 
 sdlbackend::RgbaImage LoadImage(const std::string& path);
 
+// Copies the screenshot `shot` to window-shots/<keptName>.png in the working folder (kept
+// for a look after the run) and loads it.
+sdlbackend::RgbaImage KeepShot(const std::string& shot, const std::string& keptName);
+
 // Share of the pixels of a rectangle whose three channels all exceed `level`: text drawn
 // on the panel's dark surfaces.
 double TextShare(const sdlbackend::RgbaImage& image, int x0, int y0, int x1, int y1, int level = 150);

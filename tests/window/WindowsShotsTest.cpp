@@ -7,6 +7,7 @@
 
 #include "game/DataManager.h"
 #include "tests/unit/engine/TempDir.h"
+#include "tests/window/PanelSave.h"
 #include "tests/window/WindowRun.h"
 
 namespace windowtest {
@@ -26,17 +27,13 @@ TEST(WindowsShotsTest, EachWindowOpensByClicksAndIsKeptAsAScreenshot) {
         GTEST_SKIP() << "xvfb-run is not installed (Debian packages xvfb and xauth)";
     TempDir dir;
     namespace fs = std::filesystem;
-    fs::create_directories(dir / "data");
-    PlayerData saved;
-    saved.ListNews = NewList<bool>(7, false);
-    saved.DelayInfo = NewList<int32_t>(3, 0);
-    saved.Language = 2;
+    PlayerData saved = PanelSave(2);
     saved.CurPopEventIdnex = 1;
     saved.PageCount = 2;
     saved.IsShowAdvMul = true;
     saved.IsShowUnlock = true;
     saved.CurUnlockPlanetNum = 3;
-    DataManager::WriteDataToLocal(saved, dir / "data" + std::string(DataManager::kMainSave));
+    WriteSave(dir.path(), saved);
 
     std::vector<std::string> names;
     std::string script;
@@ -79,12 +76,9 @@ TEST(WindowsShotsTest, EachWindowOpensByClicksAndIsKeptAsAScreenshot) {
     const WindowRun run = RunWindow(dir.path(), script, {"--fast", "--seconds", std::to_string(at + 1.0)});
     ASSERT_EQ(run.status, 0) << run.err << run.log;
 
-    const fs::path kept = fs::current_path() / "window-shots";
-    fs::create_directories(kept);
     std::vector<sdlbackend::RgbaImage> images;
     for (const std::string& name : names) {
-        fs::copy_file(dir / (name + ".png"), kept / (name + ".png"), fs::copy_options::overwrite_existing);
-        images.push_back(LoadImage(dir / (name + ".png")));
+        images.push_back(KeepShot(dir / (name + ".png"), name));
         ASSERT_EQ(images.back().width, 540) << name;
     }
     // Each window looks different from the one before it.
