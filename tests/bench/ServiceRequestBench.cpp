@@ -1,8 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <openssl/evp.h>
-#include <openssl/pem.h>
-
 #include <string>
 
 #include "engine/base/MainThreadQueue.h"
@@ -10,25 +7,14 @@
 #include "services/AntiAddictionRules.h"
 #include "services/ContentReview.h"
 #include "services/ServiceSettings.h"
+#include "tests/unit/engine/crypto/RsaTestKey.h"
 
 namespace {
-
-std::string MakePublicPem() {
-    EVP_PKEY* key = EVP_RSA_gen(1024);
-    BIO* bio = BIO_new(BIO_s_mem());
-    PEM_write_bio_PUBKEY(bio, key);
-    char* data = nullptr;
-    const long size = BIO_get_mem_data(bio, &data);
-    std::string pem(data, static_cast<std::size_t>(size));
-    BIO_free(bio);
-    EVP_PKEY_free(key);
-    return pem;
-}
 
 // What the confirm button costs the main thread before the request goes out: the
 // short key, two AES texts and the RSA wrap.
 void BM_VerificationPackage(benchmark::State& state) {
-    const std::string pem = MakePublicPem();
+    const std::string pem = RsaTestKey().PublicPem();
     for (auto _ : state) {
         const std::string key = RandomKey::GetRandomString(5, true, true, true, true, "");
         benchmark::DoNotOptimize(AES::AESEncrypt("张三", key));

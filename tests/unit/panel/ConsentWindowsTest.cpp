@@ -1,9 +1,6 @@
 #include "ui/ConsentWindows.h"
 
 #include <gtest/gtest.h>
-#include <openssl/evp.h>
-#include <openssl/pem.h>
-
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -14,24 +11,13 @@
 #include "services/ConsentFlow.h"
 #include "services/ConsentView.h"
 #include "services/ServiceSettings.h"
+#include "tests/unit/engine/crypto/RsaTestKey.h"
 #include "tests/unit/panel/PanelFixture.h"
 #include "ui/PanelWindows.h"
 
 namespace {
 
 using panelui::Visible;
-
-std::string PublicPem() {
-    EVP_PKEY* key = EVP_RSA_gen(1024);
-    BIO* bio = BIO_new(BIO_s_mem());
-    PEM_write_bio_PUBKEY(bio, key);
-    char* data = nullptr;
-    const long size = BIO_get_mem_data(bio, &data);
-    std::string pem(data, static_cast<std::size_t>(size));
-    BIO_free(bio);
-    EVP_PKEY_free(key);
-    return pem;
-}
 
 // The consent windows over the panel, answered by a fake anti-addiction server.
 class ConsentWindowsTest : public PanelTest {
@@ -65,7 +51,7 @@ protected:
         return w ? panelui::FindAny(w, name) : nullptr;
     }
 
-    std::string pem = PublicPem();
+    std::string pem = RsaTestKey().PublicPem();
     engine::net::FakeTransport fake{engine::MainThread()};
     std::unique_ptr<ConsentView> view;
     int entered = 0;

@@ -1,8 +1,5 @@
 #pragma once
 #include <gtest/gtest.h>
-#include <openssl/evp.h>
-#include <openssl/pem.h>
-#include <openssl/rsa.h>
 
 #include <cstdlib>
 #include <ctime>
@@ -18,40 +15,11 @@
 #include "engine/net/Http.h"
 #include "services/ConsentView.h"
 #include "services/ServiceSettings.h"
+#include "tests/unit/engine/crypto/RsaTestKey.h"
 #include "tests/unit/engine/net/LocalServer.h"
 
-// An RSA key pair of the test server; the game sees only the public half.
-class ServerKey {
-public:
-    ServerKey() : key_(EVP_RSA_gen(1024), &EVP_PKEY_free) {}
-    std::string PublicPem() const {
-        BIO* bio = BIO_new(BIO_s_mem());
-        PEM_write_bio_PUBKEY(bio, key_.get());
-        char* data = nullptr;
-        const long size = BIO_get_mem_data(bio, &data);
-        std::string pem(data, static_cast<std::size_t>(size));
-        BIO_free(bio);
-        return pem;
-    }
-    // Nothing when the text was not made with the public half.
-    std::optional<std::string> Decrypt(const std::string& cipher) const {
-        EVP_PKEY_CTX* ctx = EVP_PKEY_CTX_new(key_.get(), nullptr);
-        EVP_PKEY_decrypt_init(ctx);
-        EVP_PKEY_CTX_set_rsa_padding(ctx, RSA_PKCS1_PADDING);
-        std::string out(256, '\0');
-        std::size_t size = out.size();
-        const bool ok =
-            EVP_PKEY_decrypt(ctx, reinterpret_cast<unsigned char*>(out.data()), &size,
-                             reinterpret_cast<const unsigned char*>(cipher.data()), cipher.size()) == 1;
-        EVP_PKEY_CTX_free(ctx);
-        if (!ok)
-            return std::nullopt;
-        return out.substr(0, size);
-    }
-
-private:
-    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key_;
-};
+// The test server's key pair; the game sees only the public half.
+using ServerKey = RsaTestKey;
 
 // What the consent screens were asked to do, one entry each.
 class RecordingView final : public ConsentView {

@@ -1,12 +1,11 @@
 #include "engine/crypto/Crypto.h"
 
 #include <gtest/gtest.h>
-#include <openssl/evp.h>
-#include <openssl/pem.h>
-#include <openssl/rsa.h>
 
 #include <memory>
 #include <string>
+
+#include "tests/unit/engine/crypto/RsaTestKey.h"
 
 namespace {
 
@@ -99,47 +98,9 @@ TEST(CryptoTest, Base64AndHexFollowRfc4648) {
     for (const char* bad : {"0", "0g", "zz"}) EXPECT_FALSE(HexDecode(bad)) << bad;
 }
 
-// A key pair made for the test; only the public half goes through the wrappers.
-struct KeyPair {
-    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key{EVP_RSA_gen(1024), &EVP_PKEY_free};
-
-    std::string PublicPem() const {
-        BIO* bio = BIO_new(BIO_s_mem());
-        PEM_write_bio_PUBKEY(bio, key.get());
-        char* data = nullptr;
-        const long size = BIO_get_mem_data(bio, &data);
-        std::string pem(data, static_cast<std::size_t>(size));
-        BIO_free(bio);
-        return pem;
-    }
-    std::string Decrypt(const std::string& cipher) const {
-        EVP_PKEY_CTX* ctx = EVP_PKEY_CTX_new(key.get(), nullptr);
-        EVP_PKEY_decrypt_init(ctx);
-        EVP_PKEY_CTX_set_rsa_padding(ctx, RSA_PKCS1_PADDING);
-        std::string out(256, '\0');
-        std::size_t size = out.size();
-        const bool ok =
-            EVP_PKEY_decrypt(ctx, reinterpret_cast<unsigned char*>(out.data()), &size,
-                             reinterpret_cast<const unsigned char*>(cipher.data()), cipher.size()) == 1;
-        EVP_PKEY_CTX_free(ctx);
-        return ok ? out.substr(0, size) : std::string("<failed>");
-    }
-    std::string Sign(const std::string& data) const {
-        EVP_MD_CTX* ctx = EVP_MD_CTX_new();
-        EVP_DigestSignInit(ctx, nullptr, EVP_sha256(), nullptr, key.get());
-        std::size_t size = 0;
-        EVP_DigestSign(ctx, nullptr, &size, reinterpret_cast<const unsigned char*>(data.data()), data.size());
-        std::string out(size, '\0');
-        EVP_DigestSign(ctx, reinterpret_cast<unsigned char*>(out.data()), &size,
-                       reinterpret_cast<const unsigned char*>(data.data()), data.size());
-        EVP_MD_CTX_free(ctx);
-        return out.substr(0, size);
-    }
-};
-
 TEST(CryptoTest, RsaEncryptsForTheHolderOfThePrivateKeyAndVerifiesItsSignatures) {
-    const KeyPair pair;
-    ASSERT_TRUE(pair.key);
+    const RsaTestKey pair;
+    ASSERT_TRUE(pair.Made());
     const std::string pem = pair.PublicPem();
     const std::string a = RsaPkcs1Encrypt(pem, "k3y!?");
     const std::string b = RsaPkcs1Encrypt(pem, "k3y!?");
@@ -158,7 +119,7 @@ TEST(CryptoTest, RsaEncryptsForTheHolderOfThePrivateKeyAndVerifiesItsSignatures)
 }
 
 TEST(CryptoTest, RsaRefusesUnreadableKeysAndTooLongTexts) {
-    const KeyPair pair;
+    const RsaTestKey pair;
     const std::string pem = pair.PublicPem();
     std::string broken = pem;
     broken[40] = broken[40] == 'A' ? 'B' : 'A';
