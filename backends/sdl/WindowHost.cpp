@@ -31,6 +31,10 @@ namespace {
 constexpr std::chrono::duration<double> kFastDrawInterval(1.0 / 60.0);
 // A wait in the background wakes this often to look at stop requests.
 constexpr int kBackgroundWaitMs = 100;
+// A script resize waits this long (script seconds) for the window to take the size, and
+// then for this many frames drawn at it.
+constexpr double kResizeWaitSeconds = 10.0;
+constexpr int kFramesAfterResize = 2;
 
 // The back buffer as an RGBA image, top row first, fully opaque.
 RgbaImage ReadBackBuffer(const ViewMapping& view) {
@@ -91,13 +95,36 @@ ui::Surface* WindowHost::CurrentSurface() {
     return ui::ActiveSurface();
 }
 
-double WindowHost::ScriptTime() const {
+double WindowHost::RawScriptTime() const {
     if (!background_)
         return engine::Time().RunTime();
     return backgroundRunTime_ + std::chrono::duration<double>(Steady::now() - backgroundSince_).count();
 }
 
+double WindowHost::ScriptTime() const {
+    return RawScriptTime() - heldSeconds_;
+}
+
+bool WindowHost::HoldingForResize() {
+    if (!resizeHold_)
+        return false;
+    const double waited = RawScriptTime() - resizeHold_->since;
+    const ViewMapping now = window_->Mapping();
+    if (now.WindowWidth() == resizeHold_->width && now.WindowHeight() == resizeHold_->height)
+        resizeHold_->reported = true;
+    if (resizeHold_->framesDrawn < kFramesAfterResize && waited < kResizeWaitSeconds)
+        return true;
+    if (resizeHold_->framesDrawn < kFramesAfterResize)
+        Fail("input script: the window did not take the size " + std::to_string(resizeHold_->width) + "x" +
+             std::to_string(resizeHold_->height) + " within " + std::to_string(int(kResizeWaitSeconds)) + " s");
+    heldSeconds_ += waited;
+    resizeHold_.reset();
+    return false;
+}
+
 void WindowHost::PlayScript(double now) {
+    if (HoldingForResize())
+        return;
     const Uint32 windowId = SDL_GetWindowID(window_->Handle());
     for (; nextScript_ < options_.script.size() && options_.script[nextScript_].at <= now; ++nextScript_) {
         const ScriptEvent& event = options_.script[nextScript_];
@@ -107,8 +134,11 @@ void WindowHost::PlayScript(double now) {
         }
         if (event.kind == ScriptEvent::Kind::Resize) {
             // What a player's drag of the window's border does; SDL reports the new size back.
+            // Later events wait until the window has the size.
             SDL_SetWindowSize(window_->Handle(), static_cast<int>(event.x), static_cast<int>(event.y));
-            continue;
+            resizeHold_ = ResizeHold{static_cast<int>(event.x), static_cast<int>(event.y), RawScriptTime()};
+            ++nextScript_;
+            return;
         }
         for (SDL_Event e : ToSdlEvents(event, windowId, view_)) {
             if (SDL_PushEvent(&e) < 0)
@@ -275,6 +305,8 @@ void WindowHost::DrawFrame(const std::string& capture) {
         }
     }
     window_->Swap();
+    if (resizeHold_ && resizeHold_->reported)
+        ++resizeHold_->framesDrawn;
 }
 
 void WindowHost::DrawScene() {

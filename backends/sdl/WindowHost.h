@@ -14,6 +14,7 @@
 // colour shows.
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,8 +71,13 @@ private:
     // Queues the script's events due at `now` (seconds of run time).
     void PlayScript(double now);
     // The script's clock: the game's run time, which stands still while the game is away,
-    // so there the wall time since leaving is added.
+    // so there the wall time since leaving is added; it also stands still while the script
+    // waits for a resize it asked for.
     double ScriptTime() const;
+    double RawScriptTime() const;
+    // After a script resize: true while the window has not yet reported the asked size and
+    // drawn frames at it (the X server resizes in its own time).
+    bool HoldingForResize();
     void ReadEvents(bool throttle);
     void Handle(const SDL_Event& event);
     void Dispatch(const InputItem& item);
@@ -94,6 +100,14 @@ private:
     int sizedWidth_ = 0, sizedHeight_ = 0;
     std::vector<InputItem> items_;
     size_t nextScript_ = 0;
+    struct ResizeHold {
+        int width = 0, height = 0;
+        double since = 0;        // raw script time of the request
+        bool reported = false;   // the window has the size
+        int framesDrawn = 0;     // frames drawn since it did
+    };
+    std::optional<ResizeHold> resizeHold_;
+    double heldSeconds_ = 0;  // script time spent waiting for resizes
     std::vector<std::string> pendingShots_;
     // Screenshots the game asked for (sharing), written with the next drawn frame.
     struct ShareShot {

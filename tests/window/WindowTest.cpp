@@ -111,8 +111,9 @@ TEST_F(WindowTest, AfterAResizeTheScreenFillsTheWindowAndTheButtonIsWhereItIsDra
         Shot("wide") + "\n" +
         "0.9 click 360 224\n"
         "1.6 screenshot " +
-        Shot("wide-pressed") + "\n";
-    const WindowRun run = RunWindow(dir.path(), script, {"--test-screen", "--seconds", "1.8"});
+        Shot("wide-pressed") + "\n" + "1.7 quit\n";
+    // The script waits for the window to take the size; the quit ends the run after it.
+    const WindowRun run = RunWindow(dir.path(), script, {"--test-screen", "--seconds", "30"});
     ASSERT_EQ(run.status, 0) << run.err << run.log;
     const auto wide = LoadImage(Shot("wide"));
     const auto pressed = LoadImage(Shot("wide-pressed"));
