@@ -392,13 +392,17 @@ add(item("c4sf24", "Page_Chat", (W, PAGE_H), [
 ]))
 
 CARD = RAISED + "E6"
+# The view page's planet-defence bar (top right) and star card: the culture menu's column
+# (make_windows.py) runs down the right edge between the two.
+DEFENCE_XY, DEFENCE_SIZE = (W - M - 488, 96), (488, 64)
+STAR_CARD_Y = PAGE_H - 400
 add(item("c4sf27", "Page_View", (W, PAGE_H), [
     text("txt_ShipName", (0, 16), (W, 56), "", 40, TEXT, "center", bold=True, single=True),
     text("tip_CountDown", (M, 96), (480, 36), "", 26, DANGER, single=True, visible=False),
     text("txt_CountDown", (M, 132), (480, 64), "", 52, DANGER, bold=True, single=True, visible=False),
-    comp("Progress_StarDefence", (W - M - 488, 96), (488, 64), "Progress_Defence", visible=False),
-    graph("card_Star", (M, PAGE_H - 400), (ROW_W, 216), CARD, "roundrect", 16, [2, DIVIDER], relations="bottom"),
-    text("txt_StarInfo", (M + 32, PAGE_H - 380), (ROW_W - 64, 176), "", 30, TEXT, lineSpacing=1.35,
+    comp("Progress_StarDefence", DEFENCE_XY, DEFENCE_SIZE, "Progress_Defence", visible=False),
+    graph("card_Star", (M, STAR_CARD_Y), (ROW_W, 216), CARD, "roundrect", 16, [2, DIVIDER], relations="bottom"),
+    text("txt_StarInfo", (M + 32, STAR_CARD_Y + 20), (ROW_W - 64, 176), "", 30, TEXT, lineSpacing=1.35,
          relations="bottom"),
     graph("card_Tip", (M, PAGE_H - 168), (ROW_W, 136), CARD, "roundrect", 16, [2, DIVIDER], relations="bottom"),
     image("icon_Tip", (M + 28, PAGE_H - 136), (72, 72), "ui://MainPackage/Glyph_TipStar", relations="bottom"),

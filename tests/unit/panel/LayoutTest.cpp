@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/ui/Package.h"
 #include "tests/unit/panel/PanelFixture.h"
+#include "ui/PanelWindows.h"
 
 namespace {
 
@@ -93,6 +96,91 @@ TEST_F(LayoutTest, TheCultureMenuLeavesTheViewPageControlsFree) {
         }
     }
 }
+
+// The culture menu and, during an attack, the planet-defence bar share the right side of the
+// view page: whichever of them shows, with the menu open or closed, none covers the other.
+struct MenuState {
+    const char* name;
+    bool attack, menuOpen;
+};
+
+class CultureMenuLayoutTest : public LayoutTest, public ::testing::WithParamInterface<MenuState> {
+protected:
+    static std::shared_ptr<Info_Culture> Culture(int id, bool attacking) {
+        auto c = std::make_shared<Info_Culture>();
+        c->ID = id;
+        c->Name = "tx_PanelMain_Set";
+        c->IconURL = "ui://MainPackage/Icon_Culture_" + std::to_string(id);
+        c->AttackCost = 500;
+        c->IsAttacking = attacking;
+        return c;
+    }
+};
+
+TEST_P(CultureMenuLayoutTest, TheMenuAndTheViewPageTopNeverOverlap) {
+    const MenuState state = GetParam();
+    Start([&](PlayerData& d) {
+        d.PageCount = 2;
+        d.IsShowDeter = true;
+        d.DeterTipComplete = true;
+        d.StarEngaged = state.attack;
+        d.MaxStarDefence = 1000.0f;
+        d.StarDefence = 400.0f;
+        // An attack is announced on the menu button while the menu is closed.
+        d.DeterMenuState = state.attack ? 2 : -1;
+        d.ShowDeterTip = state.attack;
+        // A story wait: its countdown shows at the top left of the page.
+        d.DelayTime = 3600.0f;
+        d.StartDelayTime = engine::Time().LocalNow().ToText();
+    });
+    DM().CurStarIndex = 7;
+    DM().CurCulture = {Culture(1, state.attack), Culture(2, false), Culture(3, false)};
+    panel->RefreshCulture();
+    panel->ScrollToPage(1, false);
+    Frames(2);
+    CultureWindows& culture = panel->Windows->Culture;
+    ASSERT_TRUE(panelui::Visible(culture.Btn_DeterMeun));
+    if (state.menuOpen) {
+        ASSERT_TRUE(Click(culture.Btn_DeterMeun));
+        Run(0.5f);
+    }
+    Component* menu = panelui::FindAny(panel->CMP, "cmp_DeterMenu");
+    ASSERT_NE(menu, nullptr);
+    std::vector<Component*> menuParts;
+    for (const char* name : {"btn_DeterMenu", "lod_MenuTip", "txt_MenuTip", "btn_Deter_0", "btn_Deter_1",
+                             "btn_Deter_2", "btn_Deter_3", "btn_Deter_4"}) {
+        Component* part = panelui::FindAny(menu, name);
+        ASSERT_NE(part, nullptr) << name;
+        if (part->VisibleInTree())
+            menuParts.push_back(part);
+    }
+    std::vector<Component*> viewParts;
+    for (const char* name : {"Progress_StarDefence", "tip_CountDown", "txt_CountDown", "card_Star", "card_Tip"}) {
+        Component* part = panelui::FindAny(panel->Page_View, name);
+        ASSERT_NE(part, nullptr) << name;
+        if (part->VisibleInTree())
+            viewParts.push_back(part);
+    }
+    // The state is the one named: what the attack and the open menu show is on screen.
+    const auto shown = [](const std::vector<Component*>& parts, const char* name) {
+        return std::any_of(parts.begin(), parts.end(), [&](Component* c) { return c->Name() == name; });
+    };
+    EXPECT_EQ(shown(viewParts, "Progress_StarDefence"), state.attack);
+    EXPECT_TRUE(shown(viewParts, "txt_CountDown"));
+    EXPECT_EQ(shown(menuParts, "btn_Deter_2"), state.menuOpen);
+    EXPECT_EQ(shown(menuParts, "txt_MenuTip"), state.attack && !state.menuOpen);
+    for (Component* m : menuParts)
+        for (Component* v : viewParts)
+            EXPECT_FALSE(Global(*m).Overlaps(Global(*v)))
+                << m->Name() << " " << Describe(Global(*m)) << " over " << v->Name() << " " << Describe(Global(*v));
+}
+
+INSTANTIATE_TEST_SUITE_P(States, CultureMenuLayoutTest,
+                         ::testing::Values(MenuState{"Calm_MenuClosed", false, false},
+                                           MenuState{"Calm_MenuOpen", false, true},
+                                           MenuState{"Attack_MenuClosed", true, false},
+                                           MenuState{"Attack_MenuOpen", true, true}),
+                         [](const ::testing::TestParamInfo<MenuState>& p) { return std::string(p.param.name); });
 
 // The icons the content tables name are drawn from the package: none shows an empty box.
 TEST_F(LayoutTest, EveryIconTheTablesNameIsInThePackage) {
