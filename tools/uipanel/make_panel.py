@@ -244,7 +244,7 @@ def make_images():
     glyph_image("gl0boltd", "Glyph_BoltDark", "bolt", BG, stroke=7)
     glyph_image("gl0left", "Glyph_Left", "arrow_left", TEXT, stroke=7)
     glyph_image("gl0right", "Glyph_Right", "arrow_right", TEXT, stroke=7)
-    glyph_image("gl0down", "Glyph_Down", "arrow_down", BG, stroke=7)
+    glyph_image("gl0down", "Glyph_Down", "arrow_down", ACCENT, stroke=7)
     glyph_image("gl0gear", "Glyph_Gear", "gear", TEXT2, stroke=6)
     glyph_image("gl0mail", "Glyph_Mail", "mail", ACCENT, stroke=5)
     glyph_image("gl0home", "Glyph_Home", "home", TEXT, stroke=6)
@@ -491,14 +491,16 @@ BOTTOM = [
           visible=False, relations="centerx,bottom", touchable=False),
     comp("btn_Main", (W // 2 - 132, BOTTOM_Y + 44), (264, 264), "Button_Main", visible=False,
          relations="centerx,bottom"),
-    text("tip_KeepTap", (0, BOTTOM_Y + 6), (W, 36), "", 26, ACCENT, "center", "middle", single=True,
-         visible=False, relations="width,bottom", touchable=False),
+    # Between the page buttons' columns (and the chat's scroll-to-newest button over the right one).
+    text("tip_KeepTap", (M + 112, BOTTOM_Y + 6), (W - 2 * (M + 112), 36), "", 26, ACCENT, "center", "middle",
+         single=True, visible=False, relations="width,bottom", touchable=False),
     comp("Progress_AssemblyLeft", (168, BOTTOM_Y + 168), (200, 16), "Progress_Thin", visible=False,
          relations="bottom"),
     comp("Progress_AssemblyRight", (W - 168 - 200, BOTTOM_Y + 168), (200, 16), "Progress_Thin", visible=False,
          relations="right,bottom"),
-    # At the chat list's bottom-right, above the auto-reply tip: clear of every page's header.
-    comp("btn_Bottom", (W - M - 80 - 8, BOTTOM_Y - 64 - 16 - 80), (80, 80), "Button_Icon",
+    # Just under the chat list's bottom-right, at the top of the bottom bar above the right
+    # page button: it shows over whatever page is in view, and covers none of them.
+    comp("btn_Bottom", (W - M - 52 - 40, BOTTOM_Y + 12), (80, 80), "Button_Icon",
          icon="ui://MainPackage/Glyph_Down", visible=False, relations="right,bottom"),
     text("txt_AutoReplyTip", (0, BOTTOM_Y - 64), (W, 48), "", 28, TEXT, "center", "middle", single=True,
          alpha=0.0, relations="width,bottom", touchable=False),

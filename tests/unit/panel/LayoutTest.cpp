@@ -36,7 +36,7 @@ protected:
 };
 
 // The chat's "scroll to newest" button shows over whatever page is in view when news arrive.
-TEST_F(LayoutTest, TheChatBottomButtonStaysClearOfEveryPageHeader) {
+TEST_F(LayoutTest, TheChatBottomButtonStaysClearOfEveryPageHeaderAndTheViewPageCards) {
     Start([](PlayerData& d) { d.PageCount = 4; });
     Component* bottom = Part("btn_Bottom");
     ASSERT_NE(bottom, nullptr);
@@ -73,6 +73,27 @@ TEST_F(LayoutTest, TheChatBottomButtonStaysClearOfEveryPageHeader) {
     for (const std::string& name : pagesWithHeaders) names += name + " ";
     EXPECT_EQ(pagesWithHeaders.size(), 7u)
         << "the four pages and the three side pages have headers: " << names;
+
+    // Below the headers: the view page's cards, which reach its right edge, and the bottom
+    // bar's controls.
+    panel->ScrollToPage(1, false);
+    Frame();
+    struct Named {
+        Component* in;
+        const char* name;
+    };
+    const Named others[] = {{panel->Page_View, "card_Tip"},     {panel->Page_View, "txt_TipInfo"},
+                            {panel->Page_View, "card_Star"},    {panel->Page_View, "txt_StarInfo"},
+                            {panel->CMP, "txt_AutoReplyTip"},   {panel->CMP, "tip_KeepTap"},
+                            {panel->CMP, "btn_Right"},          {panel->CMP, "btn_SubRight"},
+                            {panel->CMP, "img_RightNews"},      {panel->CMP, "btn_Main"},
+                            {panel->CMP, "Progress_AssemblyRight"}};
+    for (const Named& other : others) {
+        Component* c = panelui::FindAny(other.in, other.name);
+        ASSERT_NE(c, nullptr) << other.name;
+        EXPECT_FALSE(Global(*c).Overlaps(Global(*bottom)))
+            << other.name << " " << Describe(Global(*c)) << " under btn_Bottom " << Describe(Global(*bottom));
+    }
 }
 
 TEST_F(LayoutTest, TheCultureMenuLeavesTheViewPageControlsFree) {
