@@ -397,10 +397,15 @@ CARD = RAISED + "E6"
 # (make_windows.py) runs down the right edge between the two.
 DEFENCE_XY, DEFENCE_SIZE = (W - M - 488, 96), (488, 64)
 STAR_CARD_Y = PAGE_H - 400
+# The left column under the story countdown: the chapter-unlock and instant-earnings offers
+# (make_windows.py, over the page) and the multiplier offer (on the page), in page units.
+COUNTDOWN_BOTTOM = 196
+OFFER_Y, OFFER_STEP = COUNTDOWN_BOTTOM + 16, 112
 add(item("c4sf27", "Page_View", (W, PAGE_H), [
     text("txt_ShipName", (0, 16), (W, 56), "", 40, TEXT, "center", bold=True, single=True),
     text("tip_CountDown", (M, 96), (480, 36), "", 26, DANGER, single=True, visible=False),
-    text("txt_CountDown", (M, 132), (480, 64), "", 52, DANGER, bold=True, single=True, visible=False),
+    text("txt_CountDown", (M, 132), (480, COUNTDOWN_BOTTOM - 132), "", 52, DANGER, bold=True, single=True,
+         visible=False),
     comp("Progress_StarDefence", DEFENCE_XY, DEFENCE_SIZE, "Progress_Defence", visible=False),
     graph("card_Star", (M, STAR_CARD_Y), (ROW_W, 216), CARD, "roundrect", 16, [2, DIVIDER], relations="bottom"),
     text("txt_StarInfo", (M + 32, STAR_CARD_Y + 20), (ROW_W - 64, 176), "", 30, TEXT, lineSpacing=1.35,
@@ -410,7 +415,7 @@ add(item("c4sf27", "Page_View", (W, PAGE_H), [
     text("txt_TipInfo", (M + 124, PAGE_H - 152), (ROW_W - 156, 104), "", 28, TEXT2, valign="middle",
          lineSpacing=1.3, relations="bottom"),
     # Left, under the ad buttons of the view page: the culture menu holds the right edge.
-    comp("btn_AdvClick", (M, 360), (320, 88), "Button_Text", visible=False),
+    comp("btn_AdvClick", (M, OFFER_Y + 2 * OFFER_STEP), (320, 88), "Button_Text", visible=False),
 ]))
 
 TAB_Y, TAB_W, TAB_GAP = 92, 330, 13

@@ -232,8 +232,9 @@ add(item("adv0unl", "Win_AdvUnlock", (W, H), [backdrop(), card(UX, UY, UW, UH)] 
 ])))
 
 add(item("adv0btns", "Group_AdvButtons", (W, H), [
-    comp("btn_AdvUnlock", (M, 420), (320, 96), "Button_Common", visible=False),
-    comp("btn_Strangelet", (M, 540), (320, 96), "Button_Common", visible=False),
+    # The view page's left column, under its story countdown.
+    comp("btn_AdvUnlock", (M, mp.PAGE_Y + mp.OFFER_Y), (320, 96), "Button_Common", visible=False),
+    comp("btn_Strangelet", (M, mp.PAGE_Y + mp.OFFER_Y + mp.OFFER_STEP), (320, 96), "Button_Common", visible=False),
     text("txt_AdvFailed", (0, H // 2 - 40), (W, 80), "", 34, DANGER, "center", "middle", single=True, alpha=0.0,
          touchable=False, relations="width"),
 ], transitions=[

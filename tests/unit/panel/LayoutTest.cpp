@@ -118,6 +118,25 @@ TEST_F(LayoutTest, TheCultureMenuLeavesTheViewPageControlsFree) {
     }
 }
 
+// The story countdown and the three ad offers of the view page can all show at once: none
+// covers another.
+TEST_F(LayoutTest, TheViewPageOffersAndTheStoryCountdownDoNotOverlap) {
+    Start([](PlayerData& d) { d.PageCount = 2; });
+    panel->ScrollToPage(1, false);
+    Frame();
+    std::vector<Component*> parts;
+    for (const char* name : {"tip_CountDown", "txt_CountDown", "btn_AdvClick"})
+        parts.push_back(panelui::FindAny(panel->Page_View, name));
+    for (const char* name : {"btn_AdvUnlock", "btn_Strangelet"}) parts.push_back(Part(name));
+    for (std::size_t a = 0; a < parts.size(); ++a) {
+        ASSERT_NE(parts[a], nullptr) << a;
+        for (std::size_t b = 0; b < a; ++b)
+            EXPECT_FALSE(Global(*parts[a]).Overlaps(Global(*parts[b])))
+                << parts[a]->Name() << " " << Describe(Global(*parts[a])) << " over " << parts[b]->Name() << " "
+                << Describe(Global(*parts[b]));
+    }
+}
+
 // The culture menu and, during an attack, the planet-defence bar share the right side of the
 // view page: whichever of them shows, with the menu open or closed, none covers the other.
 struct MenuState {
