@@ -381,8 +381,13 @@ add(item("bld0title", "Item_BuildTitle", (ROW_W, 80), [
 # ---- pages --------------------------------------------------------------------------------
 
 
-def page_title(name, y=8):
-    return text(name, (M, y), (W - 2 * M, 64), "", 44, TEXT, bold=True, single=True)
+# The centre page's sub-pages keep the top right for the button back to the centre page.
+RETURN_W = 400
+SUB_TITLE_W = W - 2 * M - RETURN_W - 16
+
+
+def page_title(name, y=8, width=W - 2 * M):
+    return text(name, (M, y), (width, 64), "", 44, TEXT, bold=True, single=True)
 
 
 add(item("c4sf24", "Page_Chat", (W, PAGE_H), [
@@ -522,8 +527,8 @@ STATE_PARTS = [
          relations="bottom", gear=gear_visible("ctr_PanelState", [2])),
     comp("btn_SubRight", (W - M - 104, BOTTOM_Y + 108), (104, 104), "Button_Icon",
          icon="ui://MainPackage/Glyph_Right", relations="right,bottom", gear=gear_visible("ctr_PanelState", [2])),
-    # Top right of the sub-pages, left of the new-message button.
-    comp("btn_ReturnCentre", (W - M - 80 - 16 - 400, PAGE_Y + 0), (400, 88), "Button_Text",
+    # Top right of the sub-pages, beside their titles.
+    comp("btn_ReturnCentre", (W - M - RETURN_W, PAGE_Y + 0), (RETURN_W, 88), "Button_Text",
          icon="ui://MainPackage/Glyph_Home", relations="right", gear=gear_visible("ctr_PanelState", [2])),
     image("img_LeftNews", (M + 84, BOTTOM_Y + 100), (28, 28), "ui://MainPackage/Badge_New", visible=False,
           relations="bottom", touchable=False),

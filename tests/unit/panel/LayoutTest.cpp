@@ -118,6 +118,31 @@ TEST_F(LayoutTest, TheCultureMenuLeavesTheViewPageControlsFree) {
     }
 }
 
+// The side pages show the button back to the centre page at their top right, beside their
+// titles and over none of their headers.
+TEST_F(LayoutTest, TheReturnButtonLeavesTheSidePageHeadersFree) {
+    Start([](PlayerData& d) { d.PageCount = 4; });
+    Component* back = Part("btn_ReturnCentre");
+    ASSERT_NE(back, nullptr);
+    ASSERT_NE(panel->List_SubPage, nullptr);
+    ASSERT_EQ(panel->List_SubPage->NumChildren(), 3);
+    for (int p = 0; p < panel->List_SubPage->NumChildren(); ++p) {
+        Component& page = *panel->List_SubPage->GetChildAt(p);
+        const Box button = Relative(*back, *panel->List_SubPage);
+        bool titled = false;
+        for (int i = 0; i < page.NumChildren(); ++i) {
+            Component* child = page.GetChildAt(i);
+            const Box box = Relative(*child, page);
+            if (box.y0 >= button.y1)
+                continue;
+            titled = titled || child->Name() == "txt_title";
+            EXPECT_FALSE(box.Overlaps(button)) << page.Name() << "." << child->Name() << " " << Describe(box)
+                                               << " under btn_ReturnCentre " << Describe(button);
+        }
+        EXPECT_TRUE(titled) << page.Name() << " has its title beside the button";
+    }
+}
+
 // The story countdown and the three ad offers of the view page can all show at once: none
 // covers another.
 TEST_F(LayoutTest, TheViewPageOffersAndTheStoryCountdownDoNotOverlap) {
