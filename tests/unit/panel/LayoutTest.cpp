@@ -234,10 +234,17 @@ TEST_P(CultureMenuLayoutTest, TheMenuAndTheViewPageTopNeverOverlap) {
     EXPECT_TRUE(shown(viewParts, "txt_CountDown"));
     EXPECT_EQ(shown(menuParts, "btn_Deter_2"), state.menuOpen);
     EXPECT_EQ(shown(menuParts, "txt_MenuTip"), state.attack && !state.menuOpen);
-    for (Component* m : menuParts)
-        for (Component* v : viewParts)
-            EXPECT_FALSE(Global(*m).Overlaps(Global(*v)))
-                << m->Name() << " " << Describe(Global(*m)) << " over " << v->Name() << " " << Describe(Global(*v));
+    // On the design screen and on taller and shorter ones, where the page's cards follow its
+    // bottom and the menu its right edge.
+    for (const auto& [width, height] : {std::pair{1080, 1920}, std::pair{1080, 2340}, std::pair{1080, 1800}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        root->SetViewport(width, height);
+        Frames(2);
+        for (Component* m : menuParts)
+            for (Component* v : viewParts)
+                EXPECT_FALSE(Global(*m).Overlaps(Global(*v))) << m->Name() << " " << Describe(Global(*m)) << " over "
+                                                              << v->Name() << " " << Describe(Global(*v));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(States, CultureMenuLayoutTest,
