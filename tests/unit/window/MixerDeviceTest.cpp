@@ -227,3 +227,40 @@ TEST(MixerDevice, PlacedVoicesLeanToTheirSideAndFallWithTheirGain) {
     EXPECT_GT(Measure(pcm, at[3] + shift + 0.3, at[4] + shift - 0.05).peakDb, -20) << "the loop sounds on";
     EXPECT_LT(Measure(pcm, at[4] + shift + 0.05, at[5] + shift).peakDb, -70) << "a stopped voice stays silent";
 }
+
+TEST(MixerDevice, TheMostVoicesOfOneCombatClipAtOnceDoNotClip) {
+    // As many plasma impacts (the most frequent of the combat clips, all made with the same
+    // headroom) as the audio manager lets sound at once, started together in the middle (in
+    // phase, the worst case), then one alone for comparison.
+    const std::string clip = "3D_PlasmaImpact";
+    auto bytes = engine::ReadFile(std::string(STARFOLD_BUILD_DIR) + "/generated/sounds/" + clip + ".mp3");
+    if (!bytes)
+        GTEST_SKIP() << "no generated " << clip;
+    constexpr int kTogether = 4;
+    std::vector<int16_t> pcm;
+    std::string why;
+    double length = 0;
+    const bool recorded = RecordDisk(pcm, why, [&](sdlaudio::MixerDevice& device) {
+        auto loaded = device.Load(clip, *bytes, &why);
+        ASSERT_TRUE(loaded) << why;
+        length = *loaded;
+        device.SetVolume(7, 1);
+        Wait(0.2);
+        for (int i = 0; i < kTogether; ++i) device.StartVoice(7, clip, 1, false, {0, 1});
+        Wait(length + 0.3);
+        device.StartVoice(7, clip, 1, false, {0, 1});
+        Wait(length + 0.3);
+    });
+    if (!recorded)
+        GTEST_SKIP() << why;
+    const double split = 0.2 + length + 0.15;
+    const Level together = Measure(pcm, 0, split), alone = Measure(pcm, split, pcm.size() / 2 / 44100.0);
+    int fullScale = 0;
+    for (int16_t s : pcm) fullScale += s == INT16_MAX || s == INT16_MIN;
+    std::printf("%d at once: peak %.1f dBFS, rms %.1f dBFS; alone: peak %.1f dBFS\n", kTogether, together.peakDb,
+                together.rmsDb, alone.peakDb);
+    EXPECT_NEAR(alone.peakDb, -13, 1.5) << "one alone peaks where it was made";
+    EXPECT_GT(together.peakDb, alone.peakDb + 6) << "they add up";
+    EXPECT_LT(together.peakDb, -0.3) << "with headroom left";
+    EXPECT_EQ(fullScale, 0) << "no sample reached full scale";
+}
