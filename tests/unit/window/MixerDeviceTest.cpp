@@ -165,8 +165,8 @@ TEST(MixerDevice, TheClickAndTheMusicReachTheDiskOutput) {
 }
 
 TEST(MixerDevice, PlacedVoicesLeanToTheirSideAndFallWithTheirGain) {
-    // Three clicks 0.4 s apart: left, right, then centred at a quarter of the level; the last
-    // is moved to the right while it starts, and a looping voice is stopped before it sounds long.
+    // Three clicks 0.4 s apart: left, right, then centred at a quarter of the level; then a
+    // looping voice is stopped before it sounds long.
     std::vector<int16_t> pcm;
     std::string why;
     std::vector<double> at;
@@ -226,6 +226,64 @@ TEST(MixerDevice, PlacedVoicesLeanToTheirSideAndFallWithTheirGain) {
     }
     EXPECT_GT(Measure(pcm, at[3] + shift + 0.3, at[4] + shift - 0.05).peakDb, -20) << "the loop sounds on";
     EXPECT_LT(Measure(pcm, at[4] + shift + 0.05, at[5] + shift).peakDb, -70) << "a stopped voice stays silent";
+}
+
+// How bright a stretch of sound is: the RMS of its sample-to-sample differences (which grow
+// with the frequency) relative to its RMS, in dB.
+double Brightness(const std::vector<int16_t>& pcm, double from, double to) {
+    const size_t begin = std::min(pcm.size(), static_cast<size_t>(from * 44100) * 2);
+    const size_t end = std::min(pcm.size(), static_cast<size_t>(to * 44100) * 2);
+    double level = 0, change = 0;
+    for (size_t i = begin + 2; i < end; ++i) {
+        level += double(pcm[i]) * pcm[i];
+        const double d = double(pcm[i]) - pcm[i - 2];
+        change += d * d;
+    }
+    return level > 0 ? 10 * std::log10(change / level) : -200;
+}
+
+TEST(MixerDevice, AVoiceBehindTheListenerIsQuieterAndDuller) {
+    // The start of a bright clip (a plasma impact's crackle) three times, 0.35 s apart and
+    // centred: ahead, straight behind, then started ahead and moved round behind at once.
+    const std::string clip = "3D_PlasmaImpact";
+    auto bytes = engine::ReadFile(std::string(STARFOLD_BUILD_DIR) + "/generated/sounds/" + clip + ".mp3");
+    if (!bytes)
+        GTEST_SKIP() << "no generated " << clip;
+    std::vector<int16_t> pcm;
+    std::string why;
+    std::vector<double> at;
+    const bool recorded = RecordDisk(pcm, why, [&](sdlaudio::MixerDevice& device) {
+        ASSERT_TRUE(device.Load(clip, *bytes, &why)) << why;
+        const Clock::time_point start = Clock::now();
+        auto now = [&] { return std::chrono::duration<double>(Clock::now() - start).count(); };
+        device.SetVolume(7, 1);
+        Wait(0.3);
+        for (int i = 0; i < 3; ++i) {
+            at.push_back(now());
+            const int voice = device.StartVoice(7, clip, 1, false, {0, 1, i == 1 ? 1.0f : 0.0f});
+            if (i == 2)
+                device.PlaceVoice(voice, 1, {0, 1, 1});
+            Wait(0.25);
+            device.StopVoice(voice);
+            Wait(0.1);
+        }
+    });
+    if (!recorded)
+        GTEST_SKIP() << why;
+    double first = 0;
+    while (first < 1 && Measure(pcm, first, first + 0.01).peakDb < -70) first += 0.01;
+    const double shift = first - at[0];
+    auto peak = [&](size_t i) { return Measure(pcm, at[i] + shift, at[i] + shift + 0.15).peakDb; };
+    auto bright = [&](size_t i) { return Brightness(pcm, at[i] + shift, at[i] + shift + 0.15); };
+    std::printf("ahead: peak %.1f dBFS, brightness %.1f dB; behind: %.1f dBFS, %.1f dB; moved behind: %.1f dBFS, "
+                "%.1f dB\n",
+                peak(0), bright(0), peak(1), bright(1), peak(2), bright(2));
+    EXPECT_NEAR(peak(0), -13, 1.5) << "ahead plays as made";
+    for (size_t i : {1, 2}) {
+        EXPECT_LT(peak(i), peak(0) - 2) << "start " << i << " is quieter";
+        EXPECT_GT(peak(i), peak(0) - 8) << "start " << i << " is still clearly heard";
+        EXPECT_LT(bright(i), bright(0) - 2) << "start " << i << " is duller";
+    }
 }
 
 TEST(MixerDevice, TheMostVoicesOfOneCombatClipAtOnceDoNotClip) {
