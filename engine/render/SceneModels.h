@@ -32,7 +32,7 @@ enum class Model : uint8_t {
     Anchor,     // the elevator's ground anchor: a flared foot, a tapered tower and a collar (cylinder bounds)
     Climber,    // an elevator station round its cable: hub, spokes and a rim (cylinder bounds)
     Gimbal,     // a girder ring: twin rails tied by cross beams (ring bounds)
-    Shield,     // a band of energy panels with gaps between them (ring bounds)
+    Shield,     // a third of a band of energy panels, centred on +z (ring bounds)
     Swarm,      // a loose belt of plates in three rows that do not line up (ring bounds)
     Seed,       // the vessel of light the last evacuation forms: a finned spindle (capsule bounds, along y)
     Count

@@ -399,22 +399,42 @@ MeshData Gimbal() {
 
 MeshData Shield() {
     Builder b;
-    // Thirty panels of light facing outward in two staggered rows, gaps between them. Only
-    // their outer faces are built: seen through the band, the far side's panels face away and
-    // are culled, so the light of a band does not pile up where it is seen edge-on.
-    constexpr int kPanels = 30;
-    constexpr float kRadius = 0.5f, kHalfHeight = 0.011f, kFill = 0.86f;
+    // A third of the band, centred on +z (the side a cover's hit point faces): the three covers,
+    // a third of a turn apart, close the band between them instead of lying over one another.
+    // Two staggered rows of energy panels between a rail above and one below, small gaps at
+    // the ends so each cover reads as a plate of its own. Only the outer faces are built: seen
+    // through the band, the far side faces away and is culled, so its light does not pile up
+    // where the band is seen edge-on.
+    constexpr int kPanels = 10;
+    constexpr float kRadius = 0.5f, kHalfHeight = 0.009f, kFill = 0.84f;
+    constexpr float kSpan = 2 * kPi / 3, kEndGap = 0.06f;
+    constexpr float kFrom = 0.5f * kPi - 0.5f * kSpan + kEndGap, kTo = 0.5f * kPi + 0.5f * kSpan - kEndGap;
+    auto band = [&b](float a0, float a1, float y0, float y1) {
+        const Vector3 r0{std::cos(a0), 0, std::sin(a0)}, r1{std::cos(a1), 0, std::sin(a1)};
+        const float mid = 0.5f * (a0 + a1);
+        const Vector3 n{std::cos(mid), 0, std::sin(mid)};
+        const Vector3 lo{0, y0, 0}, hi{0, y1, 0};
+        b.Quad(b.Vertex(r0 * kRadius + lo, n, 0, 0), b.Vertex(r1 * kRadius + lo, n, 1, 0),
+               b.Vertex(r1 * kRadius + hi, n, 1, 1), b.Vertex(r0 * kRadius + hi, n, 0, 1));
+    };
+    const float step = (kTo - kFrom) / float(kPanels);
     for (int row = 0; row < 2; ++row) {
-        const float y = row == 0 ? 0.013f : -0.013f;
-        for (int i = 0; i < kPanels; ++i) {
-            const float mid = 2 * kPi * (float(i) + 0.5f * float(row) + 0.5f) / float(kPanels);
-            const float half = kFill * kPi / float(kPanels);
-            const float a0 = mid - half, a1 = mid + half;
-            const Vector3 r0{std::cos(a0), 0, std::sin(a0)}, r1{std::cos(a1), 0, std::sin(a1)};
-            const Vector3 n{std::cos(mid), 0, std::sin(mid)};
-            const Vector3 lo{0, y - kHalfHeight, 0}, hi{0, y + kHalfHeight, 0};
-            b.Quad(b.Vertex(r0 * kRadius + lo, n, 0, 0), b.Vertex(r1 * kRadius + lo, n, 1, 0),
-                   b.Vertex(r1 * kRadius + hi, n, 1, 1), b.Vertex(r0 * kRadius + hi, n, 0, 1));
+        const float y = row == 0 ? 0.011f : -0.011f;
+        // The lower row is shifted by half a panel, so one panel fewer fits in it.
+        const int count = kPanels - row;
+        for (int i = 0; i < count; ++i) {
+            const float mid = kFrom + step * (float(i) + 0.5f + 0.5f * float(row));
+            const float half = 0.5f * kFill * step;
+            band(mid - half, mid + half, y - kHalfHeight, y + kHalfHeight);
+        }
+    }
+    // The rails: thin strips along the whole plate, in short facets that follow the curve.
+    constexpr int kFacets = 24;
+    for (float y : {0.024f, -0.024f}) {
+        for (int i = 0; i < kFacets; ++i) {
+            const float a0 = kFrom + (kTo - kFrom) * float(i) / float(kFacets);
+            const float a1 = kFrom + (kTo - kFrom) * float(i + 1) / float(kFacets);
+            band(a0, a1, y - 0.0035f, y + 0.0035f);
         }
     }
     return b.data;
