@@ -466,6 +466,63 @@ MeshData Seed() {
     return b.data;
 }
 
+MeshData Tether() {
+    Builder b;
+    // A strand the whole height, thickened by a collar every tenth of it; the beads catch the
+    // light along the cable, which is only a few pixels wide, so it reads as built, not drawn.
+    constexpr std::array<ProfilePoint, 4> strand = {{{0, -1.0f}, {0.22f, -1.0f}, {0.22f, 1.0f}, {0, 1.0f}}};
+    b.Lathe(strand, 8, false);
+    constexpr std::array<ProfilePoint, 6> collar = {
+        {{0.22f, -0.03f}, {0.38f, -0.025f}, {0.42f, -0.01f}, {0.42f, 0.01f}, {0.38f, 0.025f}, {0.22f, 0.03f}}};
+    for (int i = 1; i < 10; ++i) b.Lathe(collar, 8, false, {0, -1.0f + 0.2f * float(i), 0});
+    // The counterweight's beacon at the top.
+    constexpr std::array<ProfilePoint, 5> head = {
+        {{0.22f, 0.9f}, {0.5f, 0.93f}, {0.5f, 0.97f}, {0.3f, 1.0f}, {0, 1.0f}}};
+    b.Lathe(head, 10, false);
+    return b.data;
+}
+
+MeshData Lance() {
+    Builder b;
+    // A bright core the whole length, rings of light standing off it at even steps.
+    constexpr std::array<ProfilePoint, 4> core = {{{0, -1.0f}, {0.16f, -1.0f}, {0.16f, 1.0f}, {0, 1.0f}}};
+    b.Lathe(core, 12, false);
+    constexpr std::array<ProfilePoint, 4> ring = {
+        {{0.3f, -0.012f}, {0.5f, -0.004f}, {0.5f, 0.004f}, {0.3f, 0.012f}}};
+    for (int i = 0; i < 12; ++i) b.Lathe(ring, 20, false, {0, -0.92f + 1.84f * float(i) / 11.0f, 0});
+    return b.data;
+}
+
+// A four-sided spike along `ray` from `from` (its base `half` wide) to a point at `to`.
+void Spike(Builder& b, const Vector3& ray, float from, float to, float half) {
+    const Vector3 side = engine::Cross(ray, std::fabs(ray.y) < 0.9f ? Vector3{0, 1, 0} : Vector3{1, 0, 0}).Normalized();
+    const Vector3 other = engine::Cross(ray, side);
+    const Vector3 base = ray * from, tip = ray * to;
+    const Vector3 corners[4] = {side * half, other * half, side * -half, other * -half};
+    for (int i = 0; i < 4; ++i) {
+        const Vector3 a = base + corners[i], c = base + corners[(i + 1) % 4];
+        const Vector3 n = engine::Cross(c - a, tip - a).Normalized();
+        // Facing away from the spike's axis (the builder turns the triangle to wind about it).
+        const Vector3 out = Dot(n, corners[i] + corners[(i + 1) % 4]) < 0 ? n * -1.0f : n;
+        b.Triangle(b.Vertex(a, out, 0, 0), b.Vertex(c, out, 1, 0), b.Vertex(tip, out, 0.5f, 1));
+    }
+}
+
+MeshData Nova() {
+    Builder b;
+    // A faceted heart with a crown of tapering rays along the twelve corners of an icosahedron.
+    constexpr std::array<ProfilePoint, 7> heart = {
+        {{0, -0.28f}, {0.14f, -0.24f}, {0.24f, -0.14f}, {0.28f, 0}, {0.24f, 0.14f}, {0.14f, 0.24f}, {0, 0.28f}}};
+    b.Lathe(heart, 10, false);
+    const float phi = 0.5f * (1 + std::sqrt(5.0f));
+    for (int i = 0; i < 12; ++i) {
+        const float s1 = (i & 1) ? -1.0f : 1.0f, s2 = (i & 2) ? -1.0f : 1.0f;
+        const Vector3 corners[3] = {{0, s1, s2 * phi}, {s1, s2 * phi, 0}, {s2 * phi, 0, s1}};
+        Spike(b, corners[i / 4].Normalized(), 0.2f, 0.49f, 0.045f);
+    }
+    return b.data;
+}
+
 }  // namespace
 
 MeshData BuildModel(Model model) {
@@ -517,6 +574,12 @@ MeshData BuildModel(Model model) {
             return Swarm();
         case Model::Seed:
             return Seed();
+        case Model::Tether:
+            return Tether();
+        case Model::Lance:
+            return Lance();
+        case Model::Nova:
+            return Nova();
     }
     return {};
 }

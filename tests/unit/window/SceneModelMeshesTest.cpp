@@ -34,7 +34,8 @@ TEST(SceneModelMeshesTest, EveryModelFitsItsPrimitiveAndWindsOutward) {
         {Model::Gimbal, {0.53f, 0.03f, 0.53f}},  {Model::Shield, {0.53f, 0.03f, 0.53f}},
         {Model::Ejector, kCylinder},             {Model::Anchor, kCylinder},
         {Model::Climber, kCylinder},             {Model::Swarm, {0.53f, 0.03f, 0.53f}},
-        {Model::Seed, kCapsule},
+        {Model::Seed, kCapsule},                 {Model::Tether, kCylinder},
+        {Model::Lance, kCylinder},               {Model::Nova, kSphere},
     };
     for (const Bounds& b : cases) {
         SCOPED_TRACE(static_cast<int>(b.model));
