@@ -131,8 +131,8 @@ uniform vec4 uTexTransform; // a beam's material texture: offset.xy, scale.zw
 uniform vec2 uBeam;         // a beam's length in the world, the play time in seconds
 // Pulses along a beam: this far apart in the world, running this fast (the play time wraps at
 // a whole number of their periods, so they never jump).
-const float kBeamSpacing = 2.0;
-const float kBeamSpeed = 40.0;
+const float kBeamSpacing = 3.0;
+const float kBeamSpeed = 12.0;
 out vec4 fragColor;
 void main() {
     float k;
@@ -144,11 +144,11 @@ void main() {
         float across = abs(vUv.y * 2.0 - 1.0);
         float ends = smoothstep(0.0, 0.02, vUv.x) * smoothstep(0.0, 0.02, 1.0 - vUv.x);
         float run = fract((vUv.x * uBeam.x - uBeam.y * kBeamSpeed) / kBeamSpacing);
-        float pulse = exp(-pow((run - 0.5) / 0.16, 2.0));
+        float pulse = exp(-pow((run - 0.5) / 0.2, 2.0));
         float stripes = 0.5 + 0.5 * sin(6.2831853 * (vUv.x * uTexTransform.z + uTexTransform.x) * 6.0);
-        float bands = 0.62 + 0.5 * pulse + 0.12 * stripes;
+        float bands = 0.4 + 0.8 * pulse + 0.12 * stripes;
         float sheath = pow(clamp(1.0 - across, 0.0, 1.0), 1.9 - 0.8 * pulse) * bands;
-        float core = pow(clamp(1.0 - across * 2.2, 0.0, 1.0), 2.0) * (0.85 + 0.3 * pulse);
+        float core = pow(clamp(1.0 - across * 2.2, 0.0, 1.0), 2.0) * (0.45 + 0.75 * pulse);
         vec3 rgb = uColor.rgb * sheath + mix(uColor.rgb, vec3(1.0), 0.75) * core * 1.4;
         float a = uColor.a * ends;
         fragColor = vec4(rgb * a, a * max(sheath, core));
