@@ -227,6 +227,7 @@ def make_images():
     glyph_image("ed8v39", "Icon_Player", "person", "#8FE3B8")
     glyph_image("prt0kit", "Icon_Kit", "person", "#C9A0F0")
     glyph_image("prt0ledger", "Icon_Ledger", "lattice", "#F07A86")
+    glyph_image("prt0signal", "Icon_Signal", "beacon", "#F2C46B")
     # Chat bubbles: nine-slice rounded cards.
     add_image("bub0ai", "Bar_AI", size=[96, 96], shape="roundrect", radius=20, fill="#17263A",
               line=[2, "#2E4A66"], scale9=[28, 28, 28, 28])

@@ -113,6 +113,12 @@ TEST_F(LayoutTest, EveryIconTheTablesNameIsInThePackage) {
     for (const auto& c : DM().AllCollectItemInfo)
         icons.push_back({"Collection " + std::to_string(c->ID), c->IconURL});
     for (const auto& e : DM().AllPopEventInfo) icons.push_back({"Pop-up event " + e->Title, e->ResUrl});
+    for (const auto& row : DM().AllChatItemInfo)
+        if (const auto* npc = dynamic_cast<const Item_NpcImport*>(row.get())) {
+            const std::string where = "Chat row " + std::to_string(npc->ID) + " (" + npc->CurChatInfo + ")";
+            icons.push_back({where + " portrait", npc->IconURL});
+            icons.push_back({where + " bubble", npc->BarURL});
+        }
     ASSERT_GT(icons.size(), 50u);
     for (const Named& icon : icons) {
         if (icon.url.empty())
