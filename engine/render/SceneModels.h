@@ -35,7 +35,7 @@ enum class Model : uint8_t {
     Shield,     // a third of a band of energy panels, centred on +z (ring bounds)
     Swarm,      // a loose belt of plates in three rows that do not line up (ring bounds)
     Seed,       // the vessel of light the last evacuation forms: a finned spindle (capsule bounds, along y)
-    Tether,     // the elevator's cable: a strand with collars along it and a beacon at its head (cylinder bounds)
+    Tether,     // the elevator cable: a strand with collars and a beacon at its head (cylinder bounds)
     Lance,      // a column of light: a bright core with rings of light along it (cylinder bounds)
     Nova,       // a core of light: a faceted heart with a crown of rays (sphere bounds)
     Count

@@ -472,8 +472,12 @@ MeshData Tether() {
     // light along the cable, which is only a few pixels wide, so it reads as built, not drawn.
     constexpr std::array<ProfilePoint, 4> strand = {{{0, -1.0f}, {0.22f, -1.0f}, {0.22f, 1.0f}, {0, 1.0f}}};
     b.Lathe(strand, 8, false);
-    constexpr std::array<ProfilePoint, 6> collar = {
-        {{0.22f, -0.03f}, {0.38f, -0.025f}, {0.42f, -0.01f}, {0.42f, 0.01f}, {0.38f, 0.025f}, {0.22f, 0.03f}}};
+    constexpr std::array<ProfilePoint, 6> collar = {{{0.22f, -0.03f},
+                                                     {0.38f, -0.025f},
+                                                     {0.42f, -0.01f},
+                                                     {0.42f, 0.01f},
+                                                     {0.38f, 0.025f},
+                                                     {0.22f, 0.03f}}};
     for (int i = 1; i < 10; ++i) b.Lathe(collar, 8, false, {0, -1.0f + 0.2f * float(i), 0});
     // The counterweight's beacon at the top.
     constexpr std::array<ProfilePoint, 5> head = {
@@ -495,7 +499,8 @@ MeshData Lance() {
 
 // A four-sided spike along `ray` from `from` (its base `half` wide) to a point at `to`.
 void Spike(Builder& b, const Vector3& ray, float from, float to, float half) {
-    const Vector3 side = engine::Cross(ray, std::fabs(ray.y) < 0.9f ? Vector3{0, 1, 0} : Vector3{1, 0, 0}).Normalized();
+    const Vector3 side =
+        engine::Cross(ray, std::fabs(ray.y) < 0.9f ? Vector3{0, 1, 0} : Vector3{1, 0, 0}).Normalized();
     const Vector3 other = engine::Cross(ray, side);
     const Vector3 base = ray * from, tip = ray * to;
     const Vector3 corners[4] = {side * half, other * half, side * -half, other * -half};
@@ -511,8 +516,13 @@ void Spike(Builder& b, const Vector3& ray, float from, float to, float half) {
 MeshData Nova() {
     Builder b;
     // A faceted heart with a crown of tapering rays along the twelve corners of an icosahedron.
-    constexpr std::array<ProfilePoint, 7> heart = {
-        {{0, -0.28f}, {0.14f, -0.24f}, {0.24f, -0.14f}, {0.28f, 0}, {0.24f, 0.14f}, {0.14f, 0.24f}, {0, 0.28f}}};
+    constexpr std::array<ProfilePoint, 7> heart = {{{0, -0.28f},
+                                                    {0.14f, -0.24f},
+                                                    {0.24f, -0.14f},
+                                                    {0.28f, 0},
+                                                    {0.24f, 0.14f},
+                                                    {0.14f, 0.24f},
+                                                    {0, 0.28f}}};
     b.Lathe(heart, 10, false);
     const float phi = 0.5f * (1 + std::sqrt(5.0f));
     for (int i = 0; i < 12; ++i) {
