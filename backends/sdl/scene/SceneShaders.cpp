@@ -61,7 +61,7 @@ void main() {
             // A soft shoulder on the brightest channel, the others scaled with it: a flaring
             // cover grows brighter in its own colour and never burns to white.
             float peak = max(c.r, max(c.g, c.b));
-            c *= 0.8 * (1.0 - exp(-1.4 * peak)) / max(peak, 1e-4);
+            c *= 0.95 * (1.0 - exp(-0.7 * peak)) / max(peak, 1e-4);
         }
         fragColor = vec4(c, 1.0);
         return;
