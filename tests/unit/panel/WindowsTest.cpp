@@ -285,6 +285,14 @@ TEST_F(WindowsTest, TheWarningPopsUpAndCloses) {
     Frame();
     ASSERT_TRUE(Visible(W().Dialogs.Win_Warning));
     EXPECT_TRUE(root->HasPopup(*W().Dialogs.Win_Warning));
+    // A card in the middle of the screen, not a window stretched over it.
+    const Component& card = *W().Dialogs.Win_Warning;
+    EXPECT_LT(card.width(), root->width() * 0.9f);
+    EXPECT_LT(card.height(), root->height() * 0.5f);
+    EXPECT_GT(card.x(), 0.0f);
+    EXPECT_GT(card.y(), 0.0f);
+    EXPECT_LT(card.x() + card.width(), root->width());
+    EXPECT_LT(card.y() + card.height(), root->height());
     EXPECT_EQ(panelui::TextOf(panelui::FindAny(W().Dialogs.Win_Warning, "title")), "Incoming!");
     ASSERT_TRUE(Click(panelui::FindAny(W().Dialogs.Win_Warning, "btn_Close")));
     Frame();
