@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/AudioManager.h"
+#include "engine/base/Format.h"
 #include "engine/base/Prefs.h"
 #include "data/SensitiveWordDBModel.h"
 #include "engine/ui/Text.h"
@@ -317,6 +318,7 @@ TEST_F(EndingTest, TwoParagraphsAreTypedOneBlankLineApartThenTheButtonsAppear) {
     Start([](PlayerData& d) {
         d.CurChatIndex = 300;
         d.CurRound = 1;
+        d.CurStarIndex = 10;
     });
     PlayEnding(3, {"tx_PanelMain_Set", "tx_PanelMain_Return", ""});
     EXPECT_FALSE(Visible(W().Ending.Btn_EndRestart));
@@ -341,6 +343,8 @@ TEST_F(EndingTest, TwoParagraphsAreTypedOneBlankLineApartThenTheButtonsAppear) {
     EXPECT_FALSE(Visible(W().Ending.Win_EndCredits));
     EXPECT_FALSE(W().Ending.Running());
     EXPECT_FLOAT_EQ(panel->CMP->alpha(), 1.0f);
+    EXPECT_EQ(panelui::TextOf(panel->Txt_Warp), engine::Format(Text("tx_PnaelMain_WarpTip"), 9))
+        << "the new round starts nine jumps from the last star";
 }
 
 TEST_F(EndingTest, EndingOneUnlocksItsAchievementsAndTheLastOneWhenTheOthersAreIn) {
