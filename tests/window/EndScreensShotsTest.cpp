@@ -108,110 +108,136 @@ PlayerData EndingSave(const Language& language) {
     return saved;
 }
 
-// A round at its last choice in each of the five languages, with the extra ad offers and
-// the test mode on: the New Year tip and the offline-earnings offer at the start, the
-// instant-earnings button (offered when a building costs more than the power there is) and
-// its window, then the test power that answers the last choice, the ending's film, the
+// Plays a round at its last choice through to the next round in a window, with the extra ad
+// offers and the test mode on: the New Year tip and the offline-earnings offer at the start,
+// the instant-earnings button (offered when a building costs more than the power there is)
+// and its window, then the test power that answers the last choice, the ending's film, the
 // credits typed out (early, late, finished), the warning the share button leaves and the
 // new round started from the credits. One screenshot each, kept in window-shots/ beside the
-// test as <window>-<language>.png.
+// test as <window>-<tag>.png; `prefs` is the run's preferences file.
+void PlayToTheNextRound(const Language& language, const std::string& prefs, const std::string& tag,
+                        std::vector<sdlbackend::RgbaImage>& images) {
+    TempDir dir;
+    WriteSave(dir.path(), EndingSave(language));
+    std::ofstream(dir / "data/prefs.txt") << prefs;
+    const double roll = RollSeconds(SheetColumn(language.column), language.ending);
+    ASSERT_GT(roll, 20.0) << "the credits of ending " << language.ending << " have texts";
+
+    std::string script;
+    std::size_t next = 0;
+    double at = 0.0;
+    auto shot = [&](double when) {
+        at = when;
+        script += std::to_string(at) + " screenshot " + dir.path() + "/" + kShots[next++] + ".png\n";
+    };
+    auto click = [&](double when, std::pair<int, int> p) {
+        at = when;
+        script += std::to_string(at) + " click " + std::to_string(p.first) + " " + std::to_string(p.second) + "\n";
+    };
+    shot(1.5);  // the tip lies over the offer
+    click(2.0, kTipClose);
+    shot(2.5);
+    click(3.0, kOfferClose);
+    click(3.5, kRight);
+    click(4.3, kRight);
+    click(5.1, kBuySecondBuilding);
+    click(5.6, kLeft);
+    shot(6.4);
+    click(6.7, kInstantButton);
+    shot(7.4);
+    click(7.7, kOfferClose);
+    click(8.2, kTestPower);  // the power gain the last choice waits for
+    const double credits = 8.2 + 2.0 + 12.0;  // the rows, the fade in, the film, the fades back
+    shot(8.2 + 6.0);
+    shot(credits + 0.35 * roll);
+    shot(credits + 0.7 * roll);
+    shot(credits + roll + 3.0);
+    click(at + 0.3, kEndShare);
+    shot(at + 0.7);
+    click(at + 0.5, kWarningClose);
+    click(at + 0.6, kEndRestart);
+    shot(at + 3.0);
+    const WindowRun run =
+        RunWindow(dir.path(), script, {"--fast", "--seconds", std::to_string(at + 1.0), "--extra-ads", "--test-mode"});
+    ASSERT_EQ(run.status, 0) << run.err << run.log;
+
+    for (const std::string& name : kShots) {
+        images.push_back(KeepShot(dir / (name + ".png"), name + "-" + tag));
+        ASSERT_EQ(images.back().width, 540) << name;
+    }
+    std::map<std::string, const sdlbackend::RgbaImage*> by;
+    for (std::size_t i = 0; i < kShots.size(); ++i) by[kShots[i]] = &images[i];
+    for (const char* card : {"tip", "offline-earnings", "instant-earnings"})
+        EXPECT_GT(Text(*by[card], kCardText), 0.006) << card << " holds its text";
+    EXPECT_GT(DifferingFraction(*by["tip"], *by["offline-earnings"], 24, kCardText.x0, kCardText.y0, kCardText.x1,
+                                kCardText.y1),
+              0.01);
+    EXPECT_GT(Text(*by["instant-button"], kInstantText), 0.01) << "the instant-earnings button shows its count";
+    // The film plays in the scene with the panel faded out, before the credits.
+    EXPECT_GT(DifferingFraction(*by["instant-earnings"], *by["ending-film"], 24), 0.1);
+    EXPECT_GT(DifferingFraction(*by["ending-film"], *by["credits-early"], 24), 0.1);
+    // The credits grow as they are typed, and end with their buttons.
+    const double early = Text(*by["credits-early"], kCreditsText), late = Text(*by["credits-late"], kCreditsText),
+                 end = Text(*by["credits-end"], kCreditsText);
+    EXPECT_GT(early, 0.005);
+    EXPECT_GT(late, early * 1.2);
+    EXPECT_GT(end, late);
+    EXPECT_LT(Text(*by["credits-late"], kCreditsButtons), 0.002) << "no buttons while the credits are typed";
+    EXPECT_GT(Text(*by["credits-end"], kCreditsButtons), 0.01) << "the buttons come at the end";
+    EXPECT_GT(DifferingFraction(*by["credits-end"], *by["warning"], 24), 0.01) << "the share leaves a warning";
+    EXPECT_GT(DifferingFraction(*by["credits-end"], *by["new-round"], 24), 0.2) << "the credits went";
+
+    const auto after = DataManager::ReadDataFromLocal(dir / "data/ReadMe.json");
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->CurRound, 2) << "the credits' button started the next round";
+    EXPECT_TRUE(after->IsTipNewYear);
+}
+
+const Language kLanguages[] = {{PlatLanguage::zh_CN, "zh-CN", "CN_content", 1},
+                               {PlatLanguage::zh_TW, "zh-TW", "TW_content", 0},
+                               {PlatLanguage::en, "en", "EN_content", 3},
+                               {PlatLanguage::ja, "ja", "JA_content", 1},
+                               {PlatLanguage::ko, "ko", "KO_content", 0}};
+constexpr std::size_t kEnglish = 2;
+
 TEST(EndScreensShotsTest, TheEndingAndItsOffersShowTheirTextsInEachLanguage) {
     if (!HaveXvfb())
         GTEST_SKIP() << "xvfb-run is not installed (Debian packages xvfb and xauth)";
-    const Language languages[] = {{PlatLanguage::zh_CN, "zh-CN", "CN_content", 1},
-                                  {PlatLanguage::zh_TW, "zh-TW", "TW_content", 0},
-                                  {PlatLanguage::en, "en", "EN_content", 3},
-                                  {PlatLanguage::ja, "ja", "JA_content", 1},
-                                  {PlatLanguage::ko, "ko", "KO_content", 0}};
     std::vector<std::vector<sdlbackend::RgbaImage>> byLanguage;
-    for (const Language& language : languages) {
+    for (const Language& language : kLanguages) {
         SCOPED_TRACE(language.name);
-        TempDir dir;
-        WriteSave(dir.path(), EndingSave(language));
-        const double roll = RollSeconds(SheetColumn(language.column), language.ending);
-        ASSERT_GT(roll, 20.0) << "the credits of ending " << language.ending << " have texts";
-
-        std::string script;
-        std::size_t next = 0;
-        double at = 0.0;
-        auto shot = [&](double when) {
-            at = when;
-            script += std::to_string(at) + " screenshot " + dir.path() + "/" + kShots[next++] + ".png\n";
-        };
-        auto click = [&](double when, std::pair<int, int> p) {
-            at = when;
-            script += std::to_string(at) + " click " + std::to_string(p.first) + " " + std::to_string(p.second) + "\n";
-        };
-        shot(1.5);  // the tip lies over the offer
-        click(2.0, kTipClose);
-        shot(2.5);
-        click(3.0, kOfferClose);
-        click(3.5, kRight);
-        click(4.3, kRight);
-        click(5.1, kBuySecondBuilding);
-        click(5.6, kLeft);
-        shot(6.4);
-        click(6.7, kInstantButton);
-        shot(7.4);
-        click(7.7, kOfferClose);
-        click(8.2, kTestPower);  // the power gain the last choice waits for
-        const double credits = 8.2 + 2.0 + 12.0;  // the rows, the fade in, the film, the fades back
-        shot(8.2 + 6.0);
-        shot(credits + 0.35 * roll);
-        shot(credits + 0.7 * roll);
-        shot(credits + roll + 3.0);
-        click(at + 0.3, kEndShare);
-        shot(at + 0.7);
-        click(at + 0.5, kWarningClose);
-        click(at + 0.6, kEndRestart);
-        shot(at + 3.0);
-        const WindowRun run =
-            RunWindow(dir.path(), script, {"--fast", "--seconds", std::to_string(at + 1.0), "--extra-ads", "--test-mode"});
-        ASSERT_EQ(run.status, 0) << run.err << run.log;
-
-        std::vector<sdlbackend::RgbaImage>& images = byLanguage.emplace_back();
-        for (const std::string& name : kShots) {
-            images.push_back(KeepShot(dir / (name + ".png"), name + "-" + language.name));
-            ASSERT_EQ(images.back().width, 540) << name;
-        }
-        std::map<std::string, const sdlbackend::RgbaImage*> by;
-        for (std::size_t i = 0; i < kShots.size(); ++i) by[kShots[i]] = &images[i];
-        for (const char* card : {"tip", "offline-earnings", "instant-earnings"})
-            EXPECT_GT(Text(*by[card], kCardText), 0.006) << card << " holds its text";
-        EXPECT_GT(DifferingFraction(*by["tip"], *by["offline-earnings"], 24, kCardText.x0, kCardText.y0, kCardText.x1,
-                                    kCardText.y1),
-                  0.01);
-        EXPECT_GT(Text(*by["instant-button"], kInstantText), 0.01) << "the instant-earnings button shows its count";
-        // The film plays in the scene with the panel faded out, before the credits.
-        EXPECT_GT(DifferingFraction(*by["instant-earnings"], *by["ending-film"], 24), 0.1);
-        EXPECT_GT(DifferingFraction(*by["ending-film"], *by["credits-early"], 24), 0.1);
-        // The credits grow as they are typed, and end with their buttons.
-        const double early = Text(*by["credits-early"], kCreditsText), late = Text(*by["credits-late"], kCreditsText),
-                     end = Text(*by["credits-end"], kCreditsText);
-        EXPECT_GT(early, 0.005);
-        EXPECT_GT(late, early * 1.2);
-        EXPECT_GT(end, late);
-        EXPECT_LT(Text(*by["credits-late"], kCreditsButtons), 0.002) << "no buttons while the credits are typed";
-        EXPECT_GT(Text(*by["credits-end"], kCreditsButtons), 0.01) << "the buttons come at the end";
-        EXPECT_GT(DifferingFraction(*by["credits-end"], *by["warning"], 24), 0.01) << "the share leaves a warning";
-        EXPECT_GT(DifferingFraction(*by["credits-end"], *by["new-round"], 24), 0.2) << "the credits went";
-
-        const auto after = DataManager::ReadDataFromLocal(dir / "data/ReadMe.json");
-        ASSERT_TRUE(after);
-        EXPECT_EQ(after->CurRound, 2) << "the credits' button started the next round";
-        EXPECT_TRUE(after->IsTipNewYear);
+        PlayToTheNextRound(language, "", language.name, byLanguage.emplace_back());
+        if (::testing::Test::HasFatalFailure())
+            return;
     }
     // The texts follow the language: each window with a text differs between English and each other language.
     for (std::size_t l = 0; l < byLanguage.size(); ++l) {
-        if (languages[l].id == PlatLanguage::en)
+        if (l == kEnglish)
             continue;
         for (std::size_t i = 0; i < kShots.size(); ++i) {
             if (kShots[i] == "ending-film")
                 continue;
-            EXPECT_GT(DifferingFraction(byLanguage[2][i], byLanguage[l][i], 24), 0.005)
-                << kShots[i] << ": en and " << languages[l].name;
+            EXPECT_GT(DifferingFraction(byLanguage[kEnglish][i], byLanguage[l][i], 24), 0.005)
+                << kShots[i] << ": en and " << kLanguages[l].name;
         }
     }
+}
+
+// The English credits (the longest of the five) at the large text size: the whole roll is
+// typed and its buttons come, as at the usual size, and the larger letters show.
+TEST(EndScreensShotsTest, TheCreditsAtTheLargeTextSizeShowTheWholeRoll) {
+    if (!HaveXvfb())
+        GTEST_SKIP() << "xvfb-run is not installed (Debian packages xvfb and xauth)";
+    std::vector<sdlbackend::RgbaImage> usual, large;
+    PlayToTheNextRound(kLanguages[kEnglish], "", "en", usual);
+    PlayToTheNextRound(kLanguages[kEnglish], "i\tui.text_size\t2\n", "en-large", large);
+    ASSERT_EQ(usual.size(), kShots.size());
+    ASSERT_EQ(large.size(), kShots.size());
+    const std::size_t end = static_cast<std::size_t>(std::find(kShots.begin(), kShots.end(), "credits-end") - kShots.begin());
+    EXPECT_GT(DifferingFraction(usual[end], large[end], 24, kCreditsText.x0, kCreditsText.y0, kCreditsText.x1,
+                                kCreditsText.y1),
+              0.02)
+        << "the text size took";
 }
 
 }  // namespace
