@@ -1,8 +1,10 @@
 #include "combat/PoolTimeout.h"
 
+#include "core/AudioManager.h"
 #include "core/ResManager.h"
 #include "engine/base/Clock.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Renderers.h"
 
 void PoolTimeout::ReturnAfter(engine::Node& obj, float seconds) {
     if (seconds <= 0.0f) {
@@ -18,8 +20,12 @@ void PoolTimeout::ReturnAfter(engine::Node& obj, float seconds) {
 
 engine::Node* PoolTimeout::TakeShown(std::string_view key, const engine::Vector3& pos, bool setPos) {
     engine::Node* obj = ResManager::Instance().GetOBJFromPool(key, pos, setPos);
-    if (obj)
-        obj->SetActive(true);
+    if (!obj)
+        return nullptr;
+    // An effect's sound starts when the effect shows and is heard at the effects volume.
+    if (auto* sound = obj->GetComponent<engine::AudioSource>())
+        sound->volume = AudioManager::Instance().EffectsVolume();
+    obj->SetActive(true);
     return obj;
 }
 

@@ -13,8 +13,9 @@ class Node;
 // allocation. Hiding the object (an earlier return by someone else) cancels the wait.
 class PoolTimeout : public engine::ComponentOf<PoolTimeout> {
 public:
-    // An object of the pool `key`, shown (templates may be stored hidden); at world position
-    // `pos` when `setPos`. Null when the pool cannot make one.
+    // An object of the pool `key`, shown (templates may be stored hidden), its sound source
+    // (if any) at the effects volume; at world position `pos` when `setPos`. Null when the pool
+    // cannot make one.
     static engine::Node* TakeShown(std::string_view key, const engine::Vector3& pos, bool setPos);
     // Schedules the return of `obj` after `seconds` (at once when seconds <= 0).
     static void ReturnAfter(engine::Node& obj, float seconds);

@@ -1,6 +1,7 @@
 #include "core/AudioManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "core/ResManager.h"
@@ -30,7 +31,8 @@ const char* const kSubPageClips[] = {"Page_Collect", "Page_Chat", "Page_StarMap"
 
 // What the game asked of the audio, at debug level: "page 1, list 0", "list 2",
 // "sub-page 0", "<player> one-shot <clip> at <volume factor>", "UI sound <clip> at <volume>",
-// "<player> voice <clip> [looping] at pan <pan>, gain <distance gain>".
+// "<player> voice <clip> [looping] at pan <pan>, gain <distance gain>",
+// "<player> voice <clip> gives way to a newer one".
 void Trace(const std::string& what) {
     engine::Log::Debug("audio: " + what);
 }
@@ -241,8 +243,8 @@ void AudioManager::Play3DEvent(const std::string& clipName, const engine::Node& 
     const engine::audio::Spatial where = engine::audio::Locate(ListenerOf(at.GetScene()), at.Position());
     Trace(Audio_3D.Name + " voice " + clipName + " at pan " + std::to_string(where.pan) + ", gain " +
           std::to_string(where.gain));
-    if (const int id = engine::audio::Device().StartVoice(Audio_3D.Index, clipName, 1, false, where))
-        voices_.push_back({id, ClipLength(clipName), {}, nullptr});
+    if (const int id = StartLimitedVoice(Audio_3D, clipName, 1, false, where))
+        voices_.push_back({id, clipName, ClipLength(clipName), {}, nullptr});
 }
 
 engine::audio::Listener AudioManager::ListenerOf(const engine::Scene* scene) {
@@ -279,13 +281,28 @@ void AudioManager::StartPending() {
         const engine::audio::Spatial where = engine::audio::Locate(ListenerOf(node->GetScene()), node->Position());
         Trace(Audio_Scene.Name + " voice " + source->clip + (source->loop ? " looping" : "") + " at pan " +
               std::to_string(where.pan) + ", gain " + std::to_string(where.gain));
-        const int id = engine::audio::Device().StartVoice(Audio_Scene.Index, source->clip, SourceScale(*source),
-                                                          source->loop, where);
+        const int id = StartLimitedVoice(Audio_Scene, source->clip, SourceScale(*source), source->loop, where);
         if (id)
-            voices_.push_back(
-                {id, source->loop ? std::numeric_limits<double>::infinity() : ClipLength(source->clip), ref, source});
+            voices_.push_back({id, source->clip,
+                               source->loop ? std::numeric_limits<double>::infinity() : ClipLength(source->clip), ref,
+                               source});
     }
     pending_.clear();
+}
+
+int AudioManager::StartLimitedVoice(const AudioPlayer& player, const std::string& clip, float scale, bool loop,
+                                    engine::audio::Spatial at) {
+    if (!loop) {
+        auto sameOneShot = [&](const Voice& v) { return v.clip == clip && !std::isinf(v.remaining); };
+        // The voices are kept in the order they started, so the first ones found are the oldest.
+        for (auto n = std::count_if(voices_.begin(), voices_.end(), sameOneShot); n >= kMaxVoicesPerClip; --n) {
+            auto oldest = std::find_if(voices_.begin(), voices_.end(), sameOneShot);
+            Trace(player.Name + " voice " + clip + " gives way to a newer one");
+            engine::audio::Device().StopVoice(oldest->id);
+            voices_.erase(oldest);
+        }
+    }
+    return engine::audio::Device().StartVoice(player.Index, clip, scale, loop, at);
 }
 
 void AudioManager::UpdateVoices(float dt) {

@@ -77,6 +77,13 @@ public:
     double ClipLength(const std::string& clipName);
     // The ear of `scene`: the camera its camera rig results in (the origin looking ahead for none).
     static engine::audio::Listener ListenerOf(const engine::Scene* scene);
+    // The volume a scene effect's sound source is given when the effect is shown: the saved
+    // effects volume (muting silences the source while it sounds).
+    float EffectsVolume() const { return SavedAudio(); }
+
+    // At most this many one-shot voices of one clip sound at once; a further one replaces the
+    // oldest, so a burst of explosions stays within the headroom the clips are made with.
+    static constexpr int kMaxVoicesPerClip = 4;
 
     std::string SoundsPath = "Assets/GameData/Sounds/";
     std::string Suffix = ".mp3";
@@ -122,9 +129,14 @@ private:
     void StartPending();
     float SourceScale(const engine::AudioSource& source) const;
     void UpdateVoices(float dt);
+    // Starts a voice of `clip` on `player`, first stopping the oldest one-shot voices of the
+    // same clip beyond the limit when it is a one-shot.
+    int StartLimitedVoice(const AudioPlayer& player, const std::string& clip, float scale, bool loop,
+                          engine::audio::Spatial at);
 
     struct Voice {
         int id;
+        std::string clip;
         double remaining;                   // seconds left of a one-shot; infinite for a loop
         engine::NodeRef node;               // the node it follows; empty for a fixed place
         const engine::AudioSource* source;  // the source it plays, null for a 3D event

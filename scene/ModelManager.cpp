@@ -115,13 +115,16 @@ void ModelManager::Track(const std::string& step) {
         track("step", {{"curStep", step}});
 }
 
-void ModelManager::ShowWarpEffect() {
+void ModelManager::ShowWarpEffect(bool ownSound) {
     engine::Node* warp = Effect_Warp.Get();
     if (!warp)
         return;
     warp->SetActive(true);
-    if (auto* source = warp->GetComponent<engine::AudioSource>())
+    if (auto* source = warp->GetComponent<engine::AudioSource>()) {
         source->volume = SoundVolume();
+        if (!ownSound)
+            source->Stop();
+    }
 }
 
 engine::Node* ModelManager::FindSceneNode(const std::string& name) const {

@@ -200,7 +200,9 @@ private:
     void Play3D(const char* clip);
     void Track(const std::string& step);
     float SoundVolume() const;
-    void ShowWarpEffect();
+    // Shows the warp effect, its sound source at the effects volume; without `ownSound` the
+    // source is stopped as it starts (the caller plays the warp sound from the ark, or none).
+    void ShowWarpEffect(bool ownSound);
     void DeriveArrays();
     engine::Node* FindSceneNode(const std::string& name) const;
 

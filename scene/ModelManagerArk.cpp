@@ -152,7 +152,8 @@ void ModelManager::ARKStateEvent(bool IsInit) {
                 cam->ChangeCamState(CamManager::kStateShip, 0, 3.0f);
             if (OnShowARKAssembly)
                 OnShowARKAssembly(false);
-            ShowWarpEffect();
+            // The warp sound comes from the ark, once, and not at a load.
+            ShowWarpEffect(false);
             if (!IsInit)
                 Play3D("3D_WarpFly");
             After(10.0, [this] { WarpOut(); });

@@ -122,7 +122,7 @@ void ModelManager::WarpJump() {
     if (data.OnAdvOffLineOpen)
         data.OnAdvOffLineOpen(false, data.CurOffEaring);
     After(1.0, [this] {
-        ShowWarpEffect();
+        ShowWarpEffect(true);
         const int star = Star();
         if (star >= 4 && star <= 6)
             ResetCombatBuilds();

@@ -86,8 +86,10 @@ bool PanelAutoplay::AnswerWindows(double now) {
         // At the end credits the player starts the next round.
         waiting = restart;
     } else {
-        // A reading window left open is closed once read.
-        for (ui::Component* reading : {windows.Side.Win_PersonData, windows.Side.Win_LoggerData})
+        // A reading window, a warning or a notice left open is closed once read: they cover
+        // the panel's controls.
+        for (ui::Component* reading : {windows.Side.Win_PersonData, windows.Side.Win_LoggerData,
+                                       windows.Dialogs.Win_Warning, windows.Dialogs.Win_Tip})
             if (Visible(reading))
                 waiting = panelui::FindAny(reading, "btn_Close");
     }

@@ -30,7 +30,8 @@ public:
     bool Answer(int row) override;
 
     // Once per frame with the run time: answers an open pop-up event, starts the next round
-    // from the end credits, and turns to the resting page after a stay elsewhere.
+    // from the end credits, closes reading windows, warnings and notices once read, and turns
+    // to the resting page after a stay elsewhere.
     void Step(double now);
     // Turns to the resting page at once.
     void Rest();

@@ -2,6 +2,7 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_SYNTHESIS_H
 #include <hb-ft.h>
 #include <hb.h>
 
@@ -36,7 +37,16 @@ struct Face {
     FT_Face ft = nullptr;
     hb_font_t* hb = nullptr;
     int size = 0;  // pixel size FreeType and HarfBuzz are set to
+    // Drawn bold from a regular face (a face without a bold variant): outlines thickened
+    // and every advance widened by the same amount.
+    bool emboldened = false;
 };
+
+// How much an emboldened glyph grows, in 26.6 pixels: FreeType's own strength for
+// FT_GlyphSlot_Embolden (a 24th of the em).
+FT_Pos EmboldenStrength(FT_Face ft) {
+    return FT_MulFix(ft->units_per_EM, ft->size->metrics.y_scale) / 24;
+}
 
 struct Set {
     int primary = -1;
@@ -62,7 +72,7 @@ struct FontSystem::Impl {
     int shelfX = 1, shelfY = 1, shelfH = 0;
     hb_buffer_t* buffer = nullptr;
 
-    int Open(const FontFile& file) {
+    int Open(const FontFile& file, bool emboldened = false) {
         std::string path;
         if (!folder.empty() && std::filesystem::exists(folder + "/" + file.fileName))
             path = folder + "/" + file.fileName;
@@ -71,10 +81,11 @@ struct FontSystem::Impl {
         else
             return -1;
         for (size_t i = 0; i < faces.size(); ++i)
-            if (faces[i].path == path)
+            if (faces[i].path == path && faces[i].emboldened == emboldened)
                 return static_cast<int>(i);
         Face f;
         f.path = path;
+        f.emboldened = emboldened;
         if (FT_New_Face(library, path.c_str(), file.faceIndex, &f.ft) != 0) {
             engine::Log::Warning("font " + path + " cannot be read");
             return -1;
@@ -94,7 +105,13 @@ struct FontSystem::Impl {
         }
         const int regular = Open(kRegular), bold = Open(kBold), cjk = Open(kCjk);
         sets[0] = {regular >= 0 ? regular : cjk, regular >= 0 ? cjk : -1};
-        sets[1] = {bold >= 0 ? bold : sets[0].primary, bold >= 0 ? cjk : sets[0].fallback};
+        // The CJK face has no bold variant: bold texts draw it emboldened, so that a heading
+        // mixing scripts is bold throughout. Its own face object, for its own glyph cache.
+        const int cjkBold = cjk >= 0 ? Open(kCjk, true) : -1;
+        if (regular >= 0)
+            sets[1] = {bold >= 0 ? bold : Open(kRegular, true), cjkBold};
+        else
+            sets[1] = {cjkBold, -1};
         if (sets[0].primary < 0 && !warned) {
             warned = true;
             engine::Log::Warning("no font file found (Noto Sans, WenQuanYi Micro Hei); texts are drawn without glyphs");
@@ -202,10 +219,12 @@ void FontSystem::Shape(int faceSet, std::string_view text, int pixelSize, std::v
         unsigned count = 0;
         const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buf, &count);
         const hb_glyph_position_t* pos = hb_buffer_get_glyph_positions(buf, &count);
+        const float extra = f.emboldened ? static_cast<float>(EmboldenStrength(f.ft)) / 64.0f : 0.0f;
         for (unsigned i = 0; i < count; ++i) {
-            out.push_back({info[i].codepoint, static_cast<uint16_t>(runFace),
-                           static_cast<float>(pos[i].x_advance) / 64.0f, static_cast<float>(pos[i].x_offset) / 64.0f,
-                           static_cast<float>(pos[i].y_offset) / 64.0f, info[i].cluster});
+            const float advance = static_cast<float>(pos[i].x_advance) / 64.0f;
+            out.push_back({info[i].codepoint, static_cast<uint16_t>(runFace), advance > 0 ? advance + extra : advance,
+                           static_cast<float>(pos[i].x_offset) / 64.0f, static_cast<float>(pos[i].y_offset) / 64.0f,
+                           info[i].cluster});
         }
     };
     for (size_t i = 0; i < text.size();) {
@@ -237,8 +256,10 @@ const AtlasGlyph* FontSystem::Glyph(uint16_t face, uint32_t glyph, int pixelSize
     if (impl_->empty.count(key))
         return nullptr;
     Face& f = impl_->SizedFace(face, pixelSize);
-    if (FT_Load_Glyph(f.ft, glyph, FT_LOAD_DEFAULT | FT_LOAD_TARGET_LIGHT) != 0 ||
-        FT_Render_Glyph(f.ft->glyph, FT_RENDER_MODE_NORMAL) != 0) {
+    const bool loaded = FT_Load_Glyph(f.ft, glyph, FT_LOAD_DEFAULT | FT_LOAD_TARGET_LIGHT) == 0;
+    if (loaded && f.emboldened)
+        FT_GlyphSlot_Embolden(f.ft->glyph);
+    if (!loaded || FT_Render_Glyph(f.ft->glyph, FT_RENDER_MODE_NORMAL) != 0) {
         impl_->empty[key] = true;
         return nullptr;
     }

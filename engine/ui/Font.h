@@ -4,7 +4,8 @@
 //
 // A font name maps to a face set: a primary face and a fallback for the code points
 // the primary lacks. "Zpix" (and any unknown name) is Noto Sans + WenQuanYi Micro Hei;
-// bold uses Noto Sans Bold (the fallback stays regular). Files are looked for in the
+// bold uses Noto Sans Bold, and the CJK face (which has no bold variant) emboldened by
+// FreeType, cached apart from its regular glyphs. Files are looked for in the
 // font folder (SetFontFolder, normally <streaming assets>/fonts), then in the system
 // folders. Without any font file the set is empty: shaping then gives fixed advances
 // and no glyphs are drawn (a warning is logged once). Main thread only.

@@ -122,13 +122,15 @@ TEST_F(TimerThreadTest, CallbacksAndOtherThreadsRegisterAndLogOutConcurrently) {
     churn.join();
     ASSERT_TRUE(finished);
     for (int i = 0; i < kChain; ++i) EXPECT_EQ(chain[static_cast<size_t>(i)], i);
-    // The logout lands after at most one more check pass.
-    const int atLogout = repeats;
+    // The logout lands at the next delete pass: calls handed over before it still run (how
+    // many depends on how far the main thread lags behind the ticks), none come after it.
+    EXPECT_GE(repeats, 10);
+    ASSERT_TRUE(DrainUntil([&] { return !timers.Timer->IsActive(repeating); }));
+    timers.TimerUpdata();
+    const int afterLogout = repeats;
     std::this_thread::sleep_for(50ms);
     timers.TimerUpdata();
-    EXPECT_GE(atLogout, 10);
-    EXPECT_LE(repeats, 11);
-    EXPECT_FALSE(timers.Timer->IsActive(repeating));
+    EXPECT_EQ(repeats, afterLogout);
 }
 
 TEST_F(TimerThreadTest, DestroyingTheManagerWhileTickingStopsTheWorker) {

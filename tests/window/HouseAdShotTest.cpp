@@ -13,7 +13,7 @@ namespace windowtest {
 namespace {
 
 // Window positions of the 540x960 window (the 1080x1920 design at half size).
-constexpr std::pair<int, int> kRight{498, 880}, kAdvClick{96, 352}, kAdvPlay{376, 637}, kCardClose{270, 844};
+constexpr std::pair<int, int> kRight{498, 880}, kAdvClick{96, 390}, kAdvPlay{376, 637}, kCardClose{270, 844};
 
 // The multiplier offer played through the house network: the sponsor card covers the
 // window, offers its close after the wait, pays nothing when closed then, and grants the

@@ -16,7 +16,7 @@ namespace {
 
 // Window positions of the 540x960 window (the 1080x1920 design at half size).
 constexpr std::pair<int, int> kRight{498, 880}, kCentreCollect{140, 311}, kCentreAchieve{400, 311},
-    kReturnCentre{376, 172}, kFirstFile{486, 238}, kFirstLog{270, 228},
+    kReturnCentre{424, 172}, kFirstFile{486, 238}, kFirstLog{270, 228},
     kPersonClose{386, 707}, kLogClose{270, 707};
 // The top lines of a reading window's text.
 constexpr int kTextX0 = 64, kTextY0 = 295, kTextX1 = 476, kTextY1 = 395;

@@ -16,7 +16,7 @@ namespace {
 // Window positions of the 540x960 window (the 1080x1920 design at half size).
 constexpr std::pair<int, int> kSetting{464, 32}, kReturn{464, 38}, kGameSet{270, 262}, kLanguage{379, 327},
     kRename{379, 552}, kReset{379, 627}, kDialogCancel{169, 582}, kEventFirst{270, 653}, kRight{498, 880},
-    kAdvClick{96, 352}, kAdvClose{164, 637}, kAdvUnlock{96, 234}, kUnlockClose{164, 657};
+    kAdvClick{96, 390}, kAdvClose{164, 637}, kAdvUnlock{96, 280}, kUnlockClose{164, 657};
 
 // Opens the panel's windows one after another by clicks and keeps a screenshot of each in
 // window-shots/ beside the test (the event window of a saved game, the settings list, the

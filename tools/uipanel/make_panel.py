@@ -227,6 +227,7 @@ def make_images():
     glyph_image("ed8v39", "Icon_Player", "person", "#8FE3B8")
     glyph_image("prt0kit", "Icon_Kit", "person", "#C9A0F0")
     glyph_image("prt0ledger", "Icon_Ledger", "lattice", "#F07A86")
+    glyph_image("prt0signal", "Icon_Signal", "beacon", "#F2C46B")
     # Chat bubbles: nine-slice rounded cards.
     add_image("bub0ai", "Bar_AI", size=[96, 96], shape="roundrect", radius=20, fill="#17263A",
               line=[2, "#2E4A66"], scale9=[28, 28, 28, 28])
@@ -244,7 +245,7 @@ def make_images():
     glyph_image("gl0boltd", "Glyph_BoltDark", "bolt", BG, stroke=7)
     glyph_image("gl0left", "Glyph_Left", "arrow_left", TEXT, stroke=7)
     glyph_image("gl0right", "Glyph_Right", "arrow_right", TEXT, stroke=7)
-    glyph_image("gl0down", "Glyph_Down", "arrow_down", BG, stroke=7)
+    glyph_image("gl0down", "Glyph_Down", "arrow_down", ACCENT, stroke=7)
     glyph_image("gl0gear", "Glyph_Gear", "gear", TEXT2, stroke=6)
     glyph_image("gl0mail", "Glyph_Mail", "mail", ACCENT, stroke=5)
     glyph_image("gl0home", "Glyph_Home", "home", TEXT, stroke=6)
@@ -380,8 +381,13 @@ add(item("bld0title", "Item_BuildTitle", (ROW_W, 80), [
 # ---- pages --------------------------------------------------------------------------------
 
 
-def page_title(name, y=8):
-    return text(name, (M, y), (W - 2 * M, 64), "", 44, TEXT, bold=True, single=True)
+# The centre page's sub-pages keep the top right for the button back to the centre page.
+RETURN_W = 400
+SUB_TITLE_W = W - 2 * M - RETURN_W - 16
+
+
+def page_title(name, y=8, width=W - 2 * M):
+    return text(name, (M, y), (width, 64), "", 44, TEXT, bold=True, single=True)
 
 
 add(item("c4sf24", "Page_Chat", (W, PAGE_H), [
@@ -392,20 +398,29 @@ add(item("c4sf24", "Page_Chat", (W, PAGE_H), [
 ]))
 
 CARD = RAISED + "E6"
+# The view page's planet-defence bar (top right) and star card: the culture menu's column
+# (make_windows.py) runs down the right edge between the two.
+DEFENCE_XY, DEFENCE_SIZE = (W - M - 488, 96), (488, 64)
+STAR_CARD_Y = PAGE_H - 400
+# The left column under the story countdown: the chapter-unlock and instant-earnings offers
+# (make_windows.py, over the page) and the multiplier offer (on the page), in page units.
+COUNTDOWN_BOTTOM = 196
+OFFER_Y, OFFER_STEP = COUNTDOWN_BOTTOM + 16, 112
 add(item("c4sf27", "Page_View", (W, PAGE_H), [
     text("txt_ShipName", (0, 16), (W, 56), "", 40, TEXT, "center", bold=True, single=True),
     text("tip_CountDown", (M, 96), (480, 36), "", 26, DANGER, single=True, visible=False),
-    text("txt_CountDown", (M, 132), (480, 64), "", 52, DANGER, bold=True, single=True, visible=False),
-    comp("Progress_StarDefence", (W - M - 488, 96), (488, 64), "Progress_Defence", visible=False),
-    graph("card_Star", (M, PAGE_H - 400), (ROW_W, 216), CARD, "roundrect", 16, [2, DIVIDER], relations="bottom"),
-    text("txt_StarInfo", (M + 32, PAGE_H - 380), (ROW_W - 64, 176), "", 30, TEXT, lineSpacing=1.35,
+    text("txt_CountDown", (M, 132), (480, COUNTDOWN_BOTTOM - 132), "", 52, DANGER, bold=True, single=True,
+         visible=False),
+    comp("Progress_StarDefence", DEFENCE_XY, DEFENCE_SIZE, "Progress_Defence", visible=False),
+    graph("card_Star", (M, STAR_CARD_Y), (ROW_W, 216), CARD, "roundrect", 16, [2, DIVIDER], relations="bottom"),
+    text("txt_StarInfo", (M + 32, STAR_CARD_Y + 20), (ROW_W - 64, 176), "", 30, TEXT, lineSpacing=1.35,
          relations="bottom"),
     graph("card_Tip", (M, PAGE_H - 168), (ROW_W, 136), CARD, "roundrect", 16, [2, DIVIDER], relations="bottom"),
     image("icon_Tip", (M + 28, PAGE_H - 136), (72, 72), "ui://MainPackage/Glyph_TipStar", relations="bottom"),
     text("txt_TipInfo", (M + 124, PAGE_H - 152), (ROW_W - 156, 104), "", 28, TEXT2, valign="middle",
          lineSpacing=1.3, relations="bottom"),
     # Left, under the ad buttons of the view page: the culture menu holds the right edge.
-    comp("btn_AdvClick", (M, 360), (320, 88), "Button_Text", visible=False),
+    comp("btn_AdvClick", (M, OFFER_Y + 2 * OFFER_STEP), (320, 88), "Button_Text", visible=False),
 ]))
 
 TAB_Y, TAB_W, TAB_GAP = 92, 330, 13
@@ -487,14 +502,16 @@ BOTTOM = [
           visible=False, relations="centerx,bottom", touchable=False),
     comp("btn_Main", (W // 2 - 132, BOTTOM_Y + 44), (264, 264), "Button_Main", visible=False,
          relations="centerx,bottom"),
-    text("tip_KeepTap", (0, BOTTOM_Y + 6), (W, 36), "", 26, ACCENT, "center", "middle", single=True,
-         visible=False, relations="width,bottom", touchable=False),
+    # Between the page buttons' columns (and the chat's scroll-to-newest button over the right one).
+    text("tip_KeepTap", (M + 112, BOTTOM_Y + 6), (W - 2 * (M + 112), 36), "", 26, ACCENT, "center", "middle",
+         single=True, visible=False, relations="width,bottom", touchable=False),
     comp("Progress_AssemblyLeft", (168, BOTTOM_Y + 168), (200, 16), "Progress_Thin", visible=False,
          relations="bottom"),
     comp("Progress_AssemblyRight", (W - 168 - 200, BOTTOM_Y + 168), (200, 16), "Progress_Thin", visible=False,
          relations="right,bottom"),
-    # At the chat list's bottom-right, above the auto-reply tip: clear of every page's header.
-    comp("btn_Bottom", (W - M - 80 - 8, BOTTOM_Y - 64 - 16 - 80), (80, 80), "Button_Icon",
+    # Just under the chat list's bottom-right, at the top of the bottom bar above the right
+    # page button: it shows over whatever page is in view, and covers none of them.
+    comp("btn_Bottom", (W - M - 52 - 40, BOTTOM_Y + 12), (80, 80), "Button_Icon",
          icon="ui://MainPackage/Glyph_Down", visible=False, relations="right,bottom"),
     text("txt_AutoReplyTip", (0, BOTTOM_Y - 64), (W, 48), "", 28, TEXT, "center", "middle", single=True,
          alpha=0.0, relations="width,bottom", touchable=False),
@@ -510,8 +527,8 @@ STATE_PARTS = [
          relations="bottom", gear=gear_visible("ctr_PanelState", [2])),
     comp("btn_SubRight", (W - M - 104, BOTTOM_Y + 108), (104, 104), "Button_Icon",
          icon="ui://MainPackage/Glyph_Right", relations="right,bottom", gear=gear_visible("ctr_PanelState", [2])),
-    # Top right of the sub-pages, left of the new-message button.
-    comp("btn_ReturnCentre", (W - M - 80 - 16 - 400, PAGE_Y + 0), (400, 88), "Button_Text",
+    # Top right of the sub-pages, beside their titles.
+    comp("btn_ReturnCentre", (W - M - RETURN_W, PAGE_Y + 0), (RETURN_W, 88), "Button_Text",
          icon="ui://MainPackage/Glyph_Home", relations="right", gear=gear_visible("ctr_PanelState", [2])),
     image("img_LeftNews", (M + 84, BOTTOM_Y + 100), (28, 28), "ui://MainPackage/Badge_New", visible=False,
           relations="bottom", touchable=False),

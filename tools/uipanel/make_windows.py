@@ -104,18 +104,24 @@ add(item("end0cred", "Win_EndCredits", (W, H), [
 
 # ---- cultures: the menu over the view page and the culture window ----------------------------
 
-# A column down the right edge of the view page, ending above its star card.
-MENU_X, MENU_Y = W - M - 120, 420
+# A column down the right edge of the view page, under its planet-defence bar and above its
+# star card, so that a planet under attack shows both.
+DETER = 104  # a menu button's side
+DETER_STEP = DETER + 8
+MENU_X = W - M - DETER
+MENU_Y = mp.PAGE_Y + mp.DEFENCE_XY[1] + mp.DEFENCE_SIZE[1] + 20
+MENU_FIRST = MENU_Y + DETER + 16  # the first culture button, a little apart from the menu's own
+assert MENU_FIRST + 4 * DETER_STEP + DETER <= mp.PAGE_Y + mp.STAR_CARD_Y - 16, "the culture menu reaches the star card"
 menu = [
-    comp("btn_DeterMenu", (MENU_X, MENU_Y), (120, 120), "Button_Deter", icon="ui://MainPackage/Glyph_Culture",
+    comp("btn_DeterMenu", (MENU_X, MENU_Y), (DETER, DETER), "Button_Deter", icon="ui://MainPackage/Glyph_Culture",
          relations="right"),
     loader("lod_MenuTip", (MENU_X - 8, MENU_Y - 8), (40, 40), "ui://ths6oaoodqu5jeaq", touchable=False,
            visible=False, relations="right"),
-    text("txt_MenuTip", (MENU_X - 420, MENU_Y + 36), (404, 48), "", 26, TEXT, "right", "middle", single=True,
-         visible=False, touchable=False, relations="right"),
+    text("txt_MenuTip", (MENU_X - 420, MENU_Y + (DETER - 48) // 2), (404, 48), "", 26, TEXT, "right", "middle",
+         single=True, visible=False, touchable=False, relations="right"),
 ]
 for i in range(5):
-    menu.append(comp("btn_Deter_%d" % i, (MENU_X, MENU_Y + 136 + i * 128), (120, 120), "Button_Deter",
+    menu.append(comp("btn_Deter_%d" % i, (MENU_X, MENU_FIRST + i * DETER_STEP), (DETER, DETER), "Button_Deter",
                      relations="right", alpha=0.0, visible=False))
 pop_frames, push_frames = [], []
 for i in range(5):
@@ -126,9 +132,9 @@ for i in range(5):
 add(item("det0menu", "Group_DeterMenu", (W, H), menu, transitions=[
     transition("trs_MenuPop", pop_frames), transition("trs_MenuPush", push_frames)]))
 
-add(mp.button_item("det0btn", "Button_Deter", (120, 120), [
-    loader("lod_BG", (0, 0), (120, 120), "ui://ths6oaoodqu5jeas", relations="size", touchable=False),
-    loader("icon", (24, 24), (72, 72), touchable=False),
+add(mp.button_item("det0btn", "Button_Deter", (DETER, DETER), [
+    loader("lod_BG", (0, 0), (DETER, DETER), "ui://ths6oaoodqu5jeas", relations="size", touchable=False),
+    loader("icon", ((DETER - 72) // 2, (DETER - 72) // 2), (72, 72), touchable=False),
 ]))
 
 DW, DH = 960, 1320
@@ -228,8 +234,9 @@ add(item("adv0unl", "Win_AdvUnlock", (W, H), [backdrop(), card(UX, UY, UW, UH)] 
 ])))
 
 add(item("adv0btns", "Group_AdvButtons", (W, H), [
-    comp("btn_AdvUnlock", (M, 420), (320, 96), "Button_Common", visible=False),
-    comp("btn_Strangelet", (M, 540), (320, 96), "Button_Common", visible=False),
+    # The view page's left column, under its story countdown.
+    comp("btn_AdvUnlock", (M, mp.PAGE_Y + mp.OFFER_Y), (320, 96), "Button_Common", visible=False),
+    comp("btn_Strangelet", (M, mp.PAGE_Y + mp.OFFER_Y + mp.OFFER_STEP), (320, 96), "Button_Common", visible=False),
     text("txt_AdvFailed", (0, H // 2 - 40), (W, 80), "", 34, DANGER, "center", "middle", single=True, alpha=0.0,
          touchable=False, relations="width"),
 ], transitions=[
@@ -391,9 +398,9 @@ IMAGES.extend(table_glyphs("PopWin", "Pop", "wpop") + table_glyphs("Culture", "C
 
 IMAGES.extend([
     # The culture menu's button backgrounds: under attack, calm.
-    {"id": "dqu5jear", "name": "Deter_Attack", "size": [120, 120], "shape": "circle", "fill": "#3A1420",
+    {"id": "dqu5jear", "name": "Deter_Attack", "size": [DETER, DETER], "shape": "circle", "fill": "#3A1420",
      "line": [4, DANGER]},
-    {"id": "dqu5jeas", "name": "Deter_Calm", "size": [120, 120], "shape": "circle", "fill": SURFACE,
+    {"id": "dqu5jeas", "name": "Deter_Calm", "size": [DETER, DETER], "shape": "circle", "fill": SURFACE,
      "line": [4, ACCENT]},
     # The menu's notification icons: news, warning.
     {"id": "dqu5jeaq", "name": "Deter_News", "size": [40, 40], "shape": "circle", "fill": ACCENT},

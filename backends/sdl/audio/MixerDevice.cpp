@@ -4,11 +4,22 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <numbers>
 
 #include "engine/audio/Mp3Info.h"
 #include "engine/base/Log.h"
 
 namespace sdlaudio {
+
+// A one-pole low-pass on a channel's 16-bit stereo stream, run on the audio thread.
+struct ChannelFilter {
+    std::atomic<float> alpha{1};      // the share of each new sample; 1 passes the sound through
+    std::atomic<bool> restart{true};  // a new sound starts: the filter starts from its first sample
+    float left = 0, right = 0;        // the last output, on the audio thread only
+};
+
 namespace {
 
 constexpr int kRate = 44100;
@@ -19,6 +30,47 @@ constexpr int kOneShots = 8;
 
 int ChannelVolume(float v) {
     return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f);
+}
+
+// A voice straight behind the listener loses this share of its level (3 dB) and plays through
+// a low-pass at kBehindCutoff; the cut-off rises to kOpenCutoff as it comes round to the side.
+constexpr float kBehindLevelDrop = 0.3f;
+constexpr float kBehindCutoff = 2500.0f;
+constexpr float kOpenCutoff = 20000.0f;
+
+float PlacedScale(float scale, engine::audio::Spatial at) {
+    return scale * at.gain * (1 - kBehindLevelDrop * std::clamp(at.behind, 0.0f, 1.0f));
+}
+
+float LowPassAlpha(float behind, int rate) {
+    if (behind <= 0)
+        return 1;
+    const float cutoff = kOpenCutoff * std::pow(kBehindCutoff / kOpenCutoff, std::min(behind, 1.0f));
+    return 1 - std::exp(-2 * std::numbers::pi_v<float> * cutoff / static_cast<float>(rate));
+}
+
+void FilterStream(int, void* stream, int len, void* udata) {
+    ChannelFilter& f = *static_cast<ChannelFilter*>(udata);
+    auto* s = static_cast<Sint16*>(stream);
+    const int n = len / 2 - (len / 2) % 2;
+    if (n < 2)
+        return;
+    if (f.restart.exchange(false)) {
+        f.left = s[0];
+        f.right = s[1];
+    }
+    const float a = f.alpha.load(std::memory_order_relaxed);
+    if (a >= 1) {
+        f.left = s[n - 2];
+        f.right = s[n - 1];
+        return;
+    }
+    for (int i = 0; i < n; i += 2) {
+        f.left += a * (s[i] - f.left);
+        f.right += a * (s[i + 1] - f.right);
+        s[i] = static_cast<Sint16>(std::lrint(f.left));
+        s[i + 1] = static_cast<Sint16>(std::lrint(f.right));
+    }
 }
 
 // The stereo balance of a pan: the side it leans to stays full, the other falls to silence.
@@ -41,13 +93,20 @@ std::unique_ptr<MixerDevice> MixerDevice::Open(std::string* error) {
         return nullptr;
     }
     Mix_Init(MIX_INIT_MP3);
-    Mix_AllocateChannels(kPlayers * (1 + kOneShots));
+    const int channels = Mix_AllocateChannels(kPlayers * (1 + kOneShots));
     std::unique_ptr<MixerDevice> device(new MixerDevice());
     device->players_.resize(kPlayers);
     for (Player& p : device->players_) p.slots.assign(kOneShots, Slot{});
+    int outChannels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&device->rate_, &format, &outChannels);
+    if (format == AUDIO_S16SYS && outChannels == 2)
+        device->filters_ = std::make_unique<ChannelFilter[]>(static_cast<size_t>(channels));
     engine::Log::Info(std::string("audio: ") + SDL_GetCurrentAudioDriver() + " at " + std::to_string(kRate) + " Hz");
     return device;
 }
+
+MixerDevice::MixerDevice() = default;
 
 MixerDevice::~MixerDevice() {
     Mix_HaltChannel(-1);
@@ -147,10 +206,17 @@ int MixerDevice::StartOnSlot(int player, Mix_Chunk* chunk, float scale, bool loo
     Slot& s = p.slots[slot];
     if (s.voice)
         voices_.erase(s.voice);
-    s = Slot{scale * at.gain, voice, loop};
+    s = Slot{PlacedScale(scale, at), voice, loop};
     const int channel = OneShotChannel(player, slot);
     Mix_HaltChannel(channel);
     ApplyPan(channel, at.pan);
+    // A halted channel has lost its effects; a voice may be moved behind the listener later.
+    if (voice && filters_) {
+        filters_[channel].restart = true;
+        Muffle(channel, at.behind);
+        Mix_UnregisterEffect(channel, FilterStream);
+        Mix_RegisterEffect(channel, FilterStream, nullptr, &filters_[channel]);
+    }
     Mix_Volume(channel, ChannelVolume(p.volume * s.scale));
     Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
     return slot;
@@ -179,9 +245,15 @@ void MixerDevice::PlaceVoice(int voice, float scale, engine::audio::Spatial at) 
         return;
     const auto [player, slot] = voices_[voice];
     Player& p = players_[player];
-    p.slots[slot].scale = scale * at.gain;
+    p.slots[slot].scale = PlacedScale(scale, at);
     ApplyPan(channel, at.pan);
+    Muffle(channel, at.behind);
     Mix_Volume(channel, ChannelVolume(p.volume * p.slots[slot].scale));
+}
+
+void MixerDevice::Muffle(int channel, float behind) {
+    if (filters_)
+        filters_[channel].alpha = LowPassAlpha(behind, rate_);
 }
 
 void MixerDevice::StopVoice(int voice) {

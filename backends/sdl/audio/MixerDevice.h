@@ -2,6 +2,8 @@
 // The audio device of the windowed game: SDL2_mixer, every clip decoded into memory.
 // Each player has one mixer channel for its main sound and a few for its one-shots and voices;
 // a voice's pan is the channel's stereo balance, its distance gain part of the channel's volume.
+// A voice behind the listener plays a little quieter and through a low-pass on its channel,
+// more so the further round behind it is.
 #include <map>
 #include <memory>
 #include <string>
@@ -12,6 +14,8 @@
 struct Mix_Chunk;
 
 namespace sdlaudio {
+
+struct ChannelFilter;
 
 class MixerDevice final : public engine::audio::AudioDevice {
 public:
@@ -32,7 +36,7 @@ public:
     void StopVoice(int voice) override;
 
 private:
-    MixerDevice() = default;
+    MixerDevice();
     struct Slot {
         float scale = 1;  // of the player's volume, the distance gain included
         int voice = 0;    // the voice sounding here, 0 for a plain one-shot
@@ -52,8 +56,13 @@ private:
     int StartOnSlot(int player, Mix_Chunk* chunk, float scale, bool loop, engine::audio::Spatial at, int voice);
     // The channel of a voice still sounding, -1 otherwise.
     int VoiceChannel(int voice) const;
+    // Sets the low-pass of a voice's channel for how far behind the listener it is.
+    void Muffle(int channel, float behind);
 
     std::map<std::string, Mix_Chunk*> chunks_;
+    // One low-pass per channel; none when the output is not 16-bit stereo.
+    std::unique_ptr<ChannelFilter[]> filters_;
+    int rate_ = 44100;
     std::vector<Player> players_;
     std::map<int, std::pair<int, int>> voices_;  // id → player, slot
     int nextVoice_ = 1;

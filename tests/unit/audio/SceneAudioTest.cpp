@@ -15,7 +15,7 @@ using engine::Vector3;
 using engine::audio::Listener;
 using engine::audio::Locate;
 
-TEST(Spatial, PanFollowsTheBearingAndGainTheDistance) {
+TEST(Spatial, PanAndBehindFollowTheBearingAndGainTheDistance) {
     const Listener ahead{{0, 0, 0}, Quaternion::Identity()};
     const Listener turned{{0, 0, 0}, Quaternion::Euler(0, 180, 0)};
     const Listener moved{{100, 0, 0}, Quaternion::Identity()};
@@ -25,28 +25,33 @@ TEST(Spatial, PanFollowsTheBearingAndGainTheDistance) {
         Vector3 source;
         float pan;
         float gain;
+        float behind;
     } cases[] = {
-        {"right", ahead, {10, 0, 0}, 1, 1},
-        {"left", ahead, {-10, 0, 0}, -1, 1},
-        {"straight ahead", ahead, {0, 0, 10}, 0, 1},
-        {"behind", ahead, {0, 0, -10}, 0, 1},
-        {"ahead and to the right at 45 degrees", ahead, {10, 0, 10}, 0.70711f, 1},
-        {"above", ahead, {0, 10, 0}, 0, 1},
-        {"on the listener", ahead, {0, 0, 0}, 0, 1},
-        {"twice the near distance", ahead, {0, 0, 2 * engine::audio::kNearDistance}, 0, 0.5f},
+        {"right", ahead, {10, 0, 0}, 1, 1, 0},
+        {"left", ahead, {-10, 0, 0}, -1, 1, 0},
+        {"straight ahead", ahead, {0, 0, 10}, 0, 1, 0},
+        {"behind", ahead, {0, 0, -10}, 0, 1, 1},
+        {"ahead and to the right at 45 degrees", ahead, {10, 0, 10}, 0.70711f, 1, 0},
+        {"behind and to the left at 45 degrees", ahead, {-10, 0, -10}, -0.70711f, 1, 0.70711f},
+        {"above", ahead, {0, 10, 0}, 0, 1, 0},
+        {"on the listener", ahead, {0, 0, 0}, 0, 1, 0},
+        {"twice the near distance", ahead, {0, 0, 2 * engine::audio::kNearDistance}, 0, 0.5f, 0},
         {"just inside the far distance",
          ahead,
          {0, 0, engine::audio::kFarDistance - 1},
          0,
-         engine::audio::kNearDistance / (engine::audio::kFarDistance - 1)},
-        {"beyond the far distance", ahead, {0, 0, engine::audio::kFarDistance + 1}, 0, 0},
-        {"right of a listener turned round", turned, {10, 0, 0}, -1, 1},
-        {"left of a listener that moved", moved, {90, 0, 0}, -1, 1},
+         engine::audio::kNearDistance / (engine::audio::kFarDistance - 1),
+         0},
+        {"beyond the far distance", ahead, {0, 0, engine::audio::kFarDistance + 1}, 0, 0, 0},
+        {"right of a listener turned round", turned, {10, 0, 0}, -1, 1, 0},
+        {"ahead of where a turned listener was looking", turned, {0, 0, 10}, 0, 1, 1},
+        {"left of a listener that moved", moved, {90, 0, 0}, -1, 1, 0},
     };
     for (const Case& c : cases) {
         const engine::audio::Spatial s = Locate(c.listener, c.source);
         EXPECT_NEAR(s.pan, c.pan, 1e-4) << c.what;
         EXPECT_NEAR(s.gain, c.gain, 1e-4) << c.what;
+        EXPECT_NEAR(s.behind, c.behind, 1e-4) << c.what;
     }
 }
 

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/ui/Package.h"
 #include "tests/unit/panel/PanelFixture.h"
+#include "ui/PanelWindows.h"
 
 namespace {
 
@@ -33,7 +36,7 @@ protected:
 };
 
 // The chat's "scroll to newest" button shows over whatever page is in view when news arrive.
-TEST_F(LayoutTest, TheChatBottomButtonStaysClearOfEveryPageHeader) {
+TEST_F(LayoutTest, TheChatBottomButtonStaysClearOfEveryPageHeaderAndTheViewPageCards) {
     Start([](PlayerData& d) { d.PageCount = 4; });
     Component* bottom = Part("btn_Bottom");
     ASSERT_NE(bottom, nullptr);
@@ -70,6 +73,27 @@ TEST_F(LayoutTest, TheChatBottomButtonStaysClearOfEveryPageHeader) {
     for (const std::string& name : pagesWithHeaders) names += name + " ";
     EXPECT_EQ(pagesWithHeaders.size(), 7u)
         << "the four pages and the three side pages have headers: " << names;
+
+    // Below the headers: the view page's cards, which reach its right edge, and the bottom
+    // bar's controls.
+    panel->ScrollToPage(1, false);
+    Frame();
+    struct Named {
+        Component* in;
+        const char* name;
+    };
+    const Named others[] = {{panel->Page_View, "card_Tip"},     {panel->Page_View, "txt_TipInfo"},
+                            {panel->Page_View, "card_Star"},    {panel->Page_View, "txt_StarInfo"},
+                            {panel->CMP, "txt_AutoReplyTip"},   {panel->CMP, "tip_KeepTap"},
+                            {panel->CMP, "btn_Right"},          {panel->CMP, "btn_SubRight"},
+                            {panel->CMP, "img_RightNews"},      {panel->CMP, "btn_Main"},
+                            {panel->CMP, "Progress_AssemblyRight"}};
+    for (const Named& other : others) {
+        Component* c = panelui::FindAny(other.in, other.name);
+        ASSERT_NE(c, nullptr) << other.name;
+        EXPECT_FALSE(Global(*c).Overlaps(Global(*bottom)))
+            << other.name << " " << Describe(Global(*c)) << " under btn_Bottom " << Describe(Global(*bottom));
+    }
 }
 
 TEST_F(LayoutTest, TheCultureMenuLeavesTheViewPageControlsFree) {
@@ -94,6 +118,142 @@ TEST_F(LayoutTest, TheCultureMenuLeavesTheViewPageControlsFree) {
     }
 }
 
+// The side pages show the button back to the centre page at their top right, beside their
+// titles and over none of their headers.
+TEST_F(LayoutTest, TheReturnButtonLeavesTheSidePageHeadersFree) {
+    Start([](PlayerData& d) { d.PageCount = 4; });
+    Component* back = Part("btn_ReturnCentre");
+    ASSERT_NE(back, nullptr);
+    ASSERT_NE(panel->List_SubPage, nullptr);
+    ASSERT_EQ(panel->List_SubPage->NumChildren(), 3);
+    for (int p = 0; p < panel->List_SubPage->NumChildren(); ++p) {
+        Component& page = *panel->List_SubPage->GetChildAt(p);
+        const Box button = Relative(*back, *panel->List_SubPage);
+        bool titled = false;
+        for (int i = 0; i < page.NumChildren(); ++i) {
+            Component* child = page.GetChildAt(i);
+            const Box box = Relative(*child, page);
+            if (box.y0 >= button.y1)
+                continue;
+            titled = titled || child->Name() == "txt_title";
+            EXPECT_FALSE(box.Overlaps(button)) << page.Name() << "." << child->Name() << " " << Describe(box)
+                                               << " under btn_ReturnCentre " << Describe(button);
+        }
+        EXPECT_TRUE(titled) << page.Name() << " has its title beside the button";
+    }
+}
+
+// The story countdown and the three ad offers of the view page can all show at once: none
+// covers another.
+TEST_F(LayoutTest, TheViewPageOffersAndTheStoryCountdownDoNotOverlap) {
+    Start([](PlayerData& d) { d.PageCount = 2; });
+    panel->ScrollToPage(1, false);
+    Frame();
+    std::vector<Component*> parts;
+    for (const char* name : {"tip_CountDown", "txt_CountDown", "btn_AdvClick"})
+        parts.push_back(panelui::FindAny(panel->Page_View, name));
+    for (const char* name : {"btn_AdvUnlock", "btn_Strangelet"}) parts.push_back(Part(name));
+    for (std::size_t a = 0; a < parts.size(); ++a) {
+        ASSERT_NE(parts[a], nullptr) << a;
+        for (std::size_t b = 0; b < a; ++b)
+            EXPECT_FALSE(Global(*parts[a]).Overlaps(Global(*parts[b])))
+                << parts[a]->Name() << " " << Describe(Global(*parts[a])) << " over " << parts[b]->Name() << " "
+                << Describe(Global(*parts[b]));
+    }
+}
+
+// The culture menu and, during an attack, the planet-defence bar share the right side of the
+// view page: whichever of them shows, with the menu open or closed, none covers the other.
+struct MenuState {
+    const char* name;
+    bool attack, menuOpen;
+};
+
+class CultureMenuLayoutTest : public LayoutTest, public ::testing::WithParamInterface<MenuState> {
+protected:
+    static std::shared_ptr<Info_Culture> Culture(int id, bool attacking) {
+        auto c = std::make_shared<Info_Culture>();
+        c->ID = id;
+        c->Name = "tx_PanelMain_Set";
+        c->IconURL = "ui://MainPackage/Icon_Culture_" + std::to_string(id);
+        c->AttackCost = 500;
+        c->IsAttacking = attacking;
+        return c;
+    }
+};
+
+TEST_P(CultureMenuLayoutTest, TheMenuAndTheViewPageTopNeverOverlap) {
+    const MenuState state = GetParam();
+    Start([&](PlayerData& d) {
+        d.PageCount = 2;
+        d.IsShowDeter = true;
+        d.DeterTipComplete = true;
+        d.StarEngaged = state.attack;
+        d.MaxStarDefence = 1000.0f;
+        d.StarDefence = 400.0f;
+        // An attack is announced on the menu button while the menu is closed.
+        d.DeterMenuState = state.attack ? 2 : -1;
+        d.ShowDeterTip = state.attack;
+        // A story wait: its countdown shows at the top left of the page.
+        d.DelayTime = 3600.0f;
+        d.StartDelayTime = engine::Time().LocalNow().ToText();
+    });
+    DM().CurStarIndex = 7;
+    DM().CurCulture = {Culture(1, state.attack), Culture(2, false), Culture(3, false)};
+    panel->RefreshCulture();
+    panel->ScrollToPage(1, false);
+    Frames(2);
+    CultureWindows& culture = panel->Windows->Culture;
+    ASSERT_TRUE(panelui::Visible(culture.Btn_DeterMeun));
+    if (state.menuOpen) {
+        ASSERT_TRUE(Click(culture.Btn_DeterMeun));
+        Run(0.5f);
+    }
+    Component* menu = panelui::FindAny(panel->CMP, "cmp_DeterMenu");
+    ASSERT_NE(menu, nullptr);
+    std::vector<Component*> menuParts;
+    for (const char* name : {"btn_DeterMenu", "lod_MenuTip", "txt_MenuTip", "btn_Deter_0", "btn_Deter_1",
+                             "btn_Deter_2", "btn_Deter_3", "btn_Deter_4"}) {
+        Component* part = panelui::FindAny(menu, name);
+        ASSERT_NE(part, nullptr) << name;
+        if (part->VisibleInTree())
+            menuParts.push_back(part);
+    }
+    std::vector<Component*> viewParts;
+    for (const char* name : {"Progress_StarDefence", "tip_CountDown", "txt_CountDown", "card_Star", "card_Tip"}) {
+        Component* part = panelui::FindAny(panel->Page_View, name);
+        ASSERT_NE(part, nullptr) << name;
+        if (part->VisibleInTree())
+            viewParts.push_back(part);
+    }
+    // The state is the one named: what the attack and the open menu show is on screen.
+    const auto shown = [](const std::vector<Component*>& parts, const char* name) {
+        return std::any_of(parts.begin(), parts.end(), [&](Component* c) { return c->Name() == name; });
+    };
+    EXPECT_EQ(shown(viewParts, "Progress_StarDefence"), state.attack);
+    EXPECT_TRUE(shown(viewParts, "txt_CountDown"));
+    EXPECT_EQ(shown(menuParts, "btn_Deter_2"), state.menuOpen);
+    EXPECT_EQ(shown(menuParts, "txt_MenuTip"), state.attack && !state.menuOpen);
+    // On the design screen and on taller and shorter ones, where the page's cards follow its
+    // bottom and the menu its right edge.
+    for (const auto& [width, height] : {std::pair{1080, 1920}, std::pair{1080, 2340}, std::pair{1080, 1800}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        root->SetViewport(width, height);
+        Frames(2);
+        for (Component* m : menuParts)
+            for (Component* v : viewParts)
+                EXPECT_FALSE(Global(*m).Overlaps(Global(*v))) << m->Name() << " " << Describe(Global(*m)) << " over "
+                                                              << v->Name() << " " << Describe(Global(*v));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(States, CultureMenuLayoutTest,
+                         ::testing::Values(MenuState{"Calm_MenuClosed", false, false},
+                                           MenuState{"Calm_MenuOpen", false, true},
+                                           MenuState{"Attack_MenuClosed", true, false},
+                                           MenuState{"Attack_MenuOpen", true, true}),
+                         [](const ::testing::TestParamInfo<MenuState>& p) { return std::string(p.param.name); });
+
 // The icons the content tables name are drawn from the package: none shows an empty box.
 TEST_F(LayoutTest, EveryIconTheTablesNameIsInThePackage) {
     Start();
@@ -113,6 +273,12 @@ TEST_F(LayoutTest, EveryIconTheTablesNameIsInThePackage) {
     for (const auto& c : DM().AllCollectItemInfo)
         icons.push_back({"Collection " + std::to_string(c->ID), c->IconURL});
     for (const auto& e : DM().AllPopEventInfo) icons.push_back({"Pop-up event " + e->Title, e->ResUrl});
+    for (const auto& row : DM().AllChatItemInfo)
+        if (const auto* npc = dynamic_cast<const Item_NpcImport*>(row.get())) {
+            const std::string where = "Chat row " + std::to_string(npc->ID) + " (" + npc->CurChatInfo + ")";
+            icons.push_back({where + " portrait", npc->IconURL});
+            icons.push_back({where + " bubble", npc->BarURL});
+        }
     ASSERT_GT(icons.size(), 50u);
     for (const Named& icon : icons) {
         if (icon.url.empty())

@@ -14,12 +14,20 @@ namespace {
 using engine::ui::Component;
 using panelui::Selected;
 
+// Each test has preferences of its own: a text size saved by one test is not the next
+// one's starting size.
 class TextSizeTest : public PanelTest {
 protected:
+    void SetUp() override {
+        engine::SetPreferences(&prefs);
+        PanelTest::SetUp();
+    }
     void TearDown() override {
         engine::ui::Settings().textScale = 1;
         PanelTest::TearDown();
+        engine::SetPreferences(nullptr);
     }
+    engine::MemoryPrefs prefs;
     Component* Setting(std::string_view name) { return panelui::FindAny(panel->Page_Setting, name); }
     void OpenGameSettings() {
         ASSERT_TRUE(Click(panel->Btn_Setting));

@@ -301,6 +301,45 @@ TEST_F(WindowsTest, TheWarningPopsUpAndCloses) {
     EXPECT_FALSE(root->HasPopup(*W().Dialogs.Win_Warning));
 }
 
+// A warning or a notice covers the project page until someone closes it: the built-in
+// player closes it once read, then buys through the page again.
+struct CoveringWindow {
+    const char* name;
+    void (*open)(PanelDialogs&);
+    Component* PanelDialogs::*window;
+};
+
+class CoveringWindowTest : public WindowsTest, public ::testing::WithParamInterface<CoveringWindow> {};
+
+TEST_P(CoveringWindowTest, TheBuiltInPlayerClosesItOnceReadAndBuysAgain) {
+    Start([](PlayerData& d) { d.PageCount = 3; });
+    ASSERT_TRUE(RunUntil([] { return Data().IsStart; }, 5)) << "the opening animation did not end";
+    DM().ShowPlanItem(0, true);
+    SetPower(1e12);
+    Frames(2);
+    GetParam().open(W().Dialogs);
+    Frame();
+    Component* window = W().Dialogs.*GetParam().window;
+    ASSERT_TRUE(Visible(window));
+    PanelAutoplay hands(*panel, *root, 0.5);
+    EXPECT_EQ(hands.BuyPlan(0, nullptr).result, PurchaseOutcome::Result::Refused) << "the window covers the page";
+    double now = 0.0;
+    for (int i = 0; i < 60 && Visible(window); ++i, now += kFrame) {
+        hands.Step(now);
+        Frame();
+    }
+    EXPECT_FALSE(Visible(window));
+    EXPECT_EQ(hands.BuyPlan(0, nullptr).result, PurchaseOutcome::Result::Bought);
+    EXPECT_TRUE(DM().AllPlanItemInfo[0]->IsOwn);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WarningAndNotice, CoveringWindowTest,
+    ::testing::Values(
+        CoveringWindow{"warning", [](PanelDialogs& d) { d.PopWinWarning("Incoming!"); }, &PanelDialogs::Win_Warning},
+        CoveringWindow{"notice", [](PanelDialogs& d) { d.ShowWinTip("Noted."); }, &PanelDialogs::Win_Tip}),
+    [](const ::testing::TestParamInfo<CoveringWindow>& param) { return std::string(param.param.name); });
+
 class EndingTest : public WindowsTest {
 protected:
     // Plays the ending `index` with the given paragraphs (language keys) up to its buttons.

@@ -165,8 +165,8 @@ TEST(MixerDevice, TheClickAndTheMusicReachTheDiskOutput) {
 }
 
 TEST(MixerDevice, PlacedVoicesLeanToTheirSideAndFallWithTheirGain) {
-    // Three clicks 0.4 s apart: left, right, then centred at a quarter of the level; the last
-    // is moved to the right while it starts, and a looping voice is stopped before it sounds long.
+    // Three clicks 0.4 s apart: left, right, then centred at a quarter of the level; then a
+    // looping voice is stopped before it sounds long.
     std::vector<int16_t> pcm;
     std::string why;
     std::vector<double> at;
@@ -226,4 +226,99 @@ TEST(MixerDevice, PlacedVoicesLeanToTheirSideAndFallWithTheirGain) {
     }
     EXPECT_GT(Measure(pcm, at[3] + shift + 0.3, at[4] + shift - 0.05).peakDb, -20) << "the loop sounds on";
     EXPECT_LT(Measure(pcm, at[4] + shift + 0.05, at[5] + shift).peakDb, -70) << "a stopped voice stays silent";
+}
+
+// How bright a stretch of sound is: the RMS of its sample-to-sample differences (which grow
+// with the frequency) relative to its RMS, in dB.
+double Brightness(const std::vector<int16_t>& pcm, double from, double to) {
+    const size_t begin = std::min(pcm.size(), static_cast<size_t>(from * 44100) * 2);
+    const size_t end = std::min(pcm.size(), static_cast<size_t>(to * 44100) * 2);
+    double level = 0, change = 0;
+    for (size_t i = begin + 2; i < end; ++i) {
+        level += double(pcm[i]) * pcm[i];
+        const double d = double(pcm[i]) - pcm[i - 2];
+        change += d * d;
+    }
+    return level > 0 ? 10 * std::log10(change / level) : -200;
+}
+
+TEST(MixerDevice, AVoiceBehindTheListenerIsQuieterAndDuller) {
+    // The start of a bright clip (a plasma impact's crackle) three times, 0.35 s apart and
+    // centred: ahead, straight behind, then started ahead and moved round behind at once.
+    const std::string clip = "3D_PlasmaImpact";
+    auto bytes = engine::ReadFile(std::string(STARFOLD_BUILD_DIR) + "/generated/sounds/" + clip + ".mp3");
+    if (!bytes)
+        GTEST_SKIP() << "no generated " << clip;
+    std::vector<int16_t> pcm;
+    std::string why;
+    std::vector<double> at;
+    const bool recorded = RecordDisk(pcm, why, [&](sdlaudio::MixerDevice& device) {
+        ASSERT_TRUE(device.Load(clip, *bytes, &why)) << why;
+        const Clock::time_point start = Clock::now();
+        auto now = [&] { return std::chrono::duration<double>(Clock::now() - start).count(); };
+        device.SetVolume(7, 1);
+        Wait(0.3);
+        for (int i = 0; i < 3; ++i) {
+            at.push_back(now());
+            const int voice = device.StartVoice(7, clip, 1, false, {0, 1, i == 1 ? 1.0f : 0.0f});
+            if (i == 2)
+                device.PlaceVoice(voice, 1, {0, 1, 1});
+            Wait(0.25);
+            device.StopVoice(voice);
+            Wait(0.1);
+        }
+    });
+    if (!recorded)
+        GTEST_SKIP() << why;
+    double first = 0;
+    while (first < 1 && Measure(pcm, first, first + 0.01).peakDb < -70) first += 0.01;
+    const double shift = first - at[0];
+    auto peak = [&](size_t i) { return Measure(pcm, at[i] + shift, at[i] + shift + 0.15).peakDb; };
+    auto bright = [&](size_t i) { return Brightness(pcm, at[i] + shift, at[i] + shift + 0.15); };
+    std::printf("ahead: peak %.1f dBFS, brightness %.1f dB; behind: %.1f dBFS, %.1f dB; moved behind: %.1f dBFS, "
+                "%.1f dB\n",
+                peak(0), bright(0), peak(1), bright(1), peak(2), bright(2));
+    EXPECT_NEAR(peak(0), -13, 1.5) << "ahead plays as made";
+    for (size_t i : {1, 2}) {
+        EXPECT_LT(peak(i), peak(0) - 2) << "start " << i << " is quieter";
+        EXPECT_GT(peak(i), peak(0) - 8) << "start " << i << " is still clearly heard";
+        EXPECT_LT(bright(i), bright(0) - 2) << "start " << i << " is duller";
+    }
+}
+
+TEST(MixerDevice, TheMostVoicesOfOneCombatClipAtOnceDoNotClip) {
+    // As many plasma impacts (the most frequent of the combat clips, all made with the same
+    // headroom) as the audio manager lets sound at once, started together in the middle (in
+    // phase, the worst case), then one alone for comparison.
+    const std::string clip = "3D_PlasmaImpact";
+    auto bytes = engine::ReadFile(std::string(STARFOLD_BUILD_DIR) + "/generated/sounds/" + clip + ".mp3");
+    if (!bytes)
+        GTEST_SKIP() << "no generated " << clip;
+    constexpr int kTogether = 4;
+    std::vector<int16_t> pcm;
+    std::string why;
+    double length = 0;
+    const bool recorded = RecordDisk(pcm, why, [&](sdlaudio::MixerDevice& device) {
+        auto loaded = device.Load(clip, *bytes, &why);
+        ASSERT_TRUE(loaded) << why;
+        length = *loaded;
+        device.SetVolume(7, 1);
+        Wait(0.2);
+        for (int i = 0; i < kTogether; ++i) device.StartVoice(7, clip, 1, false, {0, 1});
+        Wait(length + 0.3);
+        device.StartVoice(7, clip, 1, false, {0, 1});
+        Wait(length + 0.3);
+    });
+    if (!recorded)
+        GTEST_SKIP() << why;
+    const double split = 0.2 + length + 0.15;
+    const Level together = Measure(pcm, 0, split), alone = Measure(pcm, split, pcm.size() / 2 / 44100.0);
+    int fullScale = 0;
+    for (int16_t s : pcm) fullScale += s == INT16_MAX || s == INT16_MIN;
+    std::printf("%d at once: peak %.1f dBFS, rms %.1f dBFS; alone: peak %.1f dBFS\n", kTogether, together.peakDb,
+                together.rmsDb, alone.peakDb);
+    EXPECT_NEAR(alone.peakDb, -13, 1.5) << "one alone peaks where it was made";
+    EXPECT_GT(together.peakDb, alone.peakDb + 6) << "they add up";
+    EXPECT_LT(together.peakDb, -0.3) << "with headroom left";
+    EXPECT_EQ(fullScale, 0) << "no sample reached full scale";
 }

@@ -1,6 +1,7 @@
-"""The consent screens: the agreement with its two document links, a legal document, the
-identity check and the message for minors outside their hours. Their texts come from the
-consent flow (services/ConsentFlow.cpp); ui/ConsentWindows.cpp shows them."""
+"""The consent screens: the agreement with its two document links, the identity check and
+the message for minors outside their hours. Their texts come from the consent flow
+(services/ConsentFlow.cpp); ui/ConsentWindows.cpp shows them. The legal documents open in
+the game's one document window (Win_Document)."""
 from make_panel import ACCENT, BG, DANGER, H, TEXT, TEXT2, W, comp, graph, item, node, text
 
 from winkit import add, backdrop, card, centred, dialog_button
@@ -26,14 +27,6 @@ add(item("koru0privacy", "Win_Privacy", (W, H), [backdrop(), card(CX, CY, CW, CH
     message(CY + 680),
     dialog_button("btn_Reject", CX + 48, CY + CH - 144, 380),
     dialog_button("btn_Agree", CX + CW - 48 - 380, CY + CH - 144, 380),
-])))
-
-DH = 1400
-DY = (H - DH) // 2
-add(item("koru0doc", "Win_Xieyi", (W, H), [backdrop(), card(CX, DY, CW, DH)] + centred([
-    text("txt_Title", (CX + 48, DY + 40), (CW - 96, 64), "", 42, TEXT, "center", bold=True, single=True),
-    text("txt_Content", (CX + 48, DY + 130), (CW - 96, DH - 320), "", 28, TEXT2, lineSpacing=1.4),
-    dialog_button("btn_Close", W // 2 - 190, DY + DH - 144, 380),
 ])))
 
 

@@ -60,7 +60,7 @@ def collect_entry(item_id, name, locked):
 add(collect_entry("sdcol", "Item_Collect", False))
 add(collect_entry("10l9e54", "Item_CollectLocked", True))
 add(item("10l9e50", "Page_Collect", (W, PAGE_H), [
-    mp.page_title("txt_title"),
+    mp.page_title("txt_title", width=mp.SUB_TITLE_W),
     node("list", "list_Person", (M, LIST_Y), (ROW_W, PAGE_H - LIST_Y), layout="column", lineGap=24,
          item="ui://MainPackage/Item_Collect", relations="height"),
 ]))
@@ -76,7 +76,7 @@ add(mp.button_item("sdlog", "Item_Logger", (ROW_W, 120), [
     image("chevron", (ROW_W - 72, 36), (48, 48), "ui://MainPackage/Glyph_Chevron", touchable=False),
 ]))
 add(item("qt1re5h", "Page_Logger", (W, PAGE_H), [
-    mp.page_title("txt_title"),
+    mp.page_title("txt_title", width=mp.SUB_TITLE_W),
     node("list", "list_Logger", (M, LIST_Y), (ROW_W, PAGE_H - LIST_Y), layout="column", lineGap=24,
          item="ui://MainPackage/Item_Logger", relations="height"),
 ]))
@@ -137,7 +137,7 @@ add(item("sdbar", "Progress_StarMap", (ROW_W - 320, 24), [
 ], extends="progressbar", value=0, max=100))
 
 add(item("10l9e56", "Page_StarMap", (W, PAGE_H), [
-    mp.page_title("txt_title"),
+    mp.page_title("txt_title", width=mp.SUB_TITLE_W),
     text("tip_Progress", (M, 96), (300, 48), "", 28, TEXT2, valign="middle", single=True),
     comp("bar_Progress", (M + 320, 108), (ROW_W - 320, 24), "Progress_StarMap"),
     comp("cmp_Slider", (M, SLIDER_Y), (ROW_W, slider_h), "Group_StarSlider", relations="height"),
