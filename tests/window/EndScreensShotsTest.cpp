@@ -19,7 +19,7 @@ namespace {
 
 // Window positions of the 540x960 window (the 1080x1920 design at half size).
 constexpr std::pair<int, int> kTipClose{270, 572}, kOfferClose{169, 572}, kRight{498, 880}, kLeft{42, 880},
-    kBuySecondBuilding{456, 444}, kInstantButton{96, 294}, kTestPower{50, 75}, kEndRestart{180, 824},
+    kBuySecondBuilding{456, 444}, kInstantButton{96, 336}, kTestPower{50, 75}, kEndRestart{180, 824},
     kEndShare{360, 824}, kWarningClose{270, 454};
 
 struct Box {
@@ -27,7 +27,7 @@ struct Box {
 };
 // The text of a centred window card (tip, offers), the instant-earnings button, the typed
 // credits, the credits' buttons.
-constexpr Box kCardText{72, 360, 468, 520}, kInstantText{16, 270, 176, 318}, kCreditsText{32, 160, 508, 710},
+constexpr Box kCardText{72, 360, 468, 520}, kInstantText{16, 312, 176, 360}, kCreditsText{32, 160, 508, 710},
     kCreditsButtons{100, 800, 440, 848};
 
 double Text(const sdlbackend::RgbaImage& image, Box b) {
