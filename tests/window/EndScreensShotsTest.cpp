@@ -240,5 +240,25 @@ TEST(EndScreensShotsTest, TheCreditsAtTheLargeTextSizeShowTheWholeRoll) {
         << "the text size took";
 }
 
+// The built-in player, through the panel in a window, answers the last choice, sits through
+// the film and the credits and starts the next round from the credits' button.
+TEST(EndScreensShotsTest, TheBuiltInPlayerReachesTheCreditsAndStartsTheNextRound) {
+    if (!HaveXvfb())
+        GTEST_SKIP() << "xvfb-run is not installed (Debian packages xvfb and xauth)";
+    const Language& language = kLanguages[0];
+    TempDir dir;
+    WriteSave(dir.path(), EndingSave(language));
+    // The player buys buildings as it goes, so the power the last choice waits for takes it
+    // about 200 seconds; then the film and the credits.
+    const double seconds = 250.0 + 12.0 + RollSeconds(SheetColumn(language.column), language.ending) + 60.0;
+    const std::string script = std::to_string(seconds - 0.5) + " screenshot " + dir.path() + "/autoplay.png\n";
+    const WindowRun run = RunWindow(dir.path(), script, {"--fast", "--seconds", std::to_string(seconds), "--autoplay"});
+    ASSERT_EQ(run.status, 0) << run.err << run.log;
+    KeepShot(dir / "autoplay.png", "autoplay-next-round");
+    const auto after = DataManager::ReadDataFromLocal(dir / "data/ReadMe.json");
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->CurRound, 2) << run.log;
+}
+
 }  // namespace
 }  // namespace windowtest
