@@ -30,6 +30,14 @@ struct Box {
 constexpr Box kCardText{72, 360, 468, 520}, kInstantText{16, 312, 176, 360}, kCreditsText{32, 160, 508, 710},
     kCreditsButtons{100, 800, 440, 848};
 
+// The mean of the largest channel over the window, 0..255.
+double MeanLevel(const sdlbackend::RgbaImage& image) {
+    double sum = 0;
+    for (std::size_t i = 0; i + 3 < image.pixels.size(); i += 4)
+        sum += std::max({image.pixels[i], image.pixels[i + 1], image.pixels[i + 2]});
+    return image.width > 0 ? sum / (static_cast<double>(image.width) * image.height) : 0.0;
+}
+
 double Text(const sdlbackend::RgbaImage& image, Box b) {
     return TextShare(image, b.x0, b.y0, b.x1, b.y1);
 }
@@ -55,8 +63,8 @@ std::map<std::string, std::string> SheetColumn(const std::string& column) {
 }
 
 std::size_t CodePoints(const std::string& text) {
-    return static_cast<std::size_t>(
-        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    return static_cast<std::size_t>(std::count_if(
+        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 // Seconds from the credits' first frame until their buttons are there: a wait, each
@@ -73,9 +81,9 @@ double RollSeconds(const std::map<std::string, std::string>& sheet, int ending) 
 }
 
 // The names of the screenshots, in the order the script takes them.
-const std::vector<std::string> kShots = {"tip",         "offline-earnings", "instant-button", "instant-earnings",
-                                         "ending-film", "credits-early",    "credits-late",   "credits-end",
-                                         "warning",     "new-round"};
+const std::vector<std::string> kShots = {
+    "tip",           "offline-earnings", "instant-button", "instant-earnings", "ending-fade", "ending-film",
+    "credits-early", "credits-late",     "credits-end",    "warning",          "new-round"};
 
 struct Language {
     PlatLanguage id;
@@ -91,18 +99,20 @@ struct Language {
 PlayerData EndingSave(const Language& language) {
     PlayerData saved = PanelSave(static_cast<int>(language.id));
     saved.IsStart = true;
-    saved.CurStarIndex = 3;  // whose buildings are still for sale (none are at the last star)
+    saved.CurStarIndex = 3;  // a star that still sells the first buildings (the last star sells none of them)
     saved.PageCount = 4;
     saved.LastTime = "2020/01/01 00:00:00";
     saved.ExtraRate = 0.05f;  // 30 power for the ten minutes away: less than the second building costs
     const int first = language.ending == 3 ? 4498 : 4507;
     saved.CurChatIndex = first + 5;
     saved.ItemChatInfos = NewList<bool>(4516, false);
-    for (int row = first; row <= saved.CurChatIndex; ++row) (*saved.ItemChatInfos)[static_cast<std::size_t>(row)] = true;
+    for (int row = first; row <= saved.CurChatIndex; ++row)
+        (*saved.ItemChatInfos)[static_cast<std::size_t>(row)] = true;
     if (language.ending == 1) {
         // The star map entries the remade ring leaves shown.
         saved.ItemStarMapInfos = NewList<bool>(18, false);
-        for (int entry : {0, 2, 5, 9, 12, 17}) (*saved.ItemStarMapInfos)[static_cast<std::size_t>(entry)] = true;
+        for (int entry : {0, 2, 5, 9, 12, 17})
+            (*saved.ItemStarMapInfos)[static_cast<std::size_t>(entry)] = true;
         saved.ItemStarMapUnlockedTime = NewList<std::string>(18, "2471-03-09");
     }
     return saved;
@@ -111,10 +121,10 @@ PlayerData EndingSave(const Language& language) {
 // Plays a round at its last choice through to the next round in a window, with the extra ad
 // offers and the test mode on: the New Year tip and the offline-earnings offer at the start,
 // the instant-earnings button (offered when a building costs more than the power there is)
-// and its window, then the test power that answers the last choice, the ending's film, the
-// credits typed out (early, late, finished), the warning the share button leaves and the
-// new round started from the credits. One screenshot each, kept in window-shots/ beside the
-// test as <window>-<tag>.png; `prefs` is the run's preferences file.
+// and its window, then the test power that answers the last choice, the fade to the ending's
+// film, the film, the credits typed out (early, late, finished), the warning the share button
+// leaves and the new round started from the credits. One screenshot each, kept in
+// window-shots/ beside the test as <window>-<tag>.png; `prefs` is the run's preferences file.
 void PlayToTheNextRound(const Language& language, const std::string& prefs, const std::string& tag,
                         std::vector<sdlbackend::RgbaImage>& images) {
     TempDir dir;
@@ -132,7 +142,8 @@ void PlayToTheNextRound(const Language& language, const std::string& prefs, cons
     };
     auto click = [&](double when, std::pair<int, int> p) {
         at = when;
-        script += std::to_string(at) + " click " + std::to_string(p.first) + " " + std::to_string(p.second) + "\n";
+        script +=
+            std::to_string(at) + " click " + std::to_string(p.first) + " " + std::to_string(p.second) + "\n";
     };
     shot(1.5);  // the tip lies over the offer
     click(2.0, kTipClose);
@@ -146,8 +157,9 @@ void PlayToTheNextRound(const Language& language, const std::string& prefs, cons
     click(6.7, kInstantButton);
     shot(7.4);
     click(7.7, kOfferClose);
-    click(8.2, kTestPower);  // the power gain the last choice waits for
+    click(8.2, kTestPower);                   // the power gain the last choice waits for
     const double credits = 8.2 + 2.0 + 12.0;  // the rows, the fade in, the film, the fades back
+    shot(8.2 + 1.6);                          // the last rows are shown, the fade to the film half way
     shot(8.2 + 6.0);
     shot(credits + 0.35 * roll);
     shot(credits + 0.7 * roll);
@@ -157,8 +169,8 @@ void PlayToTheNextRound(const Language& language, const std::string& prefs, cons
     click(at + 0.5, kWarningClose);
     click(at + 0.6, kEndRestart);
     shot(at + 3.0);
-    const WindowRun run =
-        RunWindow(dir.path(), script, {"--fast", "--seconds", std::to_string(at + 1.0), "--extra-ads", "--test-mode"});
+    const WindowRun run = RunWindow(
+        dir.path(), script, {"--fast", "--seconds", std::to_string(at + 1.0), "--extra-ads", "--test-mode"});
     ASSERT_EQ(run.status, 0) << run.err << run.log;
 
     for (const std::string& name : kShots) {
@@ -169,22 +181,28 @@ void PlayToTheNextRound(const Language& language, const std::string& prefs, cons
     for (std::size_t i = 0; i < kShots.size(); ++i) by[kShots[i]] = &images[i];
     for (const char* card : {"tip", "offline-earnings", "instant-earnings"})
         EXPECT_GT(Text(*by[card], kCardText), 0.006) << card << " holds its text";
-    EXPECT_GT(DifferingFraction(*by["tip"], *by["offline-earnings"], 24, kCardText.x0, kCardText.y0, kCardText.x1,
-                                kCardText.y1),
+    EXPECT_GT(DifferingFraction(*by["tip"], *by["offline-earnings"], 24, kCardText.x0, kCardText.y0,
+                                kCardText.x1, kCardText.y1),
               0.01);
-    EXPECT_GT(Text(*by["instant-button"], kInstantText), 0.01) << "the instant-earnings button shows its count";
-    // The film plays in the scene with the panel faded out, before the credits.
+    EXPECT_GT(Text(*by["instant-button"], kInstantText), 0.01)
+        << "the instant-earnings button shows its count";
+    // Half way through the fade the panel is darkened, not gone; then the film plays in the
+    // scene with the panel faded out, before the credits.
+    const double fade = MeanLevel(*by["ending-fade"]) / MeanLevel(*by["instant-button"]);
+    EXPECT_GT(fade, 0.05);
+    EXPECT_LT(fade, 0.75);
     EXPECT_GT(DifferingFraction(*by["instant-earnings"], *by["ending-film"], 24), 0.1);
     EXPECT_GT(DifferingFraction(*by["ending-film"], *by["credits-early"], 24), 0.1);
     // The credits grow as they are typed, and end with their buttons.
-    const double early = Text(*by["credits-early"], kCreditsText), late = Text(*by["credits-late"], kCreditsText),
-                 end = Text(*by["credits-end"], kCreditsText);
+    const double early = Text(*by["credits-early"], kCreditsText),
+                 late = Text(*by["credits-late"], kCreditsText), end = Text(*by["credits-end"], kCreditsText);
     EXPECT_GT(early, 0.005);
     EXPECT_GT(late, early * 1.2);
     EXPECT_GT(end, late);
     EXPECT_LT(Text(*by["credits-late"], kCreditsButtons), 0.002) << "no buttons while the credits are typed";
     EXPECT_GT(Text(*by["credits-end"], kCreditsButtons), 0.01) << "the buttons come at the end";
-    EXPECT_GT(DifferingFraction(*by["credits-end"], *by["warning"], 24), 0.01) << "the share leaves a warning";
+    EXPECT_GT(DifferingFraction(*by["credits-end"], *by["warning"], 24), 0.01)
+        << "the share leaves a warning";
     EXPECT_GT(DifferingFraction(*by["credits-end"], *by["new-round"], 24), 0.2) << "the credits went";
 
     const auto after = DataManager::ReadDataFromLocal(dir / "data/ReadMe.json");
@@ -215,7 +233,7 @@ TEST(EndScreensShotsTest, TheEndingAndItsOffersShowTheirTextsInEachLanguage) {
         if (l == kEnglish)
             continue;
         for (std::size_t i = 0; i < kShots.size(); ++i) {
-            if (kShots[i] == "ending-film")
+            if (kShots[i] == "ending-film" || kShots[i] == "ending-fade")
                 continue;
             EXPECT_GT(DifferingFraction(byLanguage[kEnglish][i], byLanguage[l][i], 24), 0.005)
                 << kShots[i] << ": en and " << kLanguages[l].name;
@@ -233,7 +251,8 @@ TEST(EndScreensShotsTest, TheCreditsAtTheLargeTextSizeShowTheWholeRoll) {
     PlayToTheNextRound(kLanguages[kEnglish], "i\tui.text_size\t2\n", "en-large", large);
     ASSERT_EQ(usual.size(), kShots.size());
     ASSERT_EQ(large.size(), kShots.size());
-    const std::size_t end = static_cast<std::size_t>(std::find(kShots.begin(), kShots.end(), "credits-end") - kShots.begin());
+    const std::size_t end =
+        static_cast<std::size_t>(std::find(kShots.begin(), kShots.end(), "credits-end") - kShots.begin());
     EXPECT_GT(DifferingFraction(usual[end], large[end], 24, kCreditsText.x0, kCreditsText.y0, kCreditsText.x1,
                                 kCreditsText.y1),
               0.02)
@@ -251,8 +270,10 @@ TEST(EndScreensShotsTest, TheBuiltInPlayerReachesTheCreditsAndStartsTheNextRound
     // The player buys buildings as it goes, so the power the last choice waits for takes it
     // about 200 seconds; then the film and the credits.
     const double seconds = 250.0 + 12.0 + RollSeconds(SheetColumn(language.column), language.ending) + 60.0;
-    const std::string script = std::to_string(seconds - 0.5) + " screenshot " + dir.path() + "/autoplay.png\n";
-    const WindowRun run = RunWindow(dir.path(), script, {"--fast", "--seconds", std::to_string(seconds), "--autoplay"});
+    const std::string script =
+        std::to_string(seconds - 0.5) + " screenshot " + dir.path() + "/autoplay.png\n";
+    const WindowRun run =
+        RunWindow(dir.path(), script, {"--fast", "--seconds", std::to_string(seconds), "--autoplay"});
     ASSERT_EQ(run.status, 0) << run.err << run.log;
     KeepShot(dir / "autoplay.png", "autoplay-next-round");
     const auto after = DataManager::ReadDataFromLocal(dir / "data/ReadMe.json");

@@ -172,7 +172,8 @@ TEST_F(GameLoopTest, TheRunsSwitchesAreOnTheGameFromItsFirstFrame) {
                 seen.emplace_back(game->IsOpenExAdv, game->IsGM);
             }
         } host;
-        GameLoop loop({.fast = true, .seconds = 0.1, .host = &host, .extraAds = c.extraAds, .testMode = c.testMode});
+        GameLoop loop(
+            {.fast = true, .seconds = 0.1, .host = &host, .extraAds = c.extraAds, .testMode = c.testMode});
         EXPECT_EQ(loop.Run(), 0);
         ASSERT_FALSE(host.seen.empty());
         for (const auto& [extraAds, testMode] : host.seen) {
