@@ -16,7 +16,7 @@ struct ModelRule {
 };
 
 // First matching row wins: weapons before the hulls that carry them.
-constexpr std::array<ModelRule, 32> kRules = {{
+constexpr std::array<ModelRule, 33> kRules = {{
     {Match::Exact, "ARK", MeshKind::Capsule, Model::Ark},
     {Match::Exact, "ARK_LOD", MeshKind::Capsule, Model::Ark},
     {Match::Exact, "MainCabin", MeshKind::Capsule, Model::ArkCabin},
@@ -43,8 +43,9 @@ constexpr std::array<ModelRule, 32> kRules = {{
     {Match::Exact, "Cable", MeshKind::Cylinder, Model::Tether},
     {Match::Prefix, "FrameModel_", MeshKind::Ring, Model::Gimbal},
     {Match::Prefix, "CoverModel_", MeshKind::Ring, Model::Shield},
-    {Match::Exact, "Plates", MeshKind::Ring, Model::Swarm},
-    {Match::Exact, "Shape", MeshKind::Capsule, Model::Seed},
+    {Match::Exact, "Plates", MeshKind::Ring, Model::Fronts},
+    {Match::Material, "ShapeGenesis", MeshKind::Capsule, Model::Genesis},
+    {Match::Exact, "Shape", MeshKind::Capsule, Model::Gate},
     {Match::Exact, "Line", MeshKind::Cylinder, Model::Lance},
     {Match::Material, "ShapeRevealCore", MeshKind::Sphere, Model::Nova},
     {Match::Prefix, "D", MeshKind::Cube, Model::Station},
@@ -73,6 +74,11 @@ Model ModelFor(std::string_view node, std::string_view material, MeshKind mesh) 
             return rule.model;
     }
     return Model::Basic;
+}
+
+bool IsEndingLight(Model model) {
+    return model == Model::Fronts || model == Model::Gate || model == Model::Genesis || model == Model::Lance ||
+           model == Model::Nova;
 }
 
 ParticleStyle ParticleStyleFor(std::string_view node) {

@@ -33,13 +33,18 @@ enum class Model : uint8_t {
     Climber,    // an elevator station round its cable: hub, spokes and a rim (cylinder bounds)
     Gimbal,     // a girder ring: twin rails tied by cross beams (ring bounds)
     Shield,     // a third of a band of energy panels, centred on +z (ring bounds)
-    Swarm,      // a loose belt of plates in three rows that do not line up (ring bounds)
-    Seed,       // the vessel of light the last evacuation forms: a finned spindle (capsule bounds, along y)
+    Fronts,     // two opposed fronts of light on the ring, walls of thin slivers in staggered rows (ring bounds)
+    Gate,       // a gate of light facing z and the smaller gates of its bridge behind and before it (capsule bounds)
+    Genesis,    // a cloud of new stars round a thin ring of light facing z (capsule bounds)
     Tether,     // the elevator cable: a strand with collars and a beacon at its head (cylinder bounds)
     Lance,      // a column of light: a bright core with rings of light along it (cylinder bounds)
     Nova,       // a core of light: a faceted heart with a crown of rays (sphere bounds)
     Count
 };
+
+// Whether the model is one of the ending films' lights: drawn in their own hue under a low
+// ceiling (they fill the screen and lie over one another), and never taken for the star.
+bool IsEndingLight(Model model);
 
 // The model for a mesh node named `node` whose first material is `material`.
 Model ModelFor(std::string_view node, std::string_view material, MeshKind mesh);

@@ -82,8 +82,18 @@ double RollSeconds(const std::map<std::string, std::string>& sheet, int ending) 
 
 // The names of the screenshots, in the order the script takes them.
 const std::vector<std::string> kShots = {
-    "tip",           "offline-earnings", "instant-button", "instant-earnings", "ending-fade", "ending-film",
-    "credits-early", "credits-late",     "credits-end",    "warning",          "new-round"};
+    "tip",           "offline-earnings", "instant-button", "instant-earnings", "ending-fade",
+    "ending-film-early", "ending-film", "ending-film-late", "credits-early", "credits-late",
+    "credits-end",    "warning",          "new-round"};
+
+// The share of the window near white in every channel: the ending films' lights keep their hue
+// and leave the dark of space between them, even where they fill the screen.
+double NearWhiteShare(const sdlbackend::RgbaImage& image) {
+    std::size_t white = 0;
+    for (std::size_t i = 0; i + 3 < image.pixels.size(); i += 4)
+        white += std::min({image.pixels[i], image.pixels[i + 1], image.pixels[i + 2]}) >= 225;
+    return image.width > 0 ? static_cast<double>(white) / (static_cast<double>(image.width) * image.height) : 0.0;
+}
 
 struct Language {
     PlatLanguage id;
@@ -160,7 +170,9 @@ void PlayToTheNextRound(const Language& language, const std::string& prefs, cons
     click(8.2, kTestPower);                   // the power gain the last choice waits for
     const double credits = 8.2 + 2.0 + 12.0;  // the rows, the fade in, the film, the fades back
     shot(8.2 + 1.6);                          // the last rows are shown, the fade to the film half way
+    shot(8.2 + 3.5);                          // the film: its first seconds, the middle, the end
     shot(8.2 + 6.0);
+    shot(8.2 + 9.0);
     shot(credits + 0.35 * roll);
     shot(credits + 0.7 * roll);
     shot(credits + roll + 3.0);
@@ -193,6 +205,8 @@ void PlayToTheNextRound(const Language& language, const std::string& prefs, cons
     EXPECT_LT(fade, 0.75);
     EXPECT_GT(DifferingFraction(*by["instant-earnings"], *by["ending-film"], 24), 0.1);
     EXPECT_GT(DifferingFraction(*by["ending-film"], *by["credits-early"], 24), 0.1);
+    for (const char* film : {"ending-film-early", "ending-film", "ending-film-late"})
+        EXPECT_LT(NearWhiteShare(*by[film]), 0.02) << film << ": the film's lights burn to white";
     // The credits grow as they are typed, and end with their buttons.
     const double early = Text(*by["credits-early"], kCreditsText),
                  late = Text(*by["credits-late"], kCreditsText), end = Text(*by["credits-end"], kCreditsText);
@@ -233,7 +247,7 @@ TEST(EndScreensShotsTest, TheEndingAndItsOffersShowTheirTextsInEachLanguage) {
         if (l == kEnglish)
             continue;
         for (std::size_t i = 0; i < kShots.size(); ++i) {
-            if (kShots[i] == "ending-film" || kShots[i] == "ending-fade")
+            if (kShots[i].starts_with("ending-"))
                 continue;
             EXPECT_GT(DifferingFraction(byLanguage[kEnglish][i], byLanguage[l][i], 24), 0.005)
                 << kShots[i] << ": en and " << kLanguages[l].name;

@@ -440,29 +440,89 @@ MeshData Shield() {
     return b.data;
 }
 
-MeshData Swarm() {
+MeshData Fronts() {
     Builder b;
-    // Rows of different counts, so the plates never line up across the belt.
-    Arc(b, 44, 0.49f, -0.018f, 0.004f, 0.009f, 0.7f);
-    Arc(b, 38, 0.5f, 0, 0.004f, 0.01f, 0.75f, 0.05f);
-    Arc(b, 32, 0.51f, 0.018f, 0.004f, 0.009f, 0.7f, 0.11f);
+    // Two walls of light on opposite sides of the ring (round +x and round -x), each thin
+    // slivers standing along the band in three staggered rows, the rows shorter toward the
+    // ends so each front tapers. The ring closing draws the two fronts in toward each other.
+    constexpr float kSpan = 0.6f * kPi;
+    for (float centre : {0.0f, kPi}) {
+        for (int row = 0; row < 3; ++row) {
+            const int count = 13 + 4 * row;
+            const float radius = 0.44f + 0.03f * float(row);
+            for (int i = 0; i < count; ++i) {
+                const float t = (float(i) + 0.5f) / float(count) - 0.5f;
+                const float a = centre + kSpan * t + 0.03f * float(row);
+                const float taper = 1.0f - 3.2f * t * t;
+                const Vector3 radial{std::cos(a), 0, std::sin(a)}, along{-std::sin(a), 0, std::cos(a)};
+                b.Box(radial * radius, radial * 0.0025f, {0, 0.022f * taper, 0},
+                      along * (0.3f * kSpan / float(count) * radius));
+            }
+        }
+    }
     return b.data;
 }
 
-MeshData Seed() {
+// A band of light round z at `along`: `radius` its outer edge, `width` across, `depth` deep;
+// its back, rim and front (the inner edge is hidden behind the faces).
+void GateRing(Builder& b, float radius, float width, float depth, float along, int segments) {
+    const std::array<ProfilePoint, 4> band = {
+        {{radius - width, -depth}, {radius, -depth}, {radius, depth}, {radius - width, depth}}};
+    b.Lathe(band, segments, true, {0, 0, along});
+}
+
+MeshData Gate() {
     Builder b;
-    constexpr std::array<ProfilePoint, 10> spindle = {{{0, 1.0f},
-                                                       {0.12f, 0.85f},
-                                                       {0.26f, 0.45f},
-                                                       {0.32f, 0.05f},
-                                                       {0.28f, -0.4f},
-                                                       {0.18f, -0.72f},
-                                                       {0.26f, -0.86f},
-                                                       {0.26f, -0.96f},
-                                                       {0.16f, -1.0f},
-                                                       {0, -1.0f}}};
-    b.Lathe(spindle, 10, false);
-    Plates(b, 3, 0.2f, 0.48f, -0.9f, 0.1f, 0.03f, false, kPi / 2);
+    // The gate: a wide band with a thin one inside it; before and behind it, smaller gates
+    // that stretched along z become the bridge the ark passes along.
+    GateRing(b, 0.5f, 0.035f, 0.01f, 0, 40);
+    GateRing(b, 0.44f, 0.01f, 0.006f, 0, 40);
+    for (int i = 1; i <= 4; ++i) {
+        const float step = 0.1f * float(i);
+        for (float side : {-1.0f, 1.0f}) GateRing(b, 0.42f - 0.05f * float(i), 0.012f, 0.004f, side * step, 28);
+    }
+    return b.data;
+}
+
+// A small star of four points in the plane across z, its thickness along z a fifth of its reach.
+void StarPoint(Builder& b, const Vector3& c, float reach) {
+    const Vector3 tips[4] = {{reach, 0, 0}, {0, reach, 0}, {-reach, 0, 0}, {0, -reach, 0}};
+    const Vector3 waist[4] = {{0.3f * reach, 0.3f * reach, 0},
+                              {-0.3f * reach, 0.3f * reach, 0},
+                              {-0.3f * reach, -0.3f * reach, 0},
+                              {0.3f * reach, -0.3f * reach, 0}};
+    for (float side : {-1.0f, 1.0f}) {
+        const Vector3 apex{0, 0, side * 0.2f * reach};
+        for (int i = 0; i < 4; ++i) {
+            for (const Vector3& w : {waist[i], waist[(i + 3) % 4]}) {
+                const Vector3 p0 = c + tips[i], p1 = c + w, p2 = c + apex;
+                Vector3 n = engine::Cross(p1 - p0, p2 - p0).Normalized();
+                if (engine::Dot(n, tips[i] + w + apex) < 0)
+                    n = n * -1.0f;
+                b.Triangle(b.Vertex(p0, n, 0, 0), b.Vertex(p1, n, 1, 0), b.Vertex(p2, n, 0.5f, 1));
+            }
+        }
+    }
+}
+
+MeshData Genesis() {
+    Builder b;
+    // A thin ring of light round z, and new stars scattered through the ball it bounds, more of
+    // them toward the middle: spread wide they are a sky of new stars, drawn together a
+    // cluster, and stretched along z each becomes a streak.
+    GateRing(b, 0.5f, 0.012f, 0.004f, 0, 40);
+    uint32_t state = 0x9E3779B9u;
+    auto next = [&state] {
+        state = state * 1664525u + 1013904223u;
+        return float(state >> 8) / float(1u << 24);
+    };
+    constexpr int kStars = 70;
+    for (int i = 0; i < kStars; ++i) {
+        const float a = 2 * kPi * next(), z = 2 * next() - 1, r = 0.45f * std::sqrt(next());
+        const float ring = std::sqrt(std::max(0.0f, 1 - z * z));
+        const Vector3 at{r * ring * std::cos(a), r * ring * std::sin(a), r * z};
+        StarPoint(b, at, 0.012f + 0.02f * next());
+    }
     return b.data;
 }
 
@@ -580,10 +640,12 @@ MeshData BuildModel(Model model) {
             return Gimbal();
         case Model::Shield:
             return Shield();
-        case Model::Swarm:
-            return Swarm();
-        case Model::Seed:
-            return Seed();
+        case Model::Fronts:
+            return Fronts();
+        case Model::Gate:
+            return Gate();
+        case Model::Genesis:
+            return Genesis();
         case Model::Tether:
             return Tether();
         case Model::Lance:

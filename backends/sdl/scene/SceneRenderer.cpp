@@ -12,6 +12,7 @@
 #include "backends/sdl/scene/SceneNoise.h"
 #include "backends/sdl/scene/ScenePost.h"
 #include "backends/sdl/scene/SceneShaders.h"
+#include "engine/render/SceneModels.h"
 #include "engine/base/Log.h"
 
 namespace sdlbackend {
@@ -31,6 +32,9 @@ constexpr int kWarpStreaks = 360;
 constexpr int kBurstSparks = 36;
 // The star's halo, this many times its size.
 constexpr float kHaloScale = 2.6f;
+// The brightest a cover's light reaches; the ending films' lights stay well below it, so that
+// where two of their layers lie over one another they still show their hue, not white.
+constexpr float kCoverCeiling = 0.95f, kEndingLightCeiling = 0.42f;
 // The narrowest a beam is drawn, in pixels of the scene's target.
 constexpr float kMinBeamPixels = 3.0f;
 
@@ -180,7 +184,7 @@ void SceneRenderer::Draw(const engine::Scene& scene, int x, int y, int width, in
     for (const render::MeshDraw& m : list_.blendedMeshes) {
         // A shell of light round a planet is no star.
         if (m.mesh != engine::MeshKind::Sphere || m.material.blend != render::Blend::Additive ||
-            m.model == render::Model::Shell)
+            m.model == render::Model::Shell || render::IsEndingLight(m.model))
             continue;
         const float size = Length(m.world.TransformDirection({1, 0, 0}));
         if (size > starSize) {
@@ -304,7 +308,7 @@ void SceneRenderer::DrawMeshes(std::span<const render::MeshDraw> meshes, const V
     const int emission = U(meshProgram_, "uEmission"), mode = U(meshProgram_, "uMode");
     const int tex = U(meshProgram_, "uTexTransform"), light = U(meshProgram_, "uLightDir");
     const int natural = U(meshProgram_, "uNatural"), rim = U(meshProgram_, "uRim");
-    const int capped = U(meshProgram_, "uCapped");
+    const int capped = U(meshProgram_, "uCapped"), ceiling = U(meshProgram_, "uCeiling");
     for (const render::MeshDraw& m : meshes) {
         const GpuMesh& gpu = GpuFor(m);
         if (!gpu.count)
@@ -318,7 +322,9 @@ void SceneRenderer::DrawMeshes(std::span<const render::MeshDraw> meshes, const V
         glUniform1i(mode, static_cast<int>(v.blend));
         glUniform1i(natural, m.mesh == engine::MeshKind::Sphere && m.model == render::Model::Basic ? 1 : 0);
         glUniform1i(rim, m.model == render::Model::Shell ? 1 : 0);
-        glUniform1i(capped, m.model == render::Model::Shield ? 1 : 0);
+        const bool ending = render::IsEndingLight(m.model);
+        glUniform1i(capped, ending || m.model == render::Model::Shield ? 1 : 0);
+        glUniform1f(ceiling, ending ? kEndingLightCeiling : kCoverCeiling);
         glUniform4f(tex, v.texOffset.x, v.texOffset.y, v.texScale.x, v.texScale.y);
         if (v.blend != render::Blend::Opaque)
             UseBlend(v.blend);

@@ -44,6 +44,7 @@ uniform vec4 uTexTransform; // offset.xy, scale.zw
 uniform int uNatural;       // 1: a world (land and sea), 0: built metal (panels)
 uniform int uRim;           // blended or additive: 1 glows at the limb (a shell of light), 0 at the core
 uniform int uCapped;        // additive: 1 keeps the light under a ceiling in its own hue (covers flare)
+uniform float uCeiling;     // that ceiling, on the brightest channel
 out vec4 fragColor;
 
 uniform sampler2D uNoise;  // tiling noise: r land, g clouds, b panels
@@ -61,7 +62,7 @@ void main() {
             // A soft shoulder on the brightest channel, the others scaled with it: a flaring
             // cover grows brighter in its own colour and never burns to white.
             float peak = max(c.r, max(c.g, c.b));
-            c *= 0.95 * (1.0 - exp(-0.7 * peak)) / max(peak, 1e-4);
+            c *= uCeiling * (1.0 - exp(-0.7 * peak)) / max(peak, 1e-4);
         }
         fragColor = vec4(c, 1.0);
         return;

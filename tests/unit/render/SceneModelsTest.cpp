@@ -55,8 +55,11 @@ TEST(SceneModelsTest, NodesGetTheirModelByNameAndMaterialAndOnlyForTheMeshKindTh
         {"Cable", "Elevator", MeshKind::Cylinder, Model::Tether},
         {"AuraSphere", "AuraSphere", MeshKind::Sphere, Model::Shell},
         {"AuraSphere", "AuraSphere", MeshKind::Cube, Model::Basic},
-        {"Plates", "ShapeReveal", MeshKind::Ring, Model::Swarm},
-        {"Shape", "ShapeReveal", MeshKind::Capsule, Model::Seed},
+        {"Plates", "ShapeReveal", MeshKind::Ring, Model::Fronts},
+        {"Shape", "ShapeReveal", MeshKind::Capsule, Model::Gate},
+        // The shape of the new beginning is told from the gates by its own material.
+        {"Shape", "ShapeGenesis", MeshKind::Capsule, Model::Genesis},
+        {"Shape", "ShapeGenesis (Instance)", MeshKind::Capsule, Model::Genesis},
         {"Line", "ShapeReveal", MeshKind::Cylinder, Model::Lance},
         {"Core", "ShapeRevealCore", MeshKind::Sphere, Model::Nova},
         // The planet's own core and the dressing's cores are no hedge.

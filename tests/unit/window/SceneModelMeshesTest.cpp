@@ -33,8 +33,9 @@ TEST(SceneModelMeshesTest, EveryModelFitsItsPrimitiveAndWindsOutward) {
         {Model::RingArc, {0.53f, 0.03f, 0.53f}},  // the ring primitive: a torus 1 across, its tube 0.06
         {Model::Gimbal, {0.53f, 0.03f, 0.53f}},  {Model::Shield, {0.53f, 0.03f, 0.53f}},
         {Model::Ejector, kCylinder},             {Model::Anchor, kCylinder},
-        {Model::Climber, kCylinder},             {Model::Swarm, {0.53f, 0.03f, 0.53f}},
-        {Model::Seed, kCapsule},                 {Model::Tether, kCylinder},
+        {Model::Climber, kCylinder},             {Model::Fronts, {0.53f, 0.03f, 0.53f}},
+        {Model::Gate, kCapsule},                 {Model::Genesis, kCapsule},
+        {Model::Tether, kCylinder},
         {Model::Lance, kCylinder},               {Model::Nova, kSphere},
     };
     for (const Bounds& b : cases) {
