@@ -440,29 +440,6 @@ MeshData Shield() {
     return b.data;
 }
 
-MeshData Fronts() {
-    Builder b;
-    // Two walls of light on opposite sides of the ring (round +x and round -x), each thin
-    // slivers standing along the band in three staggered rows, the rows shorter toward the
-    // ends so each front tapers. The ring closing draws the two fronts in toward each other.
-    constexpr float kSpan = 0.6f * kPi;
-    for (float centre : {0.0f, kPi}) {
-        for (int row = 0; row < 3; ++row) {
-            const int count = 13 + 4 * row;
-            const float radius = 0.44f + 0.03f * float(row);
-            for (int i = 0; i < count; ++i) {
-                const float t = (float(i) + 0.5f) / float(count) - 0.5f;
-                const float a = centre + kSpan * t + 0.03f * float(row);
-                const float taper = 1.0f - 3.2f * t * t;
-                const Vector3 radial{std::cos(a), 0, std::sin(a)}, along{-std::sin(a), 0, std::cos(a)};
-                b.Box(radial * radius, radial * 0.0025f, {0, 0.022f * taper, 0},
-                      along * (0.3f * kSpan / float(count) * radius));
-            }
-        }
-    }
-    return b.data;
-}
-
 // A band of light round z at `along`: `radius` its outer edge, `width` across, `depth` deep;
 // its back, rim and front (the inner edge is hidden behind the faces).
 void GateRing(Builder& b, float radius, float width, float depth, float along, int segments) {
@@ -503,6 +480,28 @@ void StarPoint(Builder& b, const Vector3& c, float reach) {
             }
         }
     }
+}
+
+MeshData Fronts() {
+    Builder b;
+    // Two fronts of light on opposite sides of the ring (round +x and round -x), each shards of
+    // light in three staggered rows, smaller toward its ends; the ring closing draws the two
+    // fronts in toward each other. The shards face z, so the fronts read from beside the ring's
+    // plane as well as from above it.
+    constexpr float kSpan = 0.9f * kPi;
+    for (float centre : {0.0f, kPi}) {
+        for (int row = 0; row < 3; ++row) {
+            const int count = 19 + 5 * row;
+            const float radius = 0.44f + 0.03f * float(row);
+            for (int i = 0; i < count; ++i) {
+                const float t = (float(i) + 0.5f) / float(count) - 0.5f;
+                const float a = centre + kSpan * t + 0.03f * float(row);
+                const float y = 0.008f * float(row - 1);
+                StarPoint(b, {radius * std::cos(a), y, radius * std::sin(a)}, 0.02f * (1.0f - 2.4f * t * t));
+            }
+        }
+    }
+    return b.data;
 }
 
 MeshData Genesis() {

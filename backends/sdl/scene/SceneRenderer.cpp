@@ -34,7 +34,7 @@ constexpr int kBurstSparks = 36;
 constexpr float kHaloScale = 2.6f;
 // The brightest a cover's light reaches; the ending films' lights stay well below it, so that
 // where two of their layers lie over one another they still show their hue, not white.
-constexpr float kCoverCeiling = 0.95f, kEndingLightCeiling = 0.42f;
+constexpr float kCoverCeiling = 0.95f, kEndingLightCeiling = 0.8f;
 // The narrowest a beam is drawn, in pixels of the scene's target.
 constexpr float kMinBeamPixels = 3.0f;
 
