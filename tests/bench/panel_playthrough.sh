@@ -18,7 +18,7 @@ command -v xvfb-run >/dev/null || { echo "panel_playthrough.sh: needs xvfb-run (
 work=$(mktemp -d)
 game=""
 cleanup() {
-    [ -n "$game" ] && pkill -TERM -f -- "--data-dir $work/data" 2>/dev/null || true
+    [ -n "$game" ] && pkill -TERM -f -- "^$build/starfold .*--data-dir $work/data" 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -54,7 +54,7 @@ while kill -0 "$game" 2>/dev/null; do
     if grep -q '"event":"restart"' "$events"; then
         restarted=yes
         sleep 5  # a few seconds of the new round
-        pkill -TERM -f -- "--data-dir $work/data" || true  # the game ends its run and saves
+        pkill -TERM -f -- "^$build/starfold .*--data-dir $work/data" || true  # the game ends its run and saves
         break
     fi
 done
