@@ -45,7 +45,7 @@ constexpr std::array<ModelRule, 33> kRules = {{
     {Match::Prefix, "CoverModel_", MeshKind::Ring, Model::Shield},
     {Match::Exact, "Plates", MeshKind::Ring, Model::Fronts},
     {Match::Material, "ShapeGenesis", MeshKind::Capsule, Model::Genesis},
-    {Match::Exact, "Shape", MeshKind::Capsule, Model::Gate},
+    {Match::Prefix, "Shape", MeshKind::Capsule, Model::Gate},
     {Match::Exact, "Line", MeshKind::Cylinder, Model::Lance},
     {Match::Material, "ShapeRevealCore", MeshKind::Sphere, Model::Nova},
     {Match::Prefix, "D", MeshKind::Cube, Model::Station},
