@@ -101,6 +101,9 @@ struct Language {
     const char* column;
     // The ending this language's run plays: 3 through the gate, 0 and 1 holding the tear.
     int ending;
+    // The golden image of the middle of its film (the panel faded out, the scene alone), or
+    // none where another language's run already plays the same film.
+    const char* filmGolden;
 };
 
 // The save of a round at its last choice: the gate (rows 4498-4503 read) or the tear (rows
@@ -207,6 +210,9 @@ void PlayToTheNextRound(const Language& language, const std::string& prefs, cons
     EXPECT_GT(DifferingFraction(*by["ending-film"], *by["credits-early"], 24), 0.1);
     for (const char* film : {"ending-film-early", "ending-film", "ending-film-late"})
         EXPECT_LT(NearWhiteShare(*by[film]), 0.02) << film << ": the film's lights burn to white";
+    if (language.filmGolden) {
+        EXPECT_EQ(CompareWithGolden(dir / "ending-film.png", language.filmGolden, 24, 0.03), "");
+    }
     // The credits grow as they are typed, and end with their buttons.
     const double early = Text(*by["credits-early"], kCreditsText),
                  late = Text(*by["credits-late"], kCreditsText), end = Text(*by["credits-end"], kCreditsText);
@@ -225,11 +231,11 @@ void PlayToTheNextRound(const Language& language, const std::string& prefs, cons
     EXPECT_TRUE(after->IsTipNewYear);
 }
 
-const Language kLanguages[] = {{PlatLanguage::zh_CN, "zh-CN", "CN_content", 1},
-                               {PlatLanguage::zh_TW, "zh-TW", "TW_content", 0},
-                               {PlatLanguage::en, "en", "EN_content", 3},
-                               {PlatLanguage::ja, "ja", "JA_content", 1},
-                               {PlatLanguage::ko, "ko", "KO_content", 0}};
+const Language kLanguages[] = {{PlatLanguage::zh_CN, "zh-CN", "CN_content", 1, "scene-ending-genesis"},
+                               {PlatLanguage::zh_TW, "zh-TW", "TW_content", 0, "scene-ending-hedge"},
+                               {PlatLanguage::en, "en", "EN_content", 3, "scene-ending-gate"},
+                               {PlatLanguage::ja, "ja", "JA_content", 1, nullptr},
+                               {PlatLanguage::ko, "ko", "KO_content", 0, nullptr}};
 constexpr std::size_t kEnglish = 2;
 
 TEST(EndScreensShotsTest, TheEndingAndItsOffersShowTheirTextsInEachLanguage) {
