@@ -33,7 +33,7 @@ enum class Model : uint8_t {
     Climber,    // an elevator station round its cable: hub, spokes and a rim (cylinder bounds)
     Gimbal,     // a girder ring: twin rails tied by cross beams (ring bounds)
     Shield,     // a third of a band of energy panels, centred on +z (ring bounds)
-    Fronts,     // two opposed fronts of light on the ring, walls of thin slivers in staggered rows (ring bounds)
+    Fronts,     // two opposed fronts of light round most of the ring, shards facing z in staggered rows (ring bounds)
     Gate,       // a gate of light facing z and the smaller gates of its bridge behind and before it (capsule bounds)
     Genesis,    // a cloud of new stars round a thin ring of light facing z (capsule bounds)
     Tether,     // the elevator cable: a strand with collars and a beacon at its head (cylinder bounds)
@@ -43,7 +43,7 @@ enum class Model : uint8_t {
 };
 
 // Whether the model is one of the ending films' lights: drawn in their own hue under a low
-// ceiling (they fill the screen and lie over one another), and never taken for the star.
+// ceiling than a cover's (they fill the screen and lie over one another), never taken for the star.
 bool IsEndingLight(Model model);
 
 // The model for a mesh node named `node` whose first material is `material`.

@@ -32,8 +32,8 @@ constexpr int kWarpStreaks = 360;
 constexpr int kBurstSparks = 36;
 // The star's halo, this many times its size.
 constexpr float kHaloScale = 2.6f;
-// The brightest a cover's light reaches; the ending films' lights stay well below it, so that
-// where two of their layers lie over one another they still show their hue, not white.
+// The brightest a cover's light reaches, and the ending films' lights, a little lower: they
+// fill the screen and lie over one another, and where they do they still show their hue.
 constexpr float kCoverCeiling = 0.95f, kEndingLightCeiling = 0.8f;
 // The narrowest a beam is drawn, in pixels of the scene's target.
 constexpr float kMinBeamPixels = 3.0f;
