@@ -58,6 +58,7 @@ TEST(SceneModelsTest, NodesGetTheirModelByNameAndMaterialAndOnlyForTheMeshKindTh
         {"Plates", "ShapeReveal", MeshKind::Ring, Model::Fronts},
         {"Shape", "ShapeReveal", MeshKind::Capsule, Model::Gate},
         {"Shape_Wide", "ShapeRevealWide", MeshKind::Capsule, Model::Gate},
+        {"Shape_Wide", "ShapeDawnWide", MeshKind::Capsule, Model::Gate},
         // The shape of the new beginning is told from the gates by its own material.
         {"Shape", "ShapeGenesis", MeshKind::Capsule, Model::Genesis},
         {"Shape", "ShapeGenesis (Instance)", MeshKind::Capsule, Model::Genesis},
