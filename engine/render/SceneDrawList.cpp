@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/Clock.h"
 #include "engine/camera/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -242,6 +243,7 @@ void BuildDrawList(const Scene& scene, float aspect, SceneDrawList& out) {
     out.projection = Mat4::Perspective(out.camera.fieldOfView, aspect > 0 ? aspect : 1.0f,
                                        out.camera.nearClip, out.camera.farClip);
     out.viewProjection = out.projection * out.view;
+    out.time = static_cast<float>(std::fmod(Time().RunTime(), SceneDrawList::kTimeWrap));
     if (const Camera* main = Camera::Main(scene)) {
         for (const char* kind : {"Glow", "PostStack"}) {
             if (const ScreenEffect* e = main->FindEffect(kind); e && e->Enabled())

@@ -94,6 +94,10 @@ struct SceneDrawList {
     std::vector<BlendedRef> blended;  // back to front
     bool glow = false;                // a "Glow" or "PostStack" screen effect is on
     bool colorGrade = false;          // a "ColorPost" screen effect is on
+    // Seconds of play the shaders animate by (beams flowing), wrapped every kTimeWrap seconds
+    // so that a float keeps its precision in long sessions.
+    float time = 0;
+    static constexpr double kTimeWrap = 600.0;
 
     void Clear();
 };

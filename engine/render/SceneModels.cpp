@@ -16,7 +16,7 @@ struct ModelRule {
 };
 
 // First matching row wins: weapons before the hulls that carry them.
-constexpr std::array<ModelRule, 29> kRules = {{
+constexpr std::array<ModelRule, 32> kRules = {{
     {Match::Exact, "ARK", MeshKind::Capsule, Model::Ark},
     {Match::Exact, "ARK_LOD", MeshKind::Capsule, Model::Ark},
     {Match::Exact, "MainCabin", MeshKind::Capsule, Model::ArkCabin},
@@ -40,10 +40,13 @@ constexpr std::array<ModelRule, 29> kRules = {{
     {Match::Exact, "FTLEjecto", MeshKind::Cylinder, Model::Ejector},
     {Match::Prefix, "Segment_", MeshKind::Cylinder, Model::Climber},
     {Match::Exact, "Base", MeshKind::Cylinder, Model::Anchor},
+    {Match::Exact, "Cable", MeshKind::Cylinder, Model::Tether},
     {Match::Prefix, "FrameModel_", MeshKind::Ring, Model::Gimbal},
     {Match::Prefix, "CoverModel_", MeshKind::Ring, Model::Shield},
     {Match::Exact, "Plates", MeshKind::Ring, Model::Swarm},
     {Match::Exact, "Shape", MeshKind::Capsule, Model::Seed},
+    {Match::Exact, "Line", MeshKind::Cylinder, Model::Lance},
+    {Match::Material, "ShapeRevealCore", MeshKind::Sphere, Model::Nova},
     {Match::Prefix, "D", MeshKind::Cube, Model::Station},
 }};
 

@@ -32,9 +32,12 @@ enum class Model : uint8_t {
     Anchor,     // the elevator's ground anchor: a flared foot, a tapered tower and a collar (cylinder bounds)
     Climber,    // an elevator station round its cable: hub, spokes and a rim (cylinder bounds)
     Gimbal,     // a girder ring: twin rails tied by cross beams (ring bounds)
-    Shield,     // a band of energy panels with gaps between them (ring bounds)
+    Shield,     // a third of a band of energy panels, centred on +z (ring bounds)
     Swarm,      // a loose belt of plates in three rows that do not line up (ring bounds)
     Seed,       // the vessel of light the last evacuation forms: a finned spindle (capsule bounds, along y)
+    Tether,     // the elevator cable: a strand with collars and a beacon at its head (cylinder bounds)
+    Lance,      // a column of light: a bright core with rings of light along it (cylinder bounds)
+    Nova,       // a core of light: a faceted heart with a crown of rays (sphere bounds)
     Count
 };
 

@@ -164,6 +164,23 @@ TEST_F(SceneWindowTest, AtTheSeventhStarTheWarRingCirclesThePlanet) {
     EXPECT_EQ(CompareWithGolden(Shot(), "scene-star7-war-ring", 24, 0.03), "");
 }
 
+TEST_F(SceneWindowTest, AfterTheReapingTheSeventhStarsCoversRingItsShrunkenPlanetInTheirOwnColour) {
+    // The war-ring save with its reaping finished: the planet shrunk inside the three covers,
+    // which stand a third of a turn apart round it and are seen edge-on.
+    const auto shot = ShotOf("scene-star7-reaped.json", "6");
+    ASSERT_EQ(shot.width, 540);
+    // The covers' band crosses the view in their cyan; put over one another they would burn white.
+    auto cyan = [](int r, int g, int b) { return b > 140 && b - r > 60 && g > r + 30; };
+    auto white = [](int r, int g, int b) { return std::min({r, g, b}) > 215; };
+    EXPECT_GT(ShareWhere(shot, 90, 472, 490, 487, cyan), 0.15);
+    EXPECT_LT(ShareWhere(shot, 90, 472, 490, 487, white), 0.02);
+    // Behind the small planet the ejector's glowing ends show above and below it.
+    auto warm = [](int r, int, int b) { return r > 150 && r > b + 40; };
+    EXPECT_GT(ShareWhere(shot, 190, 405, 235, 430, warm), 0.2);
+    EXPECT_GT(ShareWhere(shot, 190, 530, 235, 565, warm), 0.2);
+    EXPECT_EQ(CompareWithGolden(Shot(), "scene-star7-reaped", 24, 0.03), "");
+}
+
 TEST_F(SceneWindowTest, TheFinishedArkWarpsAwayInStreaksOfLight) {
     // The save was left just short of a finished ark; the earnings of the time away finish it.
     const auto shot = ShotOf("Star1Warp.json", "8");

@@ -399,22 +399,42 @@ MeshData Gimbal() {
 
 MeshData Shield() {
     Builder b;
-    // Thirty panels of light facing outward in two staggered rows, gaps between them. Only
-    // their outer faces are built: seen through the band, the far side's panels face away and
-    // are culled, so the light of a band does not pile up where it is seen edge-on.
-    constexpr int kPanels = 30;
-    constexpr float kRadius = 0.5f, kHalfHeight = 0.011f, kFill = 0.86f;
+    // A third of the band, centred on +z (the side a cover's hit point faces): the three covers,
+    // a third of a turn apart, close the band between them instead of lying over one another.
+    // Two staggered rows of energy panels between a rail above and one below, small gaps at
+    // the ends so each cover reads as a plate of its own. Only the outer faces are built: seen
+    // through the band, the far side faces away and is culled, so its light does not pile up
+    // where the band is seen edge-on.
+    constexpr int kPanels = 10;
+    constexpr float kRadius = 0.5f, kHalfHeight = 0.009f, kFill = 0.84f;
+    constexpr float kSpan = 2 * kPi / 3, kEndGap = 0.06f;
+    constexpr float kFrom = 0.5f * kPi - 0.5f * kSpan + kEndGap, kTo = 0.5f * kPi + 0.5f * kSpan - kEndGap;
+    auto band = [&b](float a0, float a1, float y0, float y1) {
+        const Vector3 r0{std::cos(a0), 0, std::sin(a0)}, r1{std::cos(a1), 0, std::sin(a1)};
+        const float mid = 0.5f * (a0 + a1);
+        const Vector3 n{std::cos(mid), 0, std::sin(mid)};
+        const Vector3 lo{0, y0, 0}, hi{0, y1, 0};
+        b.Quad(b.Vertex(r0 * kRadius + lo, n, 0, 0), b.Vertex(r1 * kRadius + lo, n, 1, 0),
+               b.Vertex(r1 * kRadius + hi, n, 1, 1), b.Vertex(r0 * kRadius + hi, n, 0, 1));
+    };
+    const float step = (kTo - kFrom) / float(kPanels);
     for (int row = 0; row < 2; ++row) {
-        const float y = row == 0 ? 0.013f : -0.013f;
-        for (int i = 0; i < kPanels; ++i) {
-            const float mid = 2 * kPi * (float(i) + 0.5f * float(row) + 0.5f) / float(kPanels);
-            const float half = kFill * kPi / float(kPanels);
-            const float a0 = mid - half, a1 = mid + half;
-            const Vector3 r0{std::cos(a0), 0, std::sin(a0)}, r1{std::cos(a1), 0, std::sin(a1)};
-            const Vector3 n{std::cos(mid), 0, std::sin(mid)};
-            const Vector3 lo{0, y - kHalfHeight, 0}, hi{0, y + kHalfHeight, 0};
-            b.Quad(b.Vertex(r0 * kRadius + lo, n, 0, 0), b.Vertex(r1 * kRadius + lo, n, 1, 0),
-                   b.Vertex(r1 * kRadius + hi, n, 1, 1), b.Vertex(r0 * kRadius + hi, n, 0, 1));
+        const float y = row == 0 ? 0.011f : -0.011f;
+        // The lower row is shifted by half a panel, so one panel fewer fits in it.
+        const int count = kPanels - row;
+        for (int i = 0; i < count; ++i) {
+            const float mid = kFrom + step * (float(i) + 0.5f + 0.5f * float(row));
+            const float half = 0.5f * kFill * step;
+            band(mid - half, mid + half, y - kHalfHeight, y + kHalfHeight);
+        }
+    }
+    // The rails: thin strips along the whole plate, in short facets that follow the curve.
+    constexpr int kFacets = 24;
+    for (float y : {0.024f, -0.024f}) {
+        for (int i = 0; i < kFacets; ++i) {
+            const float a0 = kFrom + (kTo - kFrom) * float(i) / float(kFacets);
+            const float a1 = kFrom + (kTo - kFrom) * float(i + 1) / float(kFacets);
+            band(a0, a1, y - 0.0035f, y + 0.0035f);
         }
     }
     return b.data;
@@ -443,6 +463,73 @@ MeshData Seed() {
                                                        {0, -1.0f}}};
     b.Lathe(spindle, 10, false);
     Plates(b, 3, 0.2f, 0.48f, -0.9f, 0.1f, 0.03f, false, kPi / 2);
+    return b.data;
+}
+
+MeshData Tether() {
+    Builder b;
+    // A strand the whole height, thickened by a collar every tenth of it; the beads catch the
+    // light along the cable, which is only a few pixels wide, so it reads as built, not drawn.
+    constexpr std::array<ProfilePoint, 4> strand = {{{0, -1.0f}, {0.22f, -1.0f}, {0.22f, 1.0f}, {0, 1.0f}}};
+    b.Lathe(strand, 8, false);
+    constexpr std::array<ProfilePoint, 6> collar = {{{0.22f, -0.03f},
+                                                     {0.38f, -0.025f},
+                                                     {0.42f, -0.01f},
+                                                     {0.42f, 0.01f},
+                                                     {0.38f, 0.025f},
+                                                     {0.22f, 0.03f}}};
+    for (int i = 1; i < 10; ++i) b.Lathe(collar, 8, false, {0, -1.0f + 0.2f * float(i), 0});
+    // The counterweight's beacon at the top.
+    constexpr std::array<ProfilePoint, 5> head = {
+        {{0.22f, 0.9f}, {0.5f, 0.93f}, {0.5f, 0.97f}, {0.3f, 1.0f}, {0, 1.0f}}};
+    b.Lathe(head, 10, false);
+    return b.data;
+}
+
+MeshData Lance() {
+    Builder b;
+    // A bright core the whole length, rings of light standing off it at even steps.
+    constexpr std::array<ProfilePoint, 4> core = {{{0, -1.0f}, {0.16f, -1.0f}, {0.16f, 1.0f}, {0, 1.0f}}};
+    b.Lathe(core, 12, false);
+    constexpr std::array<ProfilePoint, 4> ring = {
+        {{0.3f, -0.012f}, {0.5f, -0.004f}, {0.5f, 0.004f}, {0.3f, 0.012f}}};
+    for (int i = 0; i < 12; ++i) b.Lathe(ring, 20, false, {0, -0.92f + 1.84f * float(i) / 11.0f, 0});
+    return b.data;
+}
+
+// A four-sided spike along `ray` from `from` (its base `half` wide) to a point at `to`.
+void Spike(Builder& b, const Vector3& ray, float from, float to, float half) {
+    const Vector3 side =
+        engine::Cross(ray, std::fabs(ray.y) < 0.9f ? Vector3{0, 1, 0} : Vector3{1, 0, 0}).Normalized();
+    const Vector3 other = engine::Cross(ray, side);
+    const Vector3 base = ray * from, tip = ray * to;
+    const Vector3 corners[4] = {side * half, other * half, side * -half, other * -half};
+    for (int i = 0; i < 4; ++i) {
+        const Vector3 a = base + corners[i], c = base + corners[(i + 1) % 4];
+        const Vector3 n = engine::Cross(c - a, tip - a).Normalized();
+        // Facing away from the spike's axis (the builder turns the triangle to wind about it).
+        const Vector3 out = Dot(n, corners[i] + corners[(i + 1) % 4]) < 0 ? n * -1.0f : n;
+        b.Triangle(b.Vertex(a, out, 0, 0), b.Vertex(c, out, 1, 0), b.Vertex(tip, out, 0.5f, 1));
+    }
+}
+
+MeshData Nova() {
+    Builder b;
+    // A faceted heart with a crown of tapering rays along the twelve corners of an icosahedron.
+    constexpr std::array<ProfilePoint, 7> heart = {{{0, -0.28f},
+                                                    {0.14f, -0.24f},
+                                                    {0.24f, -0.14f},
+                                                    {0.28f, 0},
+                                                    {0.24f, 0.14f},
+                                                    {0.14f, 0.24f},
+                                                    {0, 0.28f}}};
+    b.Lathe(heart, 10, false);
+    const float phi = 0.5f * (1 + std::sqrt(5.0f));
+    for (int i = 0; i < 12; ++i) {
+        const float s1 = (i & 1) ? -1.0f : 1.0f, s2 = (i & 2) ? -1.0f : 1.0f;
+        const Vector3 corners[3] = {{0, s1, s2 * phi}, {s1, s2 * phi, 0}, {s2 * phi, 0, s1}};
+        Spike(b, corners[i / 4].Normalized(), 0.2f, 0.49f, 0.045f);
+    }
     return b.data;
 }
 
@@ -497,6 +584,12 @@ MeshData BuildModel(Model model) {
             return Swarm();
         case Model::Seed:
             return Seed();
+        case Model::Tether:
+            return Tether();
+        case Model::Lance:
+            return Lance();
+        case Model::Nova:
+            return Nova();
     }
     return {};
 }

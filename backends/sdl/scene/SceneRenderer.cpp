@@ -304,6 +304,7 @@ void SceneRenderer::DrawMeshes(std::span<const render::MeshDraw> meshes, const V
     const int emission = U(meshProgram_, "uEmission"), mode = U(meshProgram_, "uMode");
     const int tex = U(meshProgram_, "uTexTransform"), light = U(meshProgram_, "uLightDir");
     const int natural = U(meshProgram_, "uNatural"), rim = U(meshProgram_, "uRim");
+    const int capped = U(meshProgram_, "uCapped");
     for (const render::MeshDraw& m : meshes) {
         const GpuMesh& gpu = GpuFor(m);
         if (!gpu.count)
@@ -317,6 +318,7 @@ void SceneRenderer::DrawMeshes(std::span<const render::MeshDraw> meshes, const V
         glUniform1i(mode, static_cast<int>(v.blend));
         glUniform1i(natural, m.mesh == engine::MeshKind::Sphere && m.model == render::Model::Basic ? 1 : 0);
         glUniform1i(rim, m.model == render::Model::Shell ? 1 : 0);
+        glUniform1i(capped, m.model == render::Model::Shield ? 1 : 0);
         glUniform4f(tex, v.texOffset.x, v.texOffset.y, v.texScale.x, v.texScale.y);
         if (v.blend != render::Blend::Opaque)
             UseBlend(v.blend);
@@ -325,8 +327,12 @@ void SceneRenderer::DrawMeshes(std::span<const render::MeshDraw> meshes, const V
     }
 }
 
-void SceneRenderer::DrawQuads(const std::vector<float>& vertices, const Color& color, int shape) {
+void SceneRenderer::DrawQuads(const std::vector<float>& vertices, const Color& color, int shape,
+                              const BeamFlow& beam) {
     glUseProgram(glowProgram_);
+    glUniform4f(U(glowProgram_, "uTexTransform"), beam.texOffset.x, beam.texOffset.y, beam.texScale.x,
+                beam.texScale.y);
+    glUniform2f(U(glowProgram_, "uBeam"), beam.length, list_.time);
     SetMatrix(glowProgram_, "uViewProj", list_.viewProjection);
     glUniform4f(U(glowProgram_, "uColor"), color.r, color.g, color.b, color.a);
     glUniform1i(U(glowProgram_, "uShape"), shape);
@@ -356,7 +362,7 @@ void SceneRenderer::DrawHalo(const render::MeshDraw& m) {
     PushQuad(scratch_, m.world.Translation(), r * Vector3{radius, 0, 0}, r * Vector3{0, radius, 0});
     UseBlend(render::Blend::Additive);
     const Color c = m.material.color;
-    DrawQuads(scratch_, {c.r, c.g, c.b, 0.55f * c.a}, 1);
+    DrawQuads(scratch_, {c.r, c.g, c.b, 0.55f * c.a}, 1, BeamFlow{});
 }
 
 void SceneRenderer::DrawProjector(const render::ProjectorDraw& p) {
@@ -367,7 +373,7 @@ void SceneRenderer::DrawProjector(const render::ProjectorDraw& p) {
     PushQuad(scratch_, p.world.Translation(), right, up);
     UseBlend(render::Blend::Additive);
     const Color c = p.material.color;
-    DrawQuads(scratch_, {c.r, c.g, c.b, 0.5f * c.a}, 3);
+    DrawQuads(scratch_, {c.r, c.g, c.b, 0.5f * c.a}, 3, BeamFlow{});
 }
 
 void SceneRenderer::DrawRibbon(const render::RibbonDraw& ribbon) {
@@ -385,7 +391,9 @@ void SceneRenderer::DrawRibbon(const render::RibbonDraw& ribbon) {
             width = std::max(width, kMinBeamPixels * pixel * Length(eye - ribbon.points[i]));
         return engine::Cross(b - a, eye - ribbon.points[i]).Normalized() * (0.5f * width);
     };
+    BeamFlow flow{ribbon.material.texOffset, ribbon.material.texScale, 0};
     for (size_t i = 0; i + 1 < n; ++i) {
+        flow.length += Length(ribbon.points[i + 1] - ribbon.points[i]);
         const Vector3 s0 = side(i), s1 = side(i + 1);
         const Vector3 p0 = ribbon.points[i], p1 = ribbon.points[i + 1];
         const float u0 = float(i) / float(n - 1), u1 = float(i + 1) / float(n - 1);
@@ -397,7 +405,7 @@ void SceneRenderer::DrawRibbon(const render::RibbonDraw& ribbon) {
     UseBlend(ribbon.material.blend);
     const Color c = ribbon.material.color;
     const Color e = ribbon.material.emission;
-    DrawQuads(scratch_, {c.r + e.r, c.g + e.g, c.b + e.b, c.a}, ribbon.beam ? 2 : 0);
+    DrawQuads(scratch_, {c.r + e.r, c.g + e.g, c.b + e.b, c.a}, ribbon.beam ? 2 : 0, flow);
 }
 
 void SceneRenderer::DrawParticles(const render::ParticleDraw& p, float pixelScale) {

@@ -52,7 +52,14 @@ private:
     void DrawStreaks(const engine::render::ParticleDraw& particles, float pixelScale);
     void DrawProjector(const engine::render::ProjectorDraw& projector);
     void UseBlend(engine::render::Blend blend);
-    void DrawQuads(const std::vector<float>& vertices, const engine::Color& color, int shape);
+    // What moves along a beam: its material's texture transform and its length in the world.
+    struct BeamFlow {
+        engine::Vector2 texOffset;
+        engine::Vector2 texScale{1, 1};
+        float length = 0;
+    };
+    void DrawQuads(const std::vector<float>& vertices, const engine::Color& color, int shape,
+                   const BeamFlow& beam);
     // Makes the offscreen framebuffer `width` x `height` (kept while the size stays).
     void SizeTarget(int width, int height);
 

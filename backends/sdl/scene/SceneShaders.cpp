@@ -43,6 +43,7 @@ uniform int uMode;        // 0 solid, 1 blended, 2 additive
 uniform vec4 uTexTransform; // offset.xy, scale.zw
 uniform int uNatural;       // 1: a world (land and sea), 0: built metal (panels)
 uniform int uRim;           // blended or additive: 1 glows at the limb (a shell of light), 0 at the core
+uniform int uCapped;        // additive: 1 keeps the light under a ceiling in its own hue (covers flare)
 out vec4 fragColor;
 
 uniform sampler2D uNoise;  // tiling noise: r land, g clouds, b panels
@@ -56,6 +57,12 @@ void main() {
         float core = uRim == 1 ? 0.9 * pow(1.0 - facing, 2.5) - 0.2 : pow(facing, 1.5);
         float flicker = 0.9 + 0.2 * texture(uNoise, vUv * 2.0 + uTexTransform.xy).r;
         vec3 c = uColor.rgb * uColor.a * (0.25 + 1.1 * core) * flicker + uEmission * 0.2;
+        if (uCapped == 1) {
+            // A soft shoulder on the brightest channel, the others scaled with it: a flaring
+            // cover grows brighter in its own colour and never burns to white.
+            float peak = max(c.r, max(c.g, c.b));
+            c *= 0.95 * (1.0 - exp(-0.7 * peak)) / max(peak, 1e-4);
+        }
         fragColor = vec4(c, 1.0);
         return;
     }
@@ -120,17 +127,28 @@ const char* const kGlowFragment = R"(#version 330 core
 in vec2 vUv;
 uniform vec4 uColor;
 uniform int uShape; // 0 ribbon (soft across), 1 round halo, 2 beam (white-hot core), 3 aura (a rim of heat)
+uniform vec4 uTexTransform; // a beam's material texture: offset.xy, scale.zw
+uniform vec2 uBeam;         // a beam's length in the world, the play time in seconds
+// Pulses along a beam: this far apart in the world, running this fast (the play time wraps at
+// a whole number of their periods, so they never jump).
+const float kBeamSpacing = 3.0;
+const float kBeamSpeed = 12.0;
 out vec4 fragColor;
 void main() {
     float k;
     if (uShape == 2) {
-        // A beam: a coloured sheath with bands of denser plasma along it round a core that
-        // burns towards white, both rounded off at the muzzle and the target.
+        // A beam: a coloured sheath round a core that burns towards white, rounded off at the
+        // muzzle and the target. Pulses of denser plasma run along it from the muzzle at a fixed
+        // pace in the world (uBeam: its length, the play time), and the material's own texture
+        // transform moves finer stripes through them.
         float across = abs(vUv.y * 2.0 - 1.0);
         float ends = smoothstep(0.0, 0.02, vUv.x) * smoothstep(0.0, 0.02, 1.0 - vUv.x);
-        float bands = 0.8 + 0.2 * sin(vUv.x * 90.0);
-        float sheath = pow(clamp(1.0 - across, 0.0, 1.0), 1.6) * bands;
-        float core = pow(clamp(1.0 - across * 2.2, 0.0, 1.0), 2.0);
+        float run = fract((vUv.x * uBeam.x - uBeam.y * kBeamSpeed) / kBeamSpacing);
+        float pulse = exp(-pow((run - 0.5) / 0.2, 2.0));
+        float stripes = 0.5 + 0.5 * sin(6.2831853 * (vUv.x * uTexTransform.z + uTexTransform.x) * 6.0);
+        float bands = 0.4 + 0.8 * pulse + 0.12 * stripes;
+        float sheath = pow(clamp(1.0 - across, 0.0, 1.0), 1.9 - 0.8 * pulse) * bands;
+        float core = pow(clamp(1.0 - across * 2.2, 0.0, 1.0), 2.0) * (0.45 + 0.75 * pulse);
         vec3 rgb = uColor.rgb * sheath + mix(uColor.rgb, vec3(1.0), 0.75) * core * 1.4;
         float a = uColor.a * ends;
         fragColor = vec4(rgb * a, a * max(sheath, core));

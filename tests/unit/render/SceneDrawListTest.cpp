@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/base/Clock.h"
 #include "engine/camera/Camera.h"
 #include "engine/render/SceneDrawList.h"
 #include "engine/scene/Node.h"
@@ -217,6 +218,19 @@ TEST_F(DrawListTest, ScreenEffectsThatAreOnAreReported) {
     EXPECT_TRUE(Build().colorGrade);
     glow.SetEnabled(true);
     EXPECT_TRUE(Build().glow);
+}
+
+// The shaders animate by the game's clock (the simulated one in fast runs, so shots repeat),
+// wrapped so that a float keeps fractions of a second after days of play.
+TEST_F(DrawListTest, TheAnimationTimeFollowsTheGameClockAndWrapsWithoutLosingPrecision) {
+    engine::ManualClock clock;
+    engine::SetTime(&clock);
+    clock.Advance(2.5);
+    EXPECT_FLOAT_EQ(Build().time, 2.5f);
+    // Three days on: still a quarter second past a whole wrap.
+    clock.Advance(3 * 86400.0 - 2.5 + 0.25);
+    EXPECT_NEAR(Build().time, 0.25f, 1e-4f);
+    engine::SetTime(nullptr);
 }
 
 }  // namespace

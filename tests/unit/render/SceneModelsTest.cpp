@@ -52,11 +52,16 @@ TEST(SceneModelsTest, NodesGetTheirModelByNameAndMaterialAndOnlyForTheMeshKindTh
         {"FTLEjecto", "FTLEjector", MeshKind::Cylinder, Model::Ejector},
         {"Base", "Elevator", MeshKind::Cylinder, Model::Anchor},
         {"Segment_3", "Elevator", MeshKind::Cylinder, Model::Climber},
-        {"Cable", "Elevator", MeshKind::Cylinder, Model::Basic},  // the cable stays a plain line
+        {"Cable", "Elevator", MeshKind::Cylinder, Model::Tether},
         {"AuraSphere", "AuraSphere", MeshKind::Sphere, Model::Shell},
         {"AuraSphere", "AuraSphere", MeshKind::Cube, Model::Basic},
         {"Plates", "ShapeReveal", MeshKind::Ring, Model::Swarm},
         {"Shape", "ShapeReveal", MeshKind::Capsule, Model::Seed},
+        {"Line", "ShapeReveal", MeshKind::Cylinder, Model::Lance},
+        {"Core", "ShapeRevealCore", MeshKind::Sphere, Model::Nova},
+        // The planet's own core and the dressing's cores are no hedge.
+        {"Core", "Core", MeshKind::Sphere, Model::Basic},
+        {"Core_1", "Core", MeshKind::Sphere, Model::Basic},
         {"Overlay_Reaping", "Overlay", MeshKind::Sphere, Model::Shell},
         {"Planet_3", "Planet_3", MeshKind::Sphere, Model::Basic},
         {"Keel", "Hull", MeshKind::Cube, Model::Basic},

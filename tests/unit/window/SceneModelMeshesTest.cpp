@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "backends/sdl/scene/SceneModelMeshes.h"
@@ -33,7 +34,8 @@ TEST(SceneModelMeshesTest, EveryModelFitsItsPrimitiveAndWindsOutward) {
         {Model::Gimbal, {0.53f, 0.03f, 0.53f}},  {Model::Shield, {0.53f, 0.03f, 0.53f}},
         {Model::Ejector, kCylinder},             {Model::Anchor, kCylinder},
         {Model::Climber, kCylinder},             {Model::Swarm, {0.53f, 0.03f, 0.53f}},
-        {Model::Seed, kCapsule},
+        {Model::Seed, kCapsule},                 {Model::Tether, kCylinder},
+        {Model::Lance, kCylinder},               {Model::Nova, kSphere},
     };
     for (const Bounds& b : cases) {
         SCOPED_TRACE(static_cast<int>(b.model));
@@ -56,6 +58,27 @@ TEST(SceneModelMeshesTest, EveryModelFitsItsPrimitiveAndWindsOutward) {
         EXPECT_EQ(inward, 0);
     }
     EXPECT_TRUE(sdlbackend::BuildModel(Model::Basic).indices.empty());
+}
+
+
+// The covers stand a third of a turn apart round the same axis: each is a third of the band,
+// facing +z, so together they close the band and none lies over another (coinciding bands add
+// their light three times over).
+TEST(SceneModelMeshesTest, ACoverSpansAThirdOfTheBandRoundPlusZ) {
+    const sdlbackend::MeshData m = sdlbackend::BuildModel(Model::Shield);
+    ASSERT_FALSE(m.vertices.empty());
+    float lowest = 10, highest = -10;
+    for (size_t v = 0; v < m.vertices.size() / 8; ++v) {
+        const Vector3 p = At(m, uint32_t(v));
+        const float angle = std::atan2(p.z, p.x);
+        lowest = std::min(lowest, angle);
+        highest = std::max(highest, angle);
+    }
+    const float third = 2 * engine::kPi / 3;
+    EXPECT_GT(lowest, 0.5f * engine::kPi - 0.5f * third);
+    EXPECT_LT(highest, 0.5f * engine::kPi + 0.5f * third);
+    // It still spans most of its third: the band is closed but for small gaps between covers.
+    EXPECT_GT(highest - lowest, 0.85f * third);
 }
 
 }  // namespace
