@@ -175,6 +175,9 @@ TEST_F(SceneWindowTest, AtTheSeventhStarTheWarRingCirclesThePlanet) {
     EXPECT_GT(ShareWhere(shot, 0, 760, 540, 960, metal), 0.2);
     // Between the rings space is still dark.
     EXPECT_GT(ShareWhere(shot, 0, 0, 540, 960, [](int r, int g, int b) { return std::max({r, g, b}) < 25; }), 0.05);
+    // The built covers, at rest, stand outside the clouds: their cyan band crosses the planet.
+    auto cyan = [](int r, int g, int b) { return b > 140 && b - r > 60 && g > r + 30; };
+    EXPECT_GT(ShareWhere(shot, 0, 465, 460, 495, cyan), 0.3);
     EXPECT_EQ(CompareWithGolden(Shot(), "scene-star7-war-ring", 24, 0.03), "");
 }
 
