@@ -62,6 +62,11 @@ void AddGameOptions(CLI::App& app, GameOptions& o) {
         app, "--ads", "NET", ParseAds, [&o](std::string net) { o.ads = std::move(net); }, "house, fake or none",
         "the rewarded ads: house (the game's sponsor cards; the\ndefault in a window), fake (every ad granted at "
         "once)\nor none (every ad fails; the default headless)");
+    cli::Switch(app, "--extra-ads", o.extraAds,
+                "also offer the extra ads: the multiplier offer, the\ntimed instant-earnings button and the "
+                "offer after a\nlong time away");
+    cli::Switch(app, "--test-mode", o.testMode,
+                "the panel's test mode: its test buttons and the\nseasonal greeting whatever the date");
     cli::Text(app, "--services", "URL", o.servicesUrl,
               "base address of the anti-addiction and content-review\nservices (default: services.json in the data "
               "folder)");

@@ -29,6 +29,8 @@ struct GameOptions {
     bool sceneOnly = false;  // the window draws the 3D scene without the UI over it
     std::string ads;         // "house", "fake" or "none"; empty: house in a window, none headless
     std::string servicesUrl;  // base address of the online services (replaces services.json's)
+    bool extraAds = false;    // the extra ad offers are shown too
+    bool testMode = false;    // the panel's test mode
 };
 
 // The starfold program: the game's flags, stored in `options` when parsed.

@@ -121,7 +121,7 @@ int RunGame(const GameOptions& options) {
                 player = std::make_unique<AutoplayHost>(host, AutoplayOptions{}, std::max(0.0, options.seconds));
                 host = player.get();
             }
-            GameLoop loop({options.fast, options.seconds, host});
+            GameLoop loop({options.fast, options.seconds, host, options.extraAds, options.testMode});
             status = loop.Run();
             if (*window && !(*window)->Failure().empty())
                 status = 1;

@@ -1,5 +1,9 @@
 #include "ui/PanelWindows.h"
 
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
 #include "core/UIManager.h"
 #include "engine/ui/Package.h"
 #include "engine/ui/Root.h"
@@ -26,6 +30,10 @@ constexpr std::pair<const char*, const char*> kWindows[] = {
     {"win_Prevue", "Win_Prevue"},     {"win_Revert", "Win_Revert"},         {"win_Fade", "Win_Fade"},
     {"win_Warning", "Win_Warning"},   {"win_HouseAd", "Win_HouseAd"},
 };
+
+// The pop-up cards among them: shown where they are asked for at their own size, not
+// stretched over the screen like the windows.
+constexpr std::string_view kPopupCards[] = {"win_Warning"};
 
 }  // namespace
 
@@ -58,8 +66,10 @@ void PanelWindows::Mount(const char* name, const char* item) {
     std::unique_ptr<Component> window = package->CreateObject(item);
     window->SetName(name);
     window->SetPosition(0, 0);
-    window->SetSize(root->width(), root->height());
-    window->SetRelations(engine::ui::RelWidth | engine::ui::RelHeight);
+    if (std::find(std::begin(kPopupCards), std::end(kPopupCards), std::string_view(name)) == std::end(kPopupCards)) {
+        window->SetSize(root->width(), root->height());
+        window->SetRelations(engine::ui::RelWidth | engine::ui::RelHeight);
+    }
     window->SetVisible(false);
     root->AddChild(std::move(window));
 }

@@ -19,6 +19,15 @@
 
 using namespace panelui;
 
+namespace {
+
+// The jumps left from `star` to the last star.
+std::string WarpTip(int star) {
+    return engine::Format(PanelTexts::Text("tx_PnaelMain_WarpTip"), 10 - star);
+}
+
+}  // namespace
+
 void Panel_GameMain::Register() {
     UIManager::RegisterPanelClass("Panel_GameMain", [] { return std::make_unique<Panel_GameMain>(); });
 }
@@ -104,8 +113,7 @@ void Panel_GameMain::BindTexts() {
     SetText(Find(Page_Build, "txt_TipSlide"), PanelTexts::Text("tx_UICommon_tipSlide"));
     SetText(Find(Page_Centre, "txt_title"), PanelTexts::Text("tx_UIPageCentre_txLable"));
     SetKeepTapText();
-    SetText(Txt_Warp,
-            engine::Format(PanelTexts::Text("tx_PnaelMain_WarpTip"), 10 - DataInstance->CurStarIndex));
+    SetText(Txt_Warp, WarpTip(DataInstance->CurStarIndex));
     SetText(Txt_ShipName, ShipNameText(true));
     if (Windows) {
         Windows->Guide.SetTexts();
@@ -252,6 +260,8 @@ void Panel_GameMain::ReStart(bool newRound) {
     RefreshBuildList();
     CloseAllTipMask();
     SetText(Txt_ShipName, ShipNameText(true));
+    // The last round's ending left its own line here.
+    SetText(Txt_Warp, WarpTip(DataInstance->CurStarIndex));
     Show(Img_LeftNews, false);
     Show(Img_RightNews, false);
     Show(Img_BuildNews, false);

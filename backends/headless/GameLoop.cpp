@@ -78,6 +78,8 @@ int GameLoop::Run() {
     {
         RunScope scope(options_.fast ? &clock : nullptr);
         GameManager game(platform);
+        game.IsOpenExAdv = options_.extraAds;
+        game.IsGM = options_.testMode;
         ComposeGame(game);
         game.Start();
         if (options_.fast) {

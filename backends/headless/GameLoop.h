@@ -45,6 +45,9 @@ struct LoopOptions {
     double seconds = -1.0;
     // Not owned; nullptr runs headless.
     FrameHost* host = nullptr;
+    // The game's configuration switches (GameManager::IsOpenExAdv and IsGM), set before it starts.
+    bool extraAds = false;
+    bool testMode = false;
 };
 
 class GameLoop {

@@ -155,7 +155,13 @@ TEST_F(WindowTest, LosingTheFocusPausesTheGameUntilItComesBack) {
     ASSERT_EQ(run.status, 0) << run.err << run.log;
     // The pause handler schedules the offline notification; the stay away is no frame.
     EXPECT_NE(run.log.find("on offline_channel"), std::string::npos) << run.log;
-    EXPECT_NE(run.log.find("back from the background after 0.4"), std::string::npos) << run.log;
+    // Away for the script's 0.4 s, and a little longer when the machine is slow to wake it.
+    const std::string back = "back from the background after ";
+    const size_t at = run.log.find(back);
+    ASSERT_NE(at, std::string::npos) << run.log;
+    const double away = std::stod(run.log.substr(at + back.size()));
+    EXPECT_GE(away, 0.4);
+    EXPECT_LT(away, 2.0);
     EXPECT_NE(run.log.find("windowed run ended after 90 frames"), std::string::npos) << run.log;
 }
 

@@ -84,6 +84,7 @@ add(item("end0label", "Label_Credits", (W - 2 * M - 64, 1100), [
     text("title", (0, 0), (W - 2 * M - 64, 1100), "", 32, TEXT, "left", lineSpacing=1.5, auto="height"),
 ], extends="label", overflow="scroll"))
 
+END_BUTTON_W = 440
 add(item("end0cred", "Win_EndCredits", (W, H), [
     graph("bg", (0, 0), (W, H), BG, relations="size"),
     text("txt_Title", (M, 160), (W - 2 * M, 80), "", 52, ACCENT, "center", bold=True, single=True,
@@ -92,9 +93,10 @@ add(item("end0cred", "Win_EndCredits", (W, H), [
     comp("label_Content", (M + 32, 320), (W - 2 * M - 64, 1100), "Label_Credits", relations="width,height"),
     text("txt_End", (M, 1460), (W - 2 * M, 60), "", 36, TEXT2, "center", single=True, alpha=0.0,
          relations="width,bottom"),
-    comp("btn_EndRestart", (W // 2 - 340, 1600), (320, 96), "Button_Common", relations="centerx,bottom",
-         visible=False),
-    comp("btn_EndShare", (W // 2 + 20, 1600), (320, 96), "Button_Common", relations="centerx,bottom",
+    # Wide enough for the longest translation of the new-round button on one line.
+    comp("btn_EndRestart", (W // 2 - 20 - END_BUTTON_W, 1600), (END_BUTTON_W, 96), "Button_Common",
+         relations="centerx,bottom", visible=False),
+    comp("btn_EndShare", (W // 2 + 20, 1600), (END_BUTTON_W, 96), "Button_Common", relations="centerx,bottom",
          visible=False),
 ], transitions=[
     transition("trs_End", [frame("txt_End", "alpha", 0, 1.2, **{"from": 0.0, "to": 1.0})], labels={"Back": 1.2}),

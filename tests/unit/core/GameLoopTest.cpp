@@ -6,8 +6,10 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
+#include "core/GameManager.h"
 #include "core/Singleton.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Folders.h"
@@ -152,6 +154,33 @@ TEST_F(GameLoopTest, RealTimeStayAwayIsNotOneLongFrame) {
     EXPECT_EQ(host.waits, 25);
     EXPECT_GT(host.presents, 2);
     EXPECT_LT(probe.longest, 0.35f) << "the first frame after the stay accrues a frame, not the stay";
+}
+
+// The run's switches reach the game's top-level object, seen from the first frame on.
+TEST_F(GameLoopTest, TheRunsSwitchesAreOnTheGameFromItsFirstFrame) {
+    struct Case {
+        bool extraAds, testMode;
+    };
+    for (const Case c : {Case{false, false}, Case{true, false}, Case{false, true}, Case{true, true}}) {
+        SCOPED_TRACE(std::to_string(c.extraAds) + " " + std::to_string(c.testMode));
+        struct SwitchProbe : ScriptedHost {
+            std::vector<std::pair<bool, bool>> seen;
+            void PumpInput() override {
+                ScriptedHost::PumpInput();
+                const GameManager* game = GameManager::Instance();
+                ASSERT_NE(game, nullptr);
+                seen.emplace_back(game->IsOpenExAdv, game->IsGM);
+            }
+        } host;
+        GameLoop loop(
+            {.fast = true, .seconds = 0.1, .host = &host, .extraAds = c.extraAds, .testMode = c.testMode});
+        EXPECT_EQ(loop.Run(), 0);
+        ASSERT_FALSE(host.seen.empty());
+        for (const auto& [extraAds, testMode] : host.seen) {
+            EXPECT_EQ(extraAds, c.extraAds);
+            EXPECT_EQ(testMode, c.testMode);
+        }
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/AudioManager.h"
+#include "engine/base/Format.h"
 #include "engine/base/Prefs.h"
 #include "data/SensitiveWordDBModel.h"
 #include "engine/ui/Text.h"
@@ -285,6 +286,14 @@ TEST_F(WindowsTest, TheWarningPopsUpAndCloses) {
     Frame();
     ASSERT_TRUE(Visible(W().Dialogs.Win_Warning));
     EXPECT_TRUE(root->HasPopup(*W().Dialogs.Win_Warning));
+    // A card in the middle of the screen, not a window stretched over it.
+    const Component& card = *W().Dialogs.Win_Warning;
+    EXPECT_LT(card.width(), root->width() * 0.9f);
+    EXPECT_LT(card.height(), root->height() * 0.5f);
+    EXPECT_GT(card.x(), 0.0f);
+    EXPECT_GT(card.y(), 0.0f);
+    EXPECT_LT(card.x() + card.width(), root->width());
+    EXPECT_LT(card.y() + card.height(), root->height());
     EXPECT_EQ(panelui::TextOf(panelui::FindAny(W().Dialogs.Win_Warning, "title")), "Incoming!");
     ASSERT_TRUE(Click(panelui::FindAny(W().Dialogs.Win_Warning, "btn_Close")));
     Frame();
@@ -348,6 +357,7 @@ TEST_F(EndingTest, TwoParagraphsAreTypedOneBlankLineApartThenTheButtonsAppear) {
     Start([](PlayerData& d) {
         d.CurChatIndex = 300;
         d.CurRound = 1;
+        d.CurStarIndex = 10;
     });
     PlayEnding(3, {"tx_PanelMain_Set", "tx_PanelMain_Return", ""});
     EXPECT_FALSE(Visible(W().Ending.Btn_EndRestart));
@@ -372,6 +382,8 @@ TEST_F(EndingTest, TwoParagraphsAreTypedOneBlankLineApartThenTheButtonsAppear) {
     EXPECT_FALSE(Visible(W().Ending.Win_EndCredits));
     EXPECT_FALSE(W().Ending.Running());
     EXPECT_FLOAT_EQ(panel->CMP->alpha(), 1.0f);
+    EXPECT_EQ(panelui::TextOf(panel->Txt_Warp), engine::Format(Text("tx_PnaelMain_WarpTip"), 9))
+        << "the new round starts nine jumps from the last star";
 }
 
 TEST_F(EndingTest, EndingOneUnlocksItsAchievementsAndTheLastOneWhenTheOthersAreIn) {
