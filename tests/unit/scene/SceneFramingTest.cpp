@@ -147,3 +147,22 @@ TEST_F(SceneFramingTest, TheBeamLeavesAlongTheFramesAimedAxisOutInFrontOfThePlan
     EXPECT_LT((beam->Position() + beam->Forward() * length).z, -PlanetRadius());
     EXPECT_TRUE(PlanetView(1).Sees(beam->Position() + beam->Forward() * (1.5f * PlanetRadius())));
 }
+
+TEST_F(SceneFramingTest, TheDyingPlanetsAuraSwellsOutOfItPastTheClouds) {
+    D().CurStarIndex = 7;
+    D().PreStarIndex = 6;
+    Start();
+    const float clouds = CloudsRadius();  // before the fall blows them away
+    D().UnderAttackNum = 1;
+    MM().WarRingUnderAttack(nullptr, nullptr, false);
+    engine::Node* sphere = MM().AuraSphere.Get();
+    ASSERT_NE(sphere, nullptr);
+    // It is shown once the projected aura has closed in, at its rest size inside the planet...
+    Run(10.1);
+    ASSERT_TRUE(sphere->ActiveInHierarchy());
+    EXPECT_LT(sphere->LossyScale().x * kUnitRadius, PlanetRadius());
+    // ...and grows until it wraps the planet and its clouds.
+    Run(8.2);
+    EXPECT_GT(sphere->LossyScale().x * kUnitRadius, clouds);
+    EXPECT_LT((sphere->Position() - Find("Home/Planet")->Position()).Magnitude(), 1e-4f);
+}
