@@ -47,13 +47,17 @@ struct View {
 
 class SceneFramingTest : public SceneTest {
 protected:
-    float PlanetRadius() { return Find("Home/Planet/PlanetCore/PlanetsRoot/Planet_1")->LossyScale().x * kUnitRadius; }
-    float CloudsRadius() { return Find("Home/Planet/PlanetCore/CloudsRoot/Clouds_1")->LossyScale().x * kUnitRadius; }
+    float PlanetRadius() {
+        return Find("Home/Planet/PlanetCore/PlanetsRoot/Planet_1")->LossyScale().x * kUnitRadius;
+    }
+    float CloudsRadius() {
+        return Find("Home/Planet/PlanetCore/CloudsRoot/Clouds_1")->LossyScale().x * kUnitRadius;
+    }
     // The planet view, whose lens the scene gives, at its distance `level`.
     View PlanetView(int level) {
         const auto* lens = Find("CamManager/VCam_2")->GetComponent<engine::VirtualCamera>();
-        return View(CamManager::kAnchor[static_cast<size_t>(level)], Find("Home/Planet")->Position() + lens->aimOffset,
-                    lens->fieldOfView);
+        return View(CamManager::kAnchor[static_cast<size_t>(level)],
+                    Find("Home/Planet")->Position() + lens->aimOffset, lens->fieldOfView);
     }
 };
 
@@ -94,7 +98,8 @@ TEST_F(SceneFramingTest, TheRisenElevatorStandsOnThePlanetsPoleAndRisesAboveTheC
     Start();
     ASSERT_TRUE(Shown("Home/Space_Elevator"));
     engine::Node* base = Find("Home/Space_Elevator/Base");
-    const engine::Vector3 foot = base->Position() - engine::Vector3{0.0f, base->LossyScale().y * kCylinderHalfHeight, 0.0f};
+    const engine::Vector3 foot =
+        base->Position() - engine::Vector3{0.0f, base->LossyScale().y * kCylinderHalfHeight, 0.0f};
     EXPECT_NEAR(foot.x, 0.0f, 1e-4f);
     EXPECT_NEAR(foot.z, 0.0f, 1e-4f);
     EXPECT_NEAR(foot.y, PlanetRadius(), 0.5f);
@@ -165,4 +170,26 @@ TEST_F(SceneFramingTest, TheDyingPlanetsAuraSwellsOutOfItPastTheClouds) {
     Run(8.2);
     EXPECT_GT(sphere->LossyScale().x * kUnitRadius, clouds);
     EXPECT_LT((sphere->Position() - Find("Home/Planet")->Position()).Magnitude(), 1e-4f);
+}
+
+TEST_F(SceneFramingTest, TheElevatorRisesFromThePlanetsSurfaceAsItGrows) {
+    D().CurStarIndex = 2;
+    D().PreStarIndex = 1;
+    Start();
+    D().FinishTime = 40;
+    MM().Symbiosis(false);
+    engine::Node* elevator = Find("Home/Space_Elevator");
+    engine::Node* base = Find("Home/Space_Elevator/Base");
+    Run(15.0);  // the rings turn first
+    int growing = 0;
+    for (int step = 0; step < 12; ++step) {
+        Run(0.5);
+        const float height = elevator->LocalScale().y;
+        if (height <= 0.0f || height >= 1.0f)
+            continue;
+        ++growing;
+        const float foot = base->Position().y - base->LossyScale().y * kCylinderHalfHeight;
+        EXPECT_NEAR(foot, PlanetRadius(), 0.05f) << "at height " << height;
+    }
+    EXPECT_GE(growing, 4);
 }
