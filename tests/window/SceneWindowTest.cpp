@@ -25,8 +25,7 @@ protected:
     void UseSave(const std::string& name) {
         std::filesystem::create_directories(dir / "data");
         std::filesystem::copy_file(std::string(STARFOLD_TEST_DATA) + "/saves/" + name,
-                                   dir / "data/ReadMe.json",
-                                   std::filesystem::copy_options::overwrite_existing);
+                                   dir / "data/ReadMe.json", std::filesystem::copy_options::overwrite_existing);
     }
     // The save with its screen-effect quality level (0 in every prepared save) set to `level`.
     void UseSaveAtQuality(const std::string& name, int level) {
@@ -175,11 +174,7 @@ TEST_F(SceneWindowTest, AtTheSeventhStarTheWarRingCirclesThePlanet) {
     EXPECT_GT(ShareWhere(shot, 0, 0, 540, 200, metal), 0.2);
     EXPECT_GT(ShareWhere(shot, 0, 760, 540, 960, metal), 0.2);
     // Between the rings space is still dark.
-    EXPECT_GT(ShareWhere(shot, 0, 0, 540, 960,
-                         [](int r, int g, int b) {
-                             return std::max({r, g, b}) < 25;
-                         }),
-              0.05);
+    EXPECT_GT(ShareWhere(shot, 0, 0, 540, 960, [](int r, int g, int b) { return std::max({r, g, b}) < 25; }), 0.05);
     // The built covers, at rest, stand outside the clouds: their cyan band crosses the planet.
     auto cyan = [](int r, int g, int b) { return b > 140 && b - r > 60 && g > r + 30; };
     EXPECT_GT(ShareWhere(shot, 0, 465, 460, 495, cyan), 0.3);
