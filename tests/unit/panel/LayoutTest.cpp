@@ -275,6 +275,9 @@ TEST_F(LayoutTest, TheKeepTappingTipStaysClearOfTheTapRingInEveryLanguage) {
     for (int language = 0; language < 5; ++language) {
         DM().ChangeLanguage(language, false);
         panel->Windows->Settings.ChangeLG();
+        // English sets the count off by a space, the other languages run into it.
+        EXPECT_EQ(panelui::TextOf(tip).find(" (") != std::string::npos, language == static_cast<int>(PlatLanguage::en))
+            << panelui::TextOf(tip);
         // The widest count the tip shows.
         tip->SetText(panelui::TextOf(tip).substr(0, panelui::TextOf(tip).rfind('(')) + "(14/15)");
         for (textsize::Size size : sizes) {
