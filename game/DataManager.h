@@ -46,6 +46,9 @@ public:
     int CurDay = 0;
 
     std::string NewInfo;
+    // The system message NewInfo names, when it came from one: its text may take the culture
+    // or tag the message is about, which the key alone does not carry.
+    std::weak_ptr<const Item_SystemImport> NewInfoSystem;
     int CurEndCreditIndex = -1;
     float Timer = 5.0f;
     std::array<int, 3> PageDurations{};

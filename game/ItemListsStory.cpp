@@ -83,7 +83,8 @@ std::string NewsOf(const ItemInfoBase& record) {
 // Run-time messages not yet in the visible list go in by ID; true when any did.
 template <class Message>
 bool InsertMessages(const SharedList<std::shared_ptr<Message>>& messages,
-                    std::vector<std::shared_ptr<ItemInfoBase>>& visible, bool news, std::string& newInfo) {
+                    std::vector<std::shared_ptr<ItemInfoBase>>& visible, bool news, std::string& newInfo,
+                    std::weak_ptr<const Item_SystemImport>& newInfoSystem) {
     bool changed = false;
     if (!messages)
         return false;
@@ -93,8 +94,10 @@ bool InsertMessages(const SharedList<std::shared_ptr<Message>>& messages,
         ItemLists::Insert(visible, message, Order::ById);
         message->IsInCur = true;
         changed = true;
-        if (news && message->CurType == ItemType::Item_SystemImport)
+        if (news && message->CurType == ItemType::Item_SystemImport) {
             newInfo = NewsOf(*message);
+            newInfoSystem = std::dynamic_pointer_cast<const Item_SystemImport>(message);
+        }
     }
     return changed;
 }
@@ -188,8 +191,10 @@ void DataManager::RefreshCurChatItem() {
             changed = true;
             if (IsReceiveNews) {
                 std::string news = NewsOf(*record);
-                if (!news.empty())
+                if (!news.empty()) {
                     NewInfo = std::move(news);
+                    NewInfoSystem = std::dynamic_pointer_cast<const Item_SystemImport>(record);
+                }
             }
         } else if (!record->IsShow && record->IsInCur) {
             ItemLists::Remove(CurChatItemInfo, record);
@@ -199,9 +204,9 @@ void DataManager::RefreshCurChatItem() {
     }
     if (changed)
         redraw();
-    if (InsertMessages(CurData->AddPlayerItems, CurChatItemInfo, false, NewInfo))
+    if (InsertMessages(CurData->AddPlayerItems, CurChatItemInfo, false, NewInfo, NewInfoSystem))
         redraw();
-    if (InsertMessages(CurData->AddSystemItems, CurChatItemInfo, IsReceiveNews, NewInfo))
+    if (InsertMessages(CurData->AddSystemItems, CurChatItemInfo, IsReceiveNews, NewInfo, NewInfoSystem))
         redraw();
     if (const auto& info = CurData->OutLineEarningInfo; info && info->IsShow) {
         if (!info->IsInCur) {

@@ -221,7 +221,10 @@ void Panel_GameMain::UpdateBottomButton() {
 void Panel_GameMain::ShowNews() {
     const std::string& news = DataInstance->NewInfo;
     if (!news.empty()) {
-        SetText(Txt_News, PanelTexts::Text("tx_DataMana_NewInfo") + PanelTexts::Text(news));
+        const auto system = DataInstance->NewInfoSystem.lock();
+        const std::string line = system && system->CurChatInfo == news ? PanelTexts::SystemNewsText(*system)
+                                                                       : PanelTexts::Text(news);
+        SetText(Txt_News, PanelTexts::Text("tx_DataMana_NewInfo") + line);
         if (!Visible(Btn_NewInfo) || !Playing(Trs_NewsFlicker)) {
             if (!Playing(Trs_NewsFlicker))
                 Play(Trs_NewsFlicker);

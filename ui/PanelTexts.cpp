@@ -66,6 +66,11 @@ std::string SystemImportText(const Item_SystemImport& row) {
     return format;
 }
 
+std::string SystemNewsText(const Item_SystemImport& row) {
+    const std::string whole = SystemImportText(row);
+    return whole.substr(0, whole.find("\n\n"));
+}
+
 std::string PlayerImportText(std::string_view answer) {
     // The answer marker is a letter or digit and a full stop, ideographic comma or colon
     // ("1.", "A.", "2、"); a player line the story gives without one is shown whole.

@@ -28,6 +28,8 @@ double BuildShare(float facilityRate, float buildRates);
 
 // A system row of the chat: earnings, a culture's tag, an obituary, a culture, or the plain text.
 std::string SystemImportText(const Item_SystemImport& row);
+// The news ticker's line for a system message: its first paragraph, as the chat shows it.
+std::string SystemNewsText(const Item_SystemImport& row);
 // A player row repeats the chosen answer without its marker ("1.", "A.", "2、"); a line
 // of the player's own without a marker shows whole.
 std::string PlayerImportText(std::string_view answer);

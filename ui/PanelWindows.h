@@ -276,7 +276,9 @@ public:
 private:
     void UpdateBuildStep();
     void UpdateMultiplierStep();
-    void Place(Component& mask, const Component* target);
+    // Lays mask `mask` over `target`; its hint card keeps clear of the hole, the hand and the
+    // buttons of `window` (the open window the target is in; null on the panel itself).
+    void Place(Component& mask, const Component* target, const Component* window);
     void LockPages(bool locked);
     void LockBuildList(bool locked);
     Component* Mask(int index) const;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "data/MultiLanguageCtrl.h"
 #include "engine/base/Clock.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Format.h"
@@ -167,7 +168,10 @@ void Panel_GameMain::OnWarpEnd() {
 
 void Panel_GameMain::SetKeepTapText() {
     const int ark = ModelManager::Instance ? ModelManager::Instance->_ARKState() : 0;
-    SetText(Tip_KeepTap, PanelTexts::Text("tx_UICommon_TipTap") + "(" + std::to_string(ark) + "/15)");
+    // English sets the count off by a space; the other languages' scripts run into it.
+    const bool spaced = MultiLanguageCtrl::Sys_Language() == PlatLanguage::en;
+    SetText(Tip_KeepTap,
+            PanelTexts::Text("tx_UICommon_TipTap") + (spaced ? " (" : "(") + std::to_string(ark) + "/15)");
 }
 
 void Panel_GameMain::OnAssemblyEnd() {

@@ -4,9 +4,12 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
+#include <vector>
 
 #include "core/GameManager.h"
 #include "engine/ui/Package.h"
+#include "engine/ui/Text.h"
 #include "game/DataManager.h"
 #include "services/EventLog.h"
 #include "ui/PanelTexts.h"
@@ -24,6 +27,7 @@ constexpr int kBuildPage = 2;
 constexpr int kSolarBuilding = 4;
 constexpr float kHolePad = 14.0f;
 constexpr float kHintGap = 24.0f;
+constexpr float kHintEdge = 16.0f;  // the card's least distance to the screen's edges
 
 struct GuideEvent {
     int mask;  // the mask whose showing sends it; 0: sent by a press
@@ -94,6 +98,53 @@ int IndexOfId(const Entries& entries, int id) {
 Component* Row(engine::ui::List* list, int index) {
     const int child = list && index >= 0 ? list->ItemIndexToChildIndex(index) : -1;
     return child >= 0 ? list->GetChildAt(child) : nullptr;
+}
+
+// A screen rectangle by its edges.
+struct Band {
+    float x0, y0, x1, y1;
+};
+
+Band BandOf(const Component& c) {
+    const engine::ui::Vec2 a = c.LocalToGlobal({0, 0});
+    const engine::ui::Vec2 b = c.LocalToGlobal({c.width(), c.height()});
+    return {a.x, a.y, b.x, b.y};
+}
+
+// The texts of `c` on screen that show something.
+void CollectTexts(const Component& c, float width, float height, std::vector<Band>& out) {
+    if (!c.VisibleInTree() || c.alpha() <= 0.0f)
+        return;
+    if (const auto* text = dynamic_cast<const engine::ui::TextField*>(&c)) {
+        if (!text->text().empty() && OnScreen(c, width, height))
+            out.push_back(BandOf(c));
+        return;
+    }
+    for (int i = 0; i < c.NumChildren(); ++i) CollectTexts(*c.GetChildAt(i), width, height, out);
+}
+
+// The top of a card `cardH` high between `x0` and `x1` that covers none of `keep`, on screen,
+// nearest to `wanted`; nothing when there is no such place. The places tried are `wanted`
+// and those just above or below each of `keep`.
+std::optional<float> ClearPlace(const std::vector<Band>& keep, float x0, float x1, float cardH, float wanted,
+                                float screenH) {
+    const auto clear = [&](float y) {
+        if (y < kHintEdge - 0.5f || y + cardH > screenH - kHintEdge + 0.5f)
+            return false;
+        return std::none_of(keep.begin(), keep.end(), [&](const Band& b) {
+            return b.x0 < x1 && x0 < b.x1 && b.y0 < y + cardH && y < b.y1;
+        });
+    };
+    std::vector<float> tries{wanted};
+    for (const Band& b : keep) {
+        tries.push_back(b.y1 + kHintGap);
+        tries.push_back(b.y0 - kHintGap - cardH);
+    }
+    std::optional<float> best;
+    for (float y : tries)
+        if (clear(y) && (!best || std::abs(y - wanted) < std::abs(*best - wanted)))
+            best = y;
+    return best;
 }
 
 }  // namespace
@@ -272,7 +323,7 @@ void Tutorial::Update(float dt) {
         if (Component* mask = Mask(index); Visible(mask))
             SetAlpha(mask, index == drawn ? 1.0f : 0.0f);
     if (drawn)
-        Place(*Mask(drawn), drawnTarget);
+        Place(*Mask(drawn), drawnTarget, windowOpen && drawnTarget ? top : nullptr);
 }
 
 int Tutorial::Drawn() const {
@@ -370,7 +421,7 @@ Component* Tutorial::Target(int index) const {
     return target && OnScreen(*target, p.CMP->width(), p.CMP->height()) ? target : nullptr;
 }
 
-void Tutorial::Place(Component& mask, const Component* target) {
+void Tutorial::Place(Component& mask, const Component* target, const Component* window) {
     const float W = panel_.CMP->width(), H = panel_.CMP->height();
     if (mask.width() != W || mask.height() != H)
         mask.SetSize(W, H);
@@ -428,5 +479,25 @@ void Tutorial::Place(Component& mask, const Component* target) {
         cardY = holeY + holeH + (hand ? hand->height() * 0.7f : 0.0f) + kHintGap;
     else
         cardY = holeY - cardH - kHintGap;
-    hint->SetPosition((W - cardW) / 2, std::clamp(cardY, 16.0f, std::max(16.0f, H - cardH - 16)));
+    cardY = std::clamp(cardY, kHintEdge, std::max(kHintEdge, H - cardH - kHintEdge));
+    if (target) {
+        // What the card must leave uncovered: the hole, the hand and, in a window, its buttons;
+        // better still (when there is room) the window's texts too.
+        std::vector<Band> keep{{holeX, holeY, holeX + holeW, holeY + holeH}};
+        if (hand)
+            keep.push_back(BandOf(*hand));
+        std::vector<Band> texts;
+        if (window) {
+            for (const Component* button : KeyboardFocus::Focusable(*window)) keep.push_back(BandOf(*button));
+            CollectTexts(*window, W, H, texts);
+        }
+        std::vector<Band> all = keep;
+        all.insert(all.end(), texts.begin(), texts.end());
+        const float x0 = (W - cardW) / 2, x1 = x0 + cardW;
+        if (const auto clear = ClearPlace(all, x0, x1, cardH, cardY, H))
+            cardY = *clear;
+        else if (const auto clearOfButtons = ClearPlace(keep, x0, x1, cardH, cardY, H))
+            cardY = *clearOfButtons;
+    }
+    hint->SetPosition((W - cardW) / 2, cardY);
 }

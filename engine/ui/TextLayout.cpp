@@ -113,7 +113,8 @@ void ShapeRun(const TextRun& run, const LayoutRequest& req, std::string& plain, 
 }
 
 struct LineRange {
-    size_t begin, end;  // items
+    size_t begin, end;     // items
+    bool wrapped = false;  // the line goes on from the one above (not the start of a paragraph)
 };
 
 float Width(const std::vector<Item>& items, size_t begin, size_t end, bool trimSpaces) {
@@ -131,10 +132,12 @@ std::vector<LineRange> BreakLines(const std::vector<Item>& items, float maxWidth
     size_t begin = 0;
     float width = 0;
     size_t lastBreak = 0;  // an item index where the line may be broken (0: none)
+    bool wrappedLine = false;
     for (size_t i = 0; i < items.size(); ++i) {
         const Item& it = items[i];
         if (it.newline) {
-            lines.push_back({begin, i});
+            lines.push_back({begin, i, wrappedLine});
+            wrappedLine = false;
             begin = i + 1;
             width = 0;
             lastBreak = 0;
@@ -144,7 +147,8 @@ std::vector<LineRange> BreakLines(const std::vector<Item>& items, float maxWidth
             lastBreak = i;
         if (wrap && maxWidth > 0 && i > begin && !it.space && width + it.g.advance > maxWidth + 0.01f) {
             const size_t at = lastBreak > begin ? lastBreak : i;
-            lines.push_back({begin, at});
+            lines.push_back({begin, at, wrappedLine});
+            wrappedLine = true;
             begin = at;
             // Spaces that open the new line are dropped.
             while (begin < items.size() && items[begin].space) ++begin;
@@ -157,8 +161,57 @@ std::vector<LineRange> BreakLines(const std::vector<Item>& items, float maxWidth
         }
         width += it.g.advance;
     }
-    lines.push_back({begin, items.size()});
+    lines.push_back({begin, items.size(), wrappedLine});
     return lines;
+}
+
+bool IsCjkItem(const std::string& plain, const Item& it) {
+    char32_t c = 0;
+    size_t at = it.textBegin;
+    return !it.newline && at < plain.size() && engine::Utf8::Decode(plain, at, c) > 0 && IsCjk(c);
+}
+
+bool IsClosingItem(const std::string& plain, const Item& it) {
+    char32_t c = 0;
+    size_t at = it.textBegin;
+    return !it.newline && at < plain.size() && engine::Utf8::Decode(plain, at, c) > 0 && IsClosing(c);
+}
+
+// A wrapped Chinese or Japanese paragraph does not end with one character alone on its last
+// line (closing punctuation after it aside): the line above gives it its last character, with
+// the punctuation that has to go along, when the two lines still fit.
+void AvoidWidows(const std::vector<Item>& items, const std::string& plain, float maxWidth,
+                 std::vector<LineRange>& lines) {
+    for (size_t l = 1; l < lines.size(); ++l) {
+        LineRange& last = lines[l];
+        LineRange& above = lines[l - 1];
+        const bool endsParagraph = l + 1 == lines.size() || !lines[l + 1].wrapped;
+        if (!last.wrapped || !endsParagraph)
+            continue;
+        size_t end = last.end;
+        while (end > last.begin && items[end - 1].space) --end;
+        int characters = 0;
+        bool cjk = false;
+        for (size_t i = last.begin; i < end; ++i)
+            if (!IsClosingItem(plain, items[i])) {
+                ++characters;
+                cjk = IsCjkItem(plain, items[i]);
+            }
+        if (characters != 1 || !cjk)
+            continue;
+        // The nearest place above where a line may start, one character (and the closing
+        // punctuation after it) back; ligatures and marks of one cluster move together.
+        size_t from = last.begin;
+        do {
+            --from;
+        } while (from > above.begin && (!items[from].breakBefore || IsClosingItem(plain, items[from])));
+        if (from <= above.begin || !IsCjkItem(plain, items[from]) || items[from].space)
+            continue;
+        if (Width(items, from, last.end, true) > maxWidth + 0.01f)
+            continue;
+        above.end = from;
+        last.begin = from;
+    }
 }
 
 // The "…" glyph in the style of `like`.
@@ -184,6 +237,8 @@ TextLayout LayoutText(const std::vector<TextRun>& runs, const LayoutRequest& req
     for (const TextRun& run : runs) ShapeRun(run, req, plain, items, scratch);
 
     std::vector<LineRange> ranges = BreakLines(items, req.maxWidth, req.wrap);
+    if (req.wrap && req.maxWidth > 0)
+        AvoidWidows(items, plain, req.maxWidth, ranges);
     // Lines that fit the height; with an ellipsis the last of them is cut.
     const float baseLineHeight = static_cast<float>(std::lround(req.fontSize * req.scale)) * req.lineSpacing;
     size_t keep = ranges.size();

@@ -4,6 +4,8 @@
 //
 // Lines break at '\n', and, when wrapping, after spaces and around CJK characters
 // (not before closing punctuation). Spaces at the end of a wrapped line take no width.
+// A wrapped Chinese or Japanese paragraph does not end with a single character on its last
+// line: the line above hands one more down.
 // With `ellipsis`, text that does not fit (a single line too wide, or more lines than
 // `maxHeight` holds) ends with "…" on the last line that fits.
 #include <cstdint>

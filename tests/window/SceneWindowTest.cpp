@@ -137,6 +137,20 @@ TEST_F(SceneWindowTest, AtTheSecondStarACityRingGirdlesThePlanet) {
     EXPECT_EQ(CompareWithGolden(Shot(), "scene-star2-rings", 24, 0.03), "");
 }
 
+TEST_F(SceneWindowTest, AfterTheSymbiosisTheSpaceElevatorRisesFromThePlanetsPole) {
+    // The rings' save with the symbiosis chosen instead of the reaping: the elevator stands risen
+    // on the pole, above the turned rings.
+    const auto shot = ShotOf("scene-star2-symbiosis.json", "8");
+    ASSERT_EQ(shot.width, 540);
+    // Its tower of climbers is a narrow column of lit metal above the planet, in dark space.
+    auto metal = [](int r, int g, int b) { return b > 70 && b >= r && std::abs(r - g) < 25; };
+    auto dark = [](int r, int g, int b) { return std::max({r, g, b}) < 25; };
+    EXPECT_GT(ShareWhere(shot, 195, 50, 225, 190, metal), 0.3);
+    EXPECT_GT(ShareWhere(shot, 60, 40, 160, 150, dark), 0.9);
+    EXPECT_GT(ShareWhere(shot, 260, 40, 400, 150, dark), 0.9);
+    EXPECT_EQ(CompareWithGolden(Shot(), "scene-star2-symbiosis", 24, 0.03), "");
+}
+
 TEST_F(SceneWindowTest, AtTheFifthStarTheSiegeIsFoughtWithMissilesInFlight) {
     const auto shot = ShotOf("Star5Siege.json", "12");
     ASSERT_EQ(shot.width, 540);
@@ -161,6 +175,9 @@ TEST_F(SceneWindowTest, AtTheSeventhStarTheWarRingCirclesThePlanet) {
     EXPECT_GT(ShareWhere(shot, 0, 760, 540, 960, metal), 0.2);
     // Between the rings space is still dark.
     EXPECT_GT(ShareWhere(shot, 0, 0, 540, 960, [](int r, int g, int b) { return std::max({r, g, b}) < 25; }), 0.05);
+    // The built covers, at rest, stand outside the clouds: their cyan band crosses the planet.
+    auto cyan = [](int r, int g, int b) { return b > 140 && b - r > 60 && g > r + 30; };
+    EXPECT_GT(ShareWhere(shot, 0, 465, 460, 495, cyan), 0.3);
     EXPECT_EQ(CompareWithGolden(Shot(), "scene-star7-war-ring", 24, 0.03), "");
 }
 

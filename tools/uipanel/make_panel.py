@@ -29,6 +29,7 @@ BG, SURFACE, RAISED, DIVIDER = "#0A0F1C", "#131A2B", "#1B2438", "#26314A"
 TEXT, TEXT2, TEXT3 = "#E8EEF9", "#9AA7C0", "#5A6680"
 ACCENT, POWER, DANGER, SUCCESS = "#4FD1FF", "#FFC24B", "#FF5D6C", "#5CE1A3"
 W, H = 1080, 1920
+TAP_RING = 280  # the ring round the tap button (its glow is 264 across)
 PAGE_Y, PAGE_H = 300, 1300  # the page band between the top bar (with the news row) and the bottom bar
 M = 32
 ROW_W = W - 2 * M
@@ -236,7 +237,7 @@ def make_images():
     add_image("dmytb", "Bar_Player", size=[96, 96], shape="roundrect", radius=20, fill="#13302C",
               line=[2, "#2F6B5C"], scale9=[28, 28, 28, 28])
     add_image("ring0", "Ring_Portrait", size=[104, 104], shape="circle", fill="#00000000", line=[3, ACCENT])
-    add_image("ring1", "Ring_Tap", size=[300, 300], shape="circle", fill="#00000000", line=[4, ACCENT + "AA"])
+    add_image("ring1", "Ring_Tap", size=[TAP_RING, TAP_RING], shape="circle", fill="#00000000", line=[4, ACCENT + "AA"])
     add_image("dot0", "Badge_New", size=[28, 28], shape="circle", fill=DANGER, line=[3, BG])
     glyph_image("gl0bolt", "Glyph_Bolt", "bolt", POWER, stroke=6)
     add_image("sw0on", "Switch_On", size=[64, 64], shape="circle", fill=SUCCESS)
@@ -476,6 +477,7 @@ add(button_item("btn0switch", "Button_Switch", (176, 88), [
 # ---- the panel ----------------------------------------------------------------------------
 
 BOTTOM_Y = PAGE_Y + PAGE_H  # 1600
+TAP_Y = BOTTOM_Y + 50  # the tap button's top
 HUD = [
     graph("hud_Top", (0, 0), (W, PAGE_Y - 8), BG + "E6", relations="width"),
     graph("hud_TopLine", (0, PAGE_Y - 8), (W, 2), DIVIDER, relations="width"),
@@ -498,16 +500,19 @@ HUD = [
 BOTTOM = [
     graph("hud_Bottom", (0, BOTTOM_Y), (W, H - BOTTOM_Y), BG + "E6", relations="width,bottom"),
     graph("hud_BottomLine", (0, BOTTOM_Y), (W, 2), DIVIDER, relations="width,bottom"),
-    image("img_TipClickBtn", (W // 2 - 150, BOTTOM_Y + 26), (300, 300), "ui://MainPackage/Ring_Tap",
-          visible=False, relations="centerx,bottom", touchable=False),
-    comp("btn_Main", (W // 2 - 132, BOTTOM_Y + 44), (264, 264), "Button_Main", visible=False,
+    # The tap button sits low in the bar, its ring hugging its glow: the band above the ring
+    # holds the keep-tapping tip.
+    image("img_TipClickBtn", (W // 2 - TAP_RING // 2, TAP_Y + 132 - TAP_RING // 2), (TAP_RING, TAP_RING),
+          "ui://MainPackage/Ring_Tap", visible=False, relations="centerx,bottom", touchable=False),
+    comp("btn_Main", (W // 2 - 132, TAP_Y), (264, 264), "Button_Main", visible=False,
          relations="centerx,bottom"),
-    # Between the page buttons' columns (and the chat's scroll-to-newest button over the right one).
-    text("tip_KeepTap", (M + 112, BOTTOM_Y + 6), (W - 2 * (M + 112), 36), "", 26, ACCENT, "center", "middle",
-         single=True, visible=False, relations="width,bottom", touchable=False),
-    comp("Progress_AssemblyLeft", (168, BOTTOM_Y + 168), (200, 16), "Progress_Thin", visible=False,
+    # Between the page buttons' columns (and the chat's scroll-to-newest button over the right one),
+    # under the bar's top line and above the ring; a long text gets a smaller size, not a cut.
+    text("tip_KeepTap", (M + 112, BOTTOM_Y + 4), (W - 2 * (M + 112), 32), "", 24, ACCENT, "center", "middle",
+         auto="shrink", single=True, visible=False, relations="width,bottom", touchable=False),
+    comp("Progress_AssemblyLeft", (168, TAP_Y + 124), (200, 16), "Progress_Thin", visible=False,
          relations="bottom"),
-    comp("Progress_AssemblyRight", (W - 168 - 200, BOTTOM_Y + 168), (200, 16), "Progress_Thin", visible=False,
+    comp("Progress_AssemblyRight", (W - 168 - 200, TAP_Y + 124), (200, 16), "Progress_Thin", visible=False,
          relations="right,bottom"),
     # Just under the chat list's bottom-right, at the top of the bottom bar above the right
     # page button: it shows over whatever page is in view, and covers none of them.

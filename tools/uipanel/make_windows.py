@@ -10,6 +10,7 @@ Look and units follow tools/uipanel/make_panel.py, whose helpers this script use
 """
 import importlib
 import json
+import math
 import os
 import sys
 
@@ -180,11 +181,11 @@ add(mp.button_item("det0tag", "Button_Tag", (420, 72), [
     text("title", (24, 0), (372, 72), "", 28, TEXT, "center", "middle", single=True, ellipsis=True,
          relations="size"),
 ]))
+# The strike button says what it does by its icon alone (the label under it names the state).
 add(mp.button_item("det0strike", "Button_Strike", (400, 112), [
     graph("bg", (0, 0), (400, 112), "#3A1420", "roundrect", 16, [2, DANGER], relations="size",
           gear=[{"controller": "button", "pages": {"1": {"color": "#2A0E18"}}}]),
-    loader("icon", (24, 16), (80, 80), touchable=False),
-    text("title", (120, 0), (256, 112), "", 32, TEXT, "center", "middle", single=True),
+    loader("icon", (200 - 48, 8), (96, 96), touchable=False),
 ]))
 add(item("det0info", "Win_TagInfo", (640, 260), [
     graph("bg", (0, 0), (640, 260), RAISED, "roundrect", 16, [2, ACCENT], relations="size"),
@@ -396,6 +397,27 @@ add(item("set0speed", "Slider_Speed", (CTRL_W, 48), [
 # The icons the pop-up event and culture tables name.
 IMAGES.extend(table_glyphs("PopWin", "Pop", "wpop") + table_glyphs("Culture", "Culture", "wcul"))
 
+
+
+def strike_glyph():
+    """A missile flying up to the right into a crosshair."""
+    ic = mp.icons
+    cx, cy, r = 64, 32, 20
+    reticle = [ic.circle(cx, cy, r), ic.line(cx, cy - r - 10, cx, cy - r + 8), ic.line(cx + r - 8, cy, cx + r + 10, cy),
+               ic.line(cx, cy + r - 8, cx, cy + r + 10), ic.line(cx - r - 10, cy, cx - r + 8, cy)]
+    # The missile along its own axis (tip at 0, tail at 50), then turned to fly at the crosshair.
+    body = [(0, 0), (14, -8), (42, -8), (42, 8), (14, 8)]
+    fins = [[(32, -8), (50, -18), (48, -8)], [(32, 8), (50, 18), (48, 8)]]
+    tip_x, tip_y = cx - 12, cy + 12
+    ax, ay = -math.sqrt(0.5), math.sqrt(0.5)  # from the tip towards the tail: down to the left
+
+    def turn(pts):
+        return [(tip_x + x * ax - y * ay, tip_y + x * ay + y * ax) for x, y in pts]
+    return reticle + [ic.poly(turn(body), True)] + [ic.poly(turn(f)) for f in fins]
+
+
+STRIKE_GLYPH = strike_glyph()
+
 IMAGES.extend([
     # The culture menu's button backgrounds: under attack, calm.
     {"id": "dqu5jear", "name": "Deter_Attack", "size": [DETER, DETER], "shape": "circle", "fill": "#3A1420",
@@ -407,9 +429,9 @@ IMAGES.extend([
     {"id": "dqu5jeap", "name": "Deter_Warning", "size": [40, 40], "shape": "circle", "fill": DANGER},
     # The strike button's icon: a strike is possible, it is not.
     {"id": "9n2wjeb7", "name": "Strike_Ready", "size": [96, 96], "shape": "path", "stroke": 5, "fill": DANGER,
-     "paths": mp.icons.GLYPHS["missile"]},
+     "paths": STRIKE_GLYPH},
     {"id": "9n2wjeb5", "name": "Strike_Locked", "size": [96, 96], "shape": "path", "stroke": 5, "fill": TEXT3,
-     "paths": mp.icons.GLYPHS["missile"]},
+     "paths": STRIKE_GLYPH},
     # The culture menu's own button.
     {"id": "wculmenu", "name": "Glyph_Culture", "size": [96, 96], "shape": "path", "stroke": 5, "fill": ACCENT,
      "paths": mp.icons.GLYPHS["culture"]},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/Format.h"
 #include "tests/unit/panel/PanelFixture.h"
 #include "ui/PanelTexts.h"
 
@@ -143,6 +144,27 @@ TEST_F(ChatStoryTest, NewRowsWhileAwayRaiseTheNewsAndTheBottomButton) {
     EXPECT_FALSE(panelui::Visible(news));
     EXPECT_TRUE(Chat()->scrollPane()->IsBottomMost());
     EXPECT_FALSE(panelui::Visible(bottom));
+}
+
+// A system message about a culture or a tag names it in the news line as in the chat, not as
+// the bare placeholder of its text.
+TEST_F(ChatStoryTest, TheNewsOfASystemMessageNamesWhatItIsAbout) {
+    Start([](PlayerData& d) { d.PageCount = 2; });
+    ASSERT_TRUE(RunUntil([] { return Data().IsStart; }, 5)) << "the opening animation did not end";
+    panel->ScrollToPage(1, false);
+    Frame();
+    ASSERT_TRUE(DM().IsReceiveNews);
+    ASSERT_FALSE(DM().AllCulture.empty());
+    const std::string culture = DM().AllCulture[0]->Name;
+    DM().AddChatImport("tx_SystemInput_4", ItemType::Item_SystemImport, 0, culture, {}, {}, "Culture_Obit_5");
+    Frames(2);
+    const std::string line = engine::Format(Text("tx_SystemInput_4"), Text(culture));
+    EXPECT_EQ(TextOf("txt_News"), Text("tx_DataMana_NewInfo") + line);
+    EXPECT_EQ(TextOf("txt_News").find("{0}"), std::string::npos);
+    // A message without arguments keeps its own text.
+    DM().AddChatImport("tx_DataMana_NewChoice", ItemType::Item_SystemImport, 0);
+    Frames(2);
+    EXPECT_EQ(TextOf("txt_News"), Text("tx_DataMana_NewInfo") + Text("tx_DataMana_NewChoice"));
 }
 
 TEST_F(ChatStoryTest, APlayerWhoScrolledUpIsLeftThere) {

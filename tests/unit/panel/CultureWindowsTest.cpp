@@ -155,14 +155,29 @@ TEST_F(CultureWindowsTest, TheStrikeButtonStaysLockedWhileTheStrikeBuildingsAreS
         }
         return found;
     };
+    // The button has no title: its icon, drawn from the package in each state, says what it does.
+    const auto icon = [&] {
+        const auto* loader = panelui::Find<engine::ui::Loader>(Win("btn_Unlock"), "icon");
+        return loader ? loader->url() : std::string();
+    };
     ASSERT_EQ(strikeBuildings(2, 3), 2);
     Open(0);
     Frames(2);
     EXPECT_FALSE(Win("btn_Unlock")->touchable());
+    const std::string locked = icon();
     strikeBuildings(3, 3);
     Frames(2);
     EXPECT_TRUE(Win("btn_Unlock")->touchable());
     EXPECT_EQ(panelui::TextOf(Win("tx_InfoStrike")), Text("tx_UIUnlock_Unlock"));
+    const std::string ready = icon();
+    EXPECT_NE(locked, ready);
+    for (const std::string& url : {locked, ready}) EXPECT_NE(engine::ui::FindImageItem(url), nullptr) << url;
+    const Component* button = Win("btn_Unlock");
+    const Component* loader = panelui::FindAny(button, "icon");
+    ASSERT_NE(loader, nullptr);
+    EXPECT_NEAR(loader->x() + loader->width() / 2, button->width() / 2, 1.0f) << "the icon is centred";
+    EXPECT_GE(loader->y(), 0.0f);
+    EXPECT_LE(loader->y() + loader->height(), button->height());
 }
 
 TEST_F(CultureWindowsTest, TheNotificationShowsAnAttackWarningWhileTheMenuIsIn) {

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/ui/Package.h"
+#include "engine/ui/Text.h"
 #include "tests/unit/panel/PanelFixture.h"
 #include "ui/PanelWindows.h"
 
@@ -253,6 +255,52 @@ INSTANTIATE_TEST_SUITE_P(States, CultureMenuLayoutTest,
                                            MenuState{"Attack_MenuClosed", true, false},
                                            MenuState{"Attack_MenuOpen", true, true}),
                          [](const ::testing::TestParamInfo<MenuState>& p) { return std::string(p.param.name); });
+
+// The keep-tapping tip shows over the bottom bar, above the tap button's ring: in every
+// language and text size its drawn text stays inside the bar and clear of the ring's circle.
+TEST_F(LayoutTest, TheKeepTappingTipStaysClearOfTheTapRingInEveryLanguage) {
+    Start([](PlayerData& d) { d.CurChatIndex = 3; });
+    auto* tip = panelui::Find<engine::ui::TextField>(panel->CMP, "tip_KeepTap");
+    Component* ring = Part("img_TipClickBtn");
+    Component* bar = Part("hud_BottomLine");
+    ASSERT_TRUE(tip && ring && bar);
+    panel->SetBtnTip(true);
+    Frame();
+    ASSERT_TRUE(panelui::Visible(tip) && panelui::Visible(ring));
+    const Box ringBox = Global(*ring), barLine = Global(*bar);
+    const float cx = (ringBox.x0 + ringBox.x1) / 2, cy = (ringBox.y0 + ringBox.y1) / 2;
+    const float radius = (ringBox.x1 - ringBox.x0) / 2;
+    constexpr float kClear = 2;
+    const textsize::Size sizes[] = {textsize::Size::Normal, textsize::Size::Large};
+    for (int language = 0; language < 5; ++language) {
+        DM().ChangeLanguage(language, false);
+        panel->Windows->Settings.ChangeLG();
+        // English sets the count off by a space, the other languages run into it.
+        EXPECT_EQ(panelui::TextOf(tip).find(" (") != std::string::npos, language == static_cast<int>(PlatLanguage::en))
+            << panelui::TextOf(tip);
+        // The widest count the tip shows.
+        tip->SetText(panelui::TextOf(tip).substr(0, panelui::TextOf(tip).rfind('(')) + "(14/15)");
+        for (textsize::Size size : sizes) {
+            textsize::Use(size, panel->CMP);
+            Frame();
+            const std::string shown = "\"" + tip->PlainText() + "\" in language " + std::to_string(language) +
+                                      " at text size " + std::to_string(static_cast<int>(size));
+            ASSERT_FALSE(tip->PlainText().empty()) << shown;
+            const Box field = Global(*tip);
+            const float w = tip->TextWidth(), h = tip->TextHeight();
+            const Box drawn{field.x0 + (tip->width() - w) / 2, field.y0 + (tip->height() - h) / 2,
+                            field.x0 + (tip->width() + w) / 2, field.y0 + (tip->height() + h) / 2};
+            EXPECT_FALSE(tip->Truncated()) << shown;
+            EXPECT_LE(w, tip->width() + 0.5f) << shown;
+            EXPECT_GE(drawn.y0, barLine.y1) << shown << " " << Describe(drawn) << " crosses the bar's top line";
+            // The point of the text box nearest the ring's centre lies outside its circle.
+            const float nx = std::clamp(cx, drawn.x0, drawn.x1), ny = std::clamp(cy, drawn.y0, drawn.y1);
+            EXPECT_GT(std::hypot(nx - cx, ny - cy), radius + kClear)
+                << shown << " " << Describe(drawn) << " touches the ring " << Describe(ringBox);
+        }
+    }
+    textsize::Use(textsize::Size::Normal, panel->CMP);
+}
 
 // The icons the content tables name are drawn from the package: none shows an empty box.
 TEST_F(LayoutTest, EveryIconTheTablesNameIsInThePackage) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/ui/Root.h"
@@ -133,6 +135,121 @@ TEST_F(TutorialTest, TheHoleFollowsItsTargetAndTheHintStaysClearOfIt) {
     EXPECT_FLOAT_EQ(bottom->height(), 0.0f);
     EXPECT_TRUE(Visible(hint));
 }
+
+// The steps that point into a window, and two on the panel itself: the step is reached the way
+// a player reaches it, and in every language its hint card covers neither the target nor any
+// button of the window on top.
+struct HintCase {
+    const char* name;
+    int mask;
+    bool inWindow;
+};
+
+class TutorialHintTest : public TutorialTest, public ::testing::WithParamInterface<HintCase> {
+protected:
+    static std::shared_ptr<Info_Culture> Culture(int id) {
+        auto c = std::make_shared<Info_Culture>();
+        c->ID = id;
+        c->Name = "tx_PanelMain_Set";
+        c->IconURL = "ui://MainPackage/Icon_Culture_" + std::to_string(id);
+        c->AttackCost = 500;
+        c->CurThreatIndex = 35;
+        c->CurTags.push_back({0, "tx_UIPageSet_txLow", 0, 0, "tx_UIPageSet_tipWarning"});
+        return c;
+    }
+    void Reach(int mask) {
+        AdWindows& ads = panel->Windows->Ads;
+        switch (mask) {
+            case 1: break;
+            case 6: {
+                DM().CurStarIndex = 7;
+                DM().CurCulture = {Culture(1), Culture(2)};
+                panel->RefreshCulture();
+                panel->ScrollToPage(1, false);
+                Frames(2);
+                CultureWindows& culture = panel->Windows->Culture;
+                ASSERT_TRUE(Click(culture.Btn_DeterMeun));
+                Run(0.5f);
+                ASSERT_TRUE(Click(culture.Btn_Deters[0]));
+                break;
+            }
+            case 7:
+            case 8:
+                panel->ScrollToPage(1, false);
+                Frames(2);
+                if (mask == 8) {
+                    ASSERT_TRUE(Click(ads.Btn_AdvUnlock));
+                }
+                break;
+            case 12:
+                DM().AllPlanItemInfo.at(0)->IsOwn = true;
+                panel->ScrollToPage(1, false);
+                Frames(2);
+                ASSERT_TRUE(Click(ads.Btn_AdvClick));
+                break;
+            case 18:
+                panel->ShowTipMask(17, true);
+                ASSERT_TRUE(Click(panel->Btn_Setting));
+                break;
+            default: FAIL() << "no way to mask " << mask;
+        }
+        Run(0.6f);
+    }
+};
+
+TEST_P(TutorialHintTest, TheHintCardLeavesTheTargetAndTheWindowButtonsFree) {
+    const HintCase c = GetParam();
+    Start([&](PlayerData& d) {
+        d.PageCount = 2;
+        d.IsShowUnlock = c.mask == 7 || c.mask == 8;
+        d.CurUnlockPlanetNum = 3;
+        d.IsShowAdvMul = c.mask == 12;
+        d.IsFirstClickAdvMult = true;
+        d.CurMultAdvNum = 3;
+        d.IsShowDeter = c.mask == 6;
+        d.DeterTipComplete = c.mask != 6;
+    });
+    UntilTapping(c.mask == 1);
+    Reach(c.mask);
+    if (HasFatalFailure())
+        return;
+    Component* hint = Mask(c.mask)->GetChild("hint");
+    ASSERT_NE(hint, nullptr);
+    for (int language = 0; language < 5; ++language) {
+        DM().ChangeLanguage(language, false);
+        panel->Windows->Settings.ChangeLG();
+        Frames(2);
+        SCOPED_TRACE("language " + std::to_string(language));
+        ASSERT_EQ(Guide().Drawn(), c.mask);
+        Component* target = Guide().Target(c.mask);
+        ASSERT_NE(target, nullptr);
+        const Component* top = panel->Windows->Keys.TopWindow();
+        ASSERT_NE(top, nullptr);
+        EXPECT_EQ(top != panel->CMP, c.inWindow);
+        std::vector<Component*> keep{target};
+        if (c.inWindow) {
+            const std::vector<Component*> buttons = KeyboardFocus::Focusable(*top);
+            EXPECT_GE(buttons.size(), 2u) << top->Name() << " offers more than the target";
+            keep.insert(keep.end(), buttons.begin(), buttons.end());
+        }
+        const engine::ui::Rect h = GlobalRect(*hint);
+        EXPECT_GE(h.y, 0.0f);
+        EXPECT_LE(h.y + h.h, panel->CMP->height());
+        for (const Component* k : keep) {
+            const engine::ui::Rect b = GlobalRect(*k);
+            const bool overlaps = h.x < b.x + b.w && b.x < h.x + h.w && h.y < b.y + b.h && b.y < h.y + h.h;
+            EXPECT_FALSE(overlaps) << "the hint card [" << h.y << " - " << h.y + h.h << "] covers "
+                                   << k->Name() << " [" << b.y << " - " << b.y + b.h << "]";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, TutorialHintTest,
+                         ::testing::Values(HintCase{"TapButton", 1, false}, HintCase{"UnlockOffer", 7, false},
+                                           HintCase{"UnlockWindow", 8, true}, HintCase{"CultureWindow", 6, true},
+                                           HintCase{"MultiplierWindow", 12, true},
+                                           HintCase{"SettingsPage", 18, true}),
+                         [](const ::testing::TestParamInfo<HintCase>& p) { return std::string(p.param.name); });
 
 TEST_F(TutorialTest, OneMaskIsDrawnAtATimeTheLatestWithItsControlOnScreen) {
     struct Case {

@@ -107,7 +107,7 @@ TEST_F(WarRingTest, WithNoCoverLeftThePlanetFallsAndLeadsToTheRevert) {
     Run(1.1);
     EXPECT_FALSE(Shown("Home/Planet/PlanetCore/CloudsRoot"));
     Run(9.0);
-    EXPECT_TRUE(Shown("Home/AuraSphere"));
+    EXPECT_TRUE(Shown("Home/AuraRoot/AuraSphere"));
     EXPECT_EQ(reverts, 0);
     Run(8.2);
     EXPECT_EQ(reverts, 1);

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/ui/Font.h"
 #include "engine/ui/Painter.h"
@@ -52,6 +56,38 @@ TEST_F(TextTest, CjkWrapsBetweenCharactersButNotBeforeClosingPunctuation) {
     }
     EXPECT_EQ(joined, "来自外环的信号已经收到，正在解码");
     EXPECT_LE(t.TextWidth(), 200.5f);
+}
+
+// A wrapped Chinese or Japanese paragraph never ends with one character alone on its last line:
+// the line above hands down one more. Korean and Latin text, which break at spaces, keep their
+// lines; so does a paragraph that never wrapped.
+TEST_F(TextTest, CjkParagraphsDoNotEndWithALoneCharacter) {
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* widthOf;  // the field is as wide as this text, plus half a character
+        std::vector<std::string> lines;
+    } cases[] = {
+        // Five a line would leave "百" alone.
+        {"eleven characters, five a line", "一二三四五六七八九十百", "一二三四五", {"一二三四五", "六七八九", "十百"}},
+        {"the lone character before a full stop", "あいうえおかきくけこさ。", "あいうえお",
+         {"あいうえお", "かきくけ", "こさ。"}},
+        {"a comma goes down with the character before it", "一二三四，五六七八，九", "一二三四，",
+         {"一二三四，", "五六七", "八，九"}},
+        {"each paragraph on its own", "一二三四五六\n七八", "一二三四五", {"一二三四", "五六", "七八"}},
+        {"a paragraph that never wrapped", "一", "一二三四五", {"一"}},
+        {"Korean keeps its words", "가나다라 마바사아 자", "가나다라 마바사아", {"가나다라 마바사아", "자"}},
+    };
+    const float half = Field(2000, 100, "一").TextWidth() / 2;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const float width = Field(2000, 100, c.widthOf).TextWidth() + half;
+        TextField& t = Field(width, 2000, c.text);
+        std::vector<std::string> lines;
+        for (int i = 0; i < t.LineCount(); ++i) lines.push_back(t.LineText(i));
+        EXPECT_EQ(lines, c.lines);
+        EXPECT_LE(t.TextWidth(), width + 0.5f);
+    }
 }
 
 // Korean breaks between words, never inside one (a word longer than the line is the
