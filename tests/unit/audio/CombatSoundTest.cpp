@@ -7,30 +7,23 @@
 #include "core/AudioManager.h"
 #include "core/UIManager.h"
 #include "engine/audio/RecordingDevice.h"
-#include "tests/unit/combat/CombatFixture.h"
+#include "tests/unit/audio/CombatAudioFixture.h"
 
 namespace {
 
 using Kind = engine::audio::RecordingDevice::Event::Kind;
 using Event = engine::audio::RecordingDevice::Event;
 
-class CombatSoundTest : public CombatTest {
+class CombatSoundTest : public CombatAudioTest {
 protected:
     void SetUp() override {
-        CombatTest::SetUp();
-        if (!std::filesystem::exists(std::string(STARFOLD_BUILD_DIR) + "/StreamingAssets/sounds"))
-            GTEST_SKIP() << "no sounds bundle in the build folder";
-        auto owned = std::make_unique<engine::audio::RecordingDevice>();
-        device = owned.get();
-        engine::audio::InstallDevice(std::move(owned));
+        CombatAudioTest::SetUp();
+        if (IsSkipped())
+            return;
         Data().AudioVolume = 0.6f;
         UIManager::Instance().CurData = DataManager::Instance().CurData;
         AudioManager::Instance().Init(nullptr);
         device->ClearEvents();
-    }
-    void TearDown() override {
-        CombatTest::TearDown();
-        engine::audio::InstallDevice(nullptr);
     }
     // A game frame with the audio manager's turn after the scene's.
     void Tick(float seconds = kFrame) {
@@ -62,7 +55,6 @@ protected:
         PlatformOf(ship).UnderAttack(1000.0f);
     }
 
-    engine::audio::RecordingDevice* device = nullptr;
 };
 
 struct EffectCase {

@@ -4,19 +4,16 @@
 #include "combat/Missle.h"
 #include "core/AudioManager.h"
 #include "engine/audio/RecordingDevice.h"
-#include "tests/unit/combat/CombatFixture.h"
+#include "tests/unit/audio/CombatAudioFixture.h"
 
 namespace {
 
-class MissileHitSoundTest : public CombatTest {
+class MissileHitSoundTest : public CombatAudioTest {
 protected:
     void SetUp() override {
-        CombatTest::SetUp();
-        if (!std::filesystem::exists(std::string(STARFOLD_BUILD_DIR) + "/StreamingAssets/sounds"))
-            GTEST_SKIP() << "no sounds bundle in the build folder";
-        auto owned = std::make_unique<engine::audio::RecordingDevice>();
-        device = owned.get();
-        engine::audio::InstallDevice(std::move(owned));
+        CombatAudioTest::SetUp();
+        if (IsSkipped())
+            return;
         AudioManager::Instance().SetAudio(1);
         auto node = std::make_unique<engine::Node>("Target");
         node->SetLocalPosition({-12, 0, 0});
@@ -24,10 +21,6 @@ protected:
         node->AddComponent<engine::SphereCollider>().radius = 2.0f;
         target = &engine::ActiveScene().Adopt(std::move(node));
         device->ClearEvents();
-    }
-    void TearDown() override {
-        CombatTest::TearDown();
-        engine::audio::InstallDevice(nullptr);
     }
     // A trigger that touches the building for one frame: a missile (held still) or another object.
     void Touch(bool missile) {
@@ -50,7 +43,6 @@ protected:
         return out;
     }
 
-    engine::audio::RecordingDevice* device = nullptr;
     engine::Node* target = nullptr;
 };
 
