@@ -28,14 +28,6 @@ protected:
     PanelDialogs& Dialogs() { return panel->Windows->Dialogs; }
     Component* Focused() { return Keys().Focused(); }
     std::string FocusedName() { return Focused() ? Focused()->Name() : std::string("(none)"); }
-    Component* Setting(std::string_view name) { return panelui::FindAny(panel->Page_Setting, name); }
-    void OpenGameSettings() {
-        ASSERT_TRUE(Click(panel->Btn_Setting));
-        Run(0.6f);
-        auto* list = panelui::Find<engine::ui::List>(panel->Page_Setting, "list_Btn");
-        ASSERT_TRUE(Click(list->GetChildAt(2)));
-        Frame();
-    }
 };
 
 TEST_F(KeyboardFocusTest, TabMovesTheRingRoundADialogAndEnterPressesTheFocusedButton) {

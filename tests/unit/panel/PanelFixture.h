@@ -19,6 +19,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/MainThreadQueue.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/List.h"
 #include "engine/ui/Root.h"
 #include "game/DataManager.h"
 #include "tests/unit/engine/TempDir.h"
@@ -99,6 +100,17 @@ protected:
     }
 
     engine::ui::Component* Part(std::string_view name) const { return panelui::FindAny(panel->CMP, name); }
+    // A component of the settings page.
+    engine::ui::Component* Setting(std::string_view name) const { return panelui::FindAny(panel->Page_Setting, name); }
+    // Opens the settings page on its game settings (the third button of its list).
+    void OpenGameSettings() {
+        ASSERT_TRUE(Click(panel->Btn_Setting));
+        Run(0.6f);
+        auto* list = panelui::Find<engine::ui::List>(panel->Page_Setting, "list_Btn");
+        ASSERT_NE(list, nullptr);
+        ASSERT_TRUE(Click(list->GetChildAt(2)));
+        Frame();
+    }
     std::string TextOf(std::string_view name) const { return panelui::TextOf(Part(name)); }
     bool Click(engine::ui::Component* c) { return c && root->Click(*c); }
     // Sounds the panel asked the audio stand-in for since the last call ("page 1, list 0", ...).

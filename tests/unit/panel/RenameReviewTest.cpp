@@ -39,9 +39,6 @@ protected:
         SetServices(ServiceSettings{});
         PanelTest::TearDown();
     }
-    engine::ui::Component* Setting(std::string_view name) {
-        return panelui::FindAny(panel->Page_Setting, name);
-    }
     // Types `name` into the rename window and confirms it.
     void Rename(const std::string& name) {
         auto* input = dynamic_cast<engine::ui::TextInput*>(Setting("txt_Inputfile"));

@@ -25,16 +25,10 @@ using panelui::Visible;
 class WindowsTest : public PanelTest {
 protected:
     PanelWindows& W() { return *panel->Windows; }
-    Component* Setting(std::string_view name) { return panelui::FindAny(panel->Page_Setting, name); }
     engine::ui::Slider* SliderOf(std::string_view name) { return dynamic_cast<engine::ui::Slider*>(Setting(name)); }
-    // Opens the settings page on its game settings.
+    // Opens the settings page on its game settings, and checks the page shows them.
     void OpenGameSettings() {
-        ASSERT_TRUE(Click(panel->Btn_Setting));
-        Run(0.6f);
-        auto* list = dynamic_cast<engine::ui::List*>(Setting("list_Btn"));
-        ASSERT_NE(list, nullptr);
-        ASSERT_TRUE(Click(list->GetChildAt(2)));
-        Frame();
+        PanelTest::OpenGameSettings();
         ASSERT_EQ(Selected(W().Settings.Ctr_PageState), 2);
     }
     // A pop-up event of the test's own, added to the table.
