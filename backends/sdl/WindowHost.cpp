@@ -32,9 +32,11 @@ constexpr std::chrono::duration<double> kFastDrawInterval(1.0 / 60.0);
 // A wait in the background wakes this often to look at stop requests.
 constexpr int kBackgroundWaitMs = 100;
 // A script resize waits this long (script seconds) for the window to take the size, and
-// then for this many frames drawn at it.
+// then for this many frames drawn at it and this long besides: SDL reports the asked size
+// at once, while the X server resizes the window in its own time.
 constexpr double kResizeWaitSeconds = 10.0;
 constexpr int kFramesAfterResize = 2;
+constexpr double kResizeSettleSeconds = 0.5;
 
 // The back buffer as an RGBA image, top row first, fully opaque.
 RgbaImage ReadBackBuffer(const ViewMapping& view) {
@@ -110,11 +112,16 @@ bool WindowHost::HoldingForResize() {
         return false;
     const double waited = RawScriptTime() - resizeHold_->since;
     const ViewMapping now = window_->Mapping();
-    if (now.WindowWidth() == resizeHold_->width && now.WindowHeight() == resizeHold_->height)
+    if (!resizeHold_->reported && now.WindowWidth() == resizeHold_->width &&
+        now.WindowHeight() == resizeHold_->height) {
         resizeHold_->reported = true;
-    if (resizeHold_->framesDrawn < kFramesAfterResize && waited < kResizeWaitSeconds)
+        resizeHold_->reportedAt = waited;
+    }
+    const bool settled = resizeHold_->reported && resizeHold_->framesDrawn >= kFramesAfterResize &&
+                         waited - resizeHold_->reportedAt >= kResizeSettleSeconds;
+    if (!settled && waited < kResizeWaitSeconds)
         return true;
-    if (resizeHold_->framesDrawn < kFramesAfterResize)
+    if (!settled)
         Fail("input script: the window did not take the size " + std::to_string(resizeHold_->width) + "x" +
              std::to_string(resizeHold_->height) + " within " + std::to_string(int(kResizeWaitSeconds)) + " s");
     heldSeconds_ += waited;
@@ -127,6 +134,10 @@ void WindowHost::PlayScript(double now) {
         return;
     const Uint32 windowId = SDL_GetWindowID(window_->Handle());
     for (; nextScript_ < options_.script.size() && options_.script[nextScript_].at <= now; ++nextScript_) {
+        // A screenshot shows the state before the events after it: they wait until it is drawn
+        // (in a slow frame both may fall due at once).
+        if (!pendingShots_.empty() && !background_)
+            return;
         const ScriptEvent& event = options_.script[nextScript_];
         if (event.kind == ScriptEvent::Kind::Screenshot) {
             pendingShots_.push_back(event.text);

@@ -104,6 +104,7 @@ private:
         int width = 0, height = 0;
         double since = 0;        // raw script time of the request
         bool reported = false;   // the window has the size
+        double reportedAt = 0;   // since the request, when it did
         int framesDrawn = 0;     // frames drawn since it did
     };
     std::optional<ResizeHold> resizeHold_;
